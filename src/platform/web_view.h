@@ -45,6 +45,7 @@ public:
     virtual void evaluate(std::string_view script) = 0;
     /// Answered by `cookies`.
     virtual void requestCookies() = 0;
+    /// Sizes the text that the page does not size absolutely; 100 at first.
     virtual void setTextZoom(int percent) = 0;
     /// Magnifies the page by `factor`, between its natural size and threefold, if zoom is allowed.
     virtual void zoomBy(float factor) = 0;

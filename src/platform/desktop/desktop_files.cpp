@@ -107,7 +107,7 @@ bool DesktopFiles::hasData(std::string_view name) const {
 
 bool DesktopFiles::writeData(std::string_view name, std::string_view bytes) {
     const std::error_code error = replaceFile(inside(data_, name), bytes);
-    if (error) log::error("Could not write {}: {}", name, error.message());
+    if (error) log::error("Could not write {:?}: {}", name, error.message());
     return !error;
 }
 

@@ -88,9 +88,9 @@ public:
         if (!touch_) return page_->pointer(Pointer::Move, toPixels(position));
         drag(position);
         if (action != Pointer::Up) return;
+        // No move before the press: the browser would queue the press behind it, and a key typed next would overtake.
         if (!touch_->dragging)
-            for (Pointer step : {Pointer::Move, Pointer::Down, Pointer::Up})
-                page_->pointer(step, toPixels(touch_->start));
+            for (Pointer step : {Pointer::Down, Pointer::Up}) page_->pointer(step, toPixels(touch_->start));
         touch_.reset();
     }
     void wheel(Vec2 position, float notches) override {
@@ -151,3 +151,10 @@ void DesktopWebViews::poll() {
 }
 
 }  // namespace tembarol
+
+#ifdef __SANITIZE_ADDRESS__
+// The browser never frees a few hundred bytes of its start-up.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libWPEWebKit\n";
+}
+#endif
