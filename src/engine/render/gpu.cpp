@@ -1,0 +1,132 @@
+#include "engine/render/gpu.h"
+
+#include <cstring>
+
+#include <GLES3/gl3.h>
+
+namespace tembarol {
+namespace {
+
+constexpr const char* vertexShader = R"(#version 300 es
+layout(location = 0) in vec4 clip;
+layout(location = 1) in vec2 uvIn;
+layout(location = 2) in vec4 colorIn;
+out vec2 uv;
+out vec4 color;
+void main() { gl_Position = clip; uv = uvIn; color = colorIn; })";
+
+constexpr const char* fragmentShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+void main() { result = texture(picture, uv) * color; })";
+
+void useProgram() {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+    }
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("the graphics driver cannot compile OpenGL ES 3 shaders");
+    glUseProgram(program);
+}
+
+void describeVertices() {
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    using Vertex = Painter::Vertex;
+    const auto attribute = [](GLuint index, int count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 4, GL_FLOAT, offsetof(Vertex, clip));
+    attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, rgba));
+}
+
+template <class T>
+void upload(GLenum buffer, const std::vector<T>& values) {
+    glBufferData(buffer, values.size() * sizeof(T), values.data(), GL_STREAM_DRAW);
+}
+
+void scissor(const Rect& rect, Cell corner) {
+    const Cell from = corner + Cell(rect.min()), size = rect.size();
+    glScissor(from.x, from.y, size.x, size.y);
+}
+
+}  // namespace
+
+Gpu::Gpu() {
+    useProgram();
+    describeVertices();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void Gpu::bind(Texture& texture) {
+    if (!texture.name) {
+        texture.name.reset(new unsigned, [dropped = dropped_](const unsigned* name) {
+            dropped->push_back(*name);
+            delete name;
+        });
+        glGenTextures(1, texture.name.get());
+        glBindTexture(GL_TEXTURE_2D, *texture.name);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.width, texture.height);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+        for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, side, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, *texture.name);
+    for (const auto& [x, y, pixels] : std::exchange(texture.uploads, {}))
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+}
+
+void Gpu::draw(const Painter& painter, Cell corner) {
+    glDeleteTextures(static_cast<GLsizei>(dropped_->size()), dropped_->data());
+    dropped_->clear();
+
+    const auto& batches = painter.batches();
+    const bool usesDepth = std::ranges::any_of(batches, [](const auto& batch) { return batch.depth != Painter::Depth::Ignore; });
+    const Cell size = painter.pixels();
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | (usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    glEnable(GL_SCISSOR_TEST);
+
+    upload(GL_ARRAY_BUFFER, painter.vertices());
+    upload(GL_ELEMENT_ARRAY_BUFFER, painter.indices());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const Painter::Batch& batch = batches[i];
+        const int end = i + 1 < batches.size() ? batches[i + 1].firstIndex : static_cast<int>(painter.indices().size());
+        bind(*batch.texture);
+        scissor(batch.scissor, corner);
+        (batch.depth == Painter::Depth::Ignore ? glDisable : glEnable)(GL_DEPTH_TEST);
+        glDepthMask(batch.depth == Painter::Depth::TestAndWrite);
+        glDrawElements(GL_TRIANGLES, end - batch.firstIndex, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof(int)));
+    }
+}
+
+Bitmap Gpu::read(Cell corner, Cell size) const {
+    Bitmap bitmap = Bitmap::blank(size.x, size.y);
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(bitmap.at(0, y), bitmap.at(0, y + 1), bitmap.at(0, size.y - 1 - y));
+    for (std::size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += 4) bitmap.rgba[alpha] = 255;
+    return bitmap;
+}
+
+}  // namespace tembarol
