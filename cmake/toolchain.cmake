@@ -7,8 +7,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
-# GCC 12 reports -Wrestrict falsely inside std::string, and designated initialisers leave fields out on purpose.
-add_compile_options(-Wall -Wextra -Werror -Wno-restrict -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
+# GCC 12 raises the first two falsely inside the standard library. The others object to what we do on purpose: leaving
+# fields out of designated initialisers, and copying small vectors in loops.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-missing-field-initializers -Wno-range-loop-construct)
 add_compile_definitions(FMT_SHARED GLM_FORCE_CTOR_INIT)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 

@@ -21,7 +21,8 @@ std::optional<KeyCode> translate(const SDL_Keysym& key) {
 Cell fittingSize() {
     constexpr int titleBar = 60;
     SDL_Rect room;
-    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.h - titleBar >= Window::normalSize.y) return Window::normalSize;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.h - titleBar >= Window::normalSize.y)
+        return Window::normalSize;
     return Cell{9, 16} * std::max((room.h - titleBar) / 16, 20);
 }
 
@@ -47,7 +48,8 @@ struct Window::Native {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         const Cell size = driver == "offscreen" ? normalSize : fittingSize();
         window = SDL_CreateWindow("Tembarol", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -135,11 +137,13 @@ void Window::handle(const SDL_Event& event) {
         case SDL_TEXTINPUT: return input.post(Input::Typing{event.text.text});
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (const auto key = translate(event.key.keysym)) input.post(Input::KeyChange{*key, event.type == SDL_KEYDOWN});
+            if (const auto key = translate(event.key.keysym))
+                input.post(Input::KeyChange{*key, event.type == SDL_KEYDOWN});
             return;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                guarded([&] { engine_.platform.device.focusChanged(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED); });
+                guarded(
+                    [&] { engine_.platform.device.focusChanged(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED); });
             return;
     }
 }

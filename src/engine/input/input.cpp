@@ -6,10 +6,12 @@ namespace tembarol {
 
 std::optional<KeyCode> keyNamed(std::string_view name) {
     constexpr std::pair<std::string_view, KeyCode> names[] = {
-        {"left", KeyCode::Left},   {"right", KeyCode::Right},         {"up", KeyCode::Up},
-        {"down", KeyCode::Down},   {"space", KeyCode::Space},         {"escape", KeyCode::Escape},
-        {"enter", KeyCode::Enter}, {"backspace", KeyCode::Backspace}, {"delete", KeyCode::Delete},
-        {"home", KeyCode::Home},   {"end", KeyCode::End},             {"tab", KeyCode::Tab},
+        {"left", KeyCode::Left},     {"right", KeyCode::Right},
+        {"up", KeyCode::Up},         {"down", KeyCode::Down},
+        {"space", KeyCode::Space},   {"escape", KeyCode::Escape},
+        {"enter", KeyCode::Enter},   {"backspace", KeyCode::Backspace},
+        {"delete", KeyCode::Delete}, {"home", KeyCode::Home},
+        {"end", KeyCode::End},       {"tab", KeyCode::Tab},
     };
     for (const auto& [known, key] : names)
         if (known == name) return key;

@@ -15,7 +15,21 @@ namespace tembarol {
 inline constexpr Vec2 screenSize{1080, 1920};
 
 /// Letters and digits are their lower-case ASCII codes: `KeyCode{'w'}`. Escape is the device's back key.
-enum class KeyCode : unsigned char { Left = 1, Right, Up, Down, Space, Escape, Enter, Backspace, Delete, Home, End, Tab, Paste };
+enum class KeyCode : unsigned char {
+    Left = 1,
+    Right,
+    Up,
+    Down,
+    Space,
+    Escape,
+    Enter,
+    Backspace,
+    Delete,
+    Home,
+    End,
+    Tab,
+    Paste
+};
 
 /// "left", "space", "escape", a letter and so on.
 std::optional<KeyCode> keyNamed(std::string_view name);

@@ -36,7 +36,8 @@ void Sprite::drawTiled(Painter& painter) const {
     const Cell count = glm::ceil((area.max() - origin) / tile);
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
-            const Rect whole = Rect::between(origin + tile * Vec2{column, row}, origin + tile * Vec2{column + 1, row + 1});
+            const Rect whole =
+                Rect::between(origin + tile * Vec2{column, row}, origin + tile * Vec2{column + 1, row + 1});
             const Rect cut = whole.intersection(area);
             if (cut.empty() || !painter.sees(cut)) continue;
             const Vec2 from{cut.x - whole.x, whole.max().y - cut.max().y};
@@ -65,7 +66,8 @@ void Shape::draw(Painter& painter) {
 
 void Arc::draw(Painter& painter) {
     const float radius = std::min(size.x, size.y) / 2;
-    if (painter.sees(rect())) painter.arc(rect().centre(), thickness > 0 ? radius - thickness : 0, radius, from, sweep, color);
+    if (painter.sees(rect()))
+        painter.arc(rect().centre(), thickness > 0 ? radius - thickness : 0, radius, from, sweep, color);
 }
 
 Polygon::Polygon(std::vector<Vec2> points, Color color, int order)

@@ -43,7 +43,8 @@ public:
     /// Shows only this share, from the left.
     float fill = 1;
     float cornerRadius = 0;
-    /// How often the picture repeats across the rectangle, and how far it has scrolled (in pictures, to the left and down).
+    /// How often the picture repeats across the rectangle, and how far it has scrolled (in pictures, to the left and
+    /// down).
     Vec2 tiles{1}, scroll{0};
     /// Nine-slice: this share of the picture at each edge keeps the width `sliceSize` while the middle stretches.
     float slice = 0, sliceSize = 0;

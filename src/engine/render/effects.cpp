@@ -31,7 +31,8 @@ void Particles::emit(int count) {
     const Vec3 origin = object().worldPosition();
     const Quat turn = object().worldRotation();
     for (int i = 0; i < count; ++i) {
-        const Vec3 heading = style.spherical ? dice.onSphere() : Vec3{direction(style.direction + around(style.spread)), 0};
+        const Vec3 heading =
+            style.spherical ? dice.onSphere() : Vec3{direction(style.direction + around(style.spread)), 0};
         particles_.push_back({.position = origin + turn * Vec3{around(style.area.x), around(style.area.y), 0},
                               .velocity = turn * heading * within(style.speed),
                               .color = RandomElement(style.colors, dice),

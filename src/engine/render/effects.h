@@ -41,7 +41,7 @@ struct ParticleStyle {
     Vec2 lifetime{0.4f, 0.8f};
     Vec2 speed{1.5f, 4};
     Vec2 size{0.12f, 0.26f};
-    float endSize = 0.2f;  ///< As a share of the size at birth.
+    float endSize = 0.2f;                ///< As a share of the size at birth.
     float direction = 90, spread = 360;  ///< Degrees.
     bool spherical = false;              ///< Flies in all three dimensions, whatever the direction.
     Vec2 area{0};                        ///< Born anywhere in a rectangle of this size.

@@ -1,6 +1,7 @@
 #include "engine/render/fonts.h"
 
 #include <cmath>
+#include <utility>
 
 #include <SDL_ttf.h>
 
@@ -11,9 +12,11 @@ namespace tembarol {
 namespace {
 
 constexpr const char* faceFiles[] = {
-    "quicksand/Quicksand-Bold.ttf",      "noto/NotoSans-Bold.ttf",         "noto/NotoColorEmoji.ttf",
-    "noto/NotoSansSymbols-Bold.ttf",     "noto/NotoSansSymbols2-Regular.ttf", "noto/NotoSansMath-Regular.ttf",
-    "noto/NotoSansDevanagari-Bold.ttf", "noto/NotoSansThai-Bold.ttf",     "noto/NotoSansArabic-Bold.ttf",
+    "quicksand/Quicksand-Bold.ttf",      "noto/NotoSans-Bold.ttf",
+    "noto/NotoColorEmoji.ttf",           "noto/NotoSansSymbols-Bold.ttf",
+    "noto/NotoSansSymbols2-Regular.ttf", "noto/NotoSansMath-Regular.ttf",
+    "noto/NotoSansDevanagari-Bold.ttf",  "noto/NotoSansThai-Bold.ttf",
+    "noto/NotoSansArabic-Bold.ttf",
 };
 constexpr int emojiFace = 2;
 constexpr int measuringSize = 200;

@@ -25,7 +25,8 @@ void main() { result = texture(picture, uv) * color; })";
 
 void useProgram() {
     const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -90,7 +91,8 @@ void Gpu::bind(Texture& texture) {
     }
     glBindTexture(GL_TEXTURE_2D, *texture.name);
     for (const auto& [x, y, pixels] : std::exchange(texture.uploads, {}))
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.rgba.data());
 }
 
 void Gpu::draw(const Painter& painter, Cell corner) {
@@ -98,7 +100,8 @@ void Gpu::draw(const Painter& painter, Cell corner) {
     dropped_->clear();
 
     const auto& batches = painter.batches();
-    const bool usesDepth = std::ranges::any_of(batches, [](const auto& batch) { return batch.depth != Painter::Depth::Ignore; });
+    const bool usesDepth =
+        std::ranges::any_of(batches, [](const auto& batch) { return batch.depth != Painter::Depth::Ignore; });
     const Cell size = painter.pixels();
     glViewport(corner.x, corner.y, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
@@ -124,7 +127,8 @@ void Gpu::draw(const Painter& painter, Cell corner) {
 Bitmap Gpu::read(Cell corner, Cell size) const {
     Bitmap bitmap = Bitmap::blank(size.x, size.y);
     glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
-    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(bitmap.at(0, y), bitmap.at(0, y + 1), bitmap.at(0, size.y - 1 - y));
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(bitmap.at(0, y), bitmap.at(0, y + 1), bitmap.at(0, size.y - 1 - y));
     for (std::size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += 4) bitmap.rgba[alpha] = 255;
     return bitmap;
 }

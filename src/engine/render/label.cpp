@@ -45,7 +45,8 @@ void Label::drawItem(Painter& painter, const TextLayout::Item& item, Vec2 pen, b
     const float wanted = std::clamp(item.size * painter.pixelsPerUnit().y, 6.f, 220.f);
     const float atRest = item.size * painter.pixels().y / screenSize.y;
     const bool resting = std::abs(wanted - atRest) < 0.01f;
-    const int pixelsPerEm = static_cast<int>(std::round(resting ? wanted : std::exp2(std::ceil(std::log2(wanted) * 2) / 2)));
+    const int pixelsPerEm =
+        static_cast<int>(std::round(resting ? wanted : std::exp2(std::ceil(std::log2(wanted) * 2) / 2)));
     const TextureRegion& region = painter.pictures().region(item.piece, pixelsPerEm);
     if (item.piece.isEmoji()) return painter.region(region, icon, untinted);
 

@@ -51,7 +51,9 @@ SharedMesh Mesh::sphere() {
 
 SharedMesh Mesh::cylinder() {
     static const SharedMesh shared = build([](Mesh& mesh) {
-        mesh.addGrid(28, 1, [](float u, float v) { return Vertex{level(u) / 2.f + Vec3{0, 0.5f - v, 0}, level(u), {u, v}}; });
+        mesh.addGrid(28, 1, [](float u, float v) {
+            return Vertex{level(u) / 2.f + Vec3{0, 0.5f - v, 0}, level(u), {u, v}};
+        });
         for (const Vec3 cap : {Vec3{0, 1, 0}, Vec3{0, -1, 0}})
             mesh.addGrid(28, 1, [&](float u, float v) { return Vertex{(level(u) * v + cap) / 2.f, cap, {u, v}}; });
     });
@@ -78,7 +80,8 @@ void Mesh::addGrid(int columns, int rows, const std::function<Vertex(float, floa
         for (int column = 0; column <= columns; ++column) {
             const int here = static_cast<int>(vertices.size()), above = here - columns - 1;
             vertices.push_back(at(static_cast<float>(column) / columns, static_cast<float>(row) / rows));
-            if (row > 0 && column > 0) indices.insert(indices.end(), {above - 1, above, here, above - 1, here, here - 1});
+            if (row > 0 && column > 0)
+                indices.insert(indices.end(), {above - 1, above, here, above - 1, here, here - 1});
         }
     }
 }
@@ -119,7 +122,8 @@ void Model::draw(Painter& painter) {
     const Vec4 viewer = glm::inverse(model) * (camera->isPerspective() ? Vec4{eye, 1} : Vec4{-forward, 0});
     for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
         const int* corner = &mesh->indices[i];
-        const Mesh::Vertex &a = mesh->vertices[corner[0]], &b = mesh->vertices[corner[1]], &c = mesh->vertices[corner[2]];
+        const Mesh::Vertex &a = mesh->vertices[corner[0]], &b = mesh->vertices[corner[1]],
+                           &c = mesh->vertices[corner[2]];
         const Vec3 across = glm::cross(b.position - a.position, c.position - a.position);
         const float toViewer = glm::dot(across, Vec3(viewer) - a.position * viewer.w);
         if (twoSided || toViewer * glm::dot(across, a.normal + b.normal + c.normal) > 0)

@@ -70,7 +70,8 @@ int Painter::vertex(Vec3 position, Color color, Vec2 uv) {
     const Color c = color * state_.tint;
     // With premultiplied alpha, adding light is just a colour that covers nothing.
     const std::uint8_t cover = state_.additive ? 0 : toByte(c.a);
-    vertices_.push_back({toClip_ * Vec4{position, 1}, uv, {toByte(c.r * c.a), toByte(c.g * c.a), toByte(c.b * c.a), cover}});
+    vertices_.push_back(
+        {toClip_ * Vec4{position, 1}, uv, {toByte(c.r * c.a), toByte(c.g * c.a), toByte(c.b * c.a), cover}});
     return static_cast<int>(vertices_.size()) - 1;
 }
 
@@ -143,7 +144,8 @@ void Painter::box(const Rect& rect, const BoxStyle& style) {
         const Rect below{rect.x, rect.y - style.shadow * 0.4f, rect.w, rect.h};
         const int steps = cornerSteps(radius + style.shadow);
         const auto ring = [&](float reach, float alpha) {
-            return loop(below, radius, Vec2{style.shadow * reach}, steps, plain({0.04f, 0.02f, 0.14f, alpha * bottom.a}));
+            return loop(below, radius, Vec2{style.shadow * reach}, steps,
+                        plain({0.04f, 0.02f, 0.14f, alpha * bottom.a}));
         };
         const Loop middle = ring(0.2f, 0.08f);
         join(ring(-0.5f, 0.32f), middle);
@@ -152,11 +154,13 @@ void Painter::box(const Rect& rect, const BoxStyle& style) {
 
     Rect face = rect;
     if (style.lip > 0 && style.lip < rect.h) {
-        fillRounded({rect.x, rect.y, rect.w, std::min(rect.h, 2 * radius + style.lip)}, radius, plain(bottom.darker(0.26f)));
+        fillRounded({rect.x, rect.y, rect.w, std::min(rect.h, 2 * radius + style.lip)}, radius,
+                    plain(bottom.darker(0.26f)));
         face = {rect.x, rect.y + style.lip, rect.w, rect.h - style.lip};
     }
     if (style.color.a > 0 || bottom.a > 0)
-        fillRounded(face, radius, [&](Vec2 point) { return Texel{lerp(bottom, style.color, (point.y - face.y) / face.h)}; });
+        fillRounded(face, radius,
+                    [&](Vec2 point) { return Texel{lerp(bottom, style.color, (point.y - face.y) / face.h)}; });
 
     if (style.border > 0) {
         const Vec2 fringe = 0.5f / pixelsPerUnit_;
@@ -176,9 +180,11 @@ void Painter::disc(Vec2 centre, float radius, Color color) {
 
 void Painter::arc(Vec2 centre, float inner, float outer, float from, float sweep, Color color) {
     use(nullptr);
-    const int steps = std::max(1, static_cast<int>(std::ceil(cornerSteps(outer) * std::min(std::abs(sweep), 360.f) / 90)));
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(cornerSteps(outer) * std::min(std::abs(sweep), 360.f) / 90)));
     const float fringe = pixel() / 2;
-    const float radii[] = {std::max(inner - fringe, 0.f), inner > 0 ? inner + fringe : 0, outer - fringe, outer + fringe};
+    const float radii[] = {std::max(inner - fringe, 0.f), inner > 0 ? inner + fringe : 0, outer - fringe,
+                           outer + fringe};
     for (int step = 0; step <= steps; ++step) {
         const Vec2 out = direction(from + sweep * step / steps);
         for (int ring = 0; ring < 4; ++ring) {
@@ -218,7 +224,8 @@ void Painter::stroke(std::span<const Vec3> points, float startWidth, float endWi
     if (last < 1) return;
     use(nullptr);
     const bool inPerspective = state_.camera && state_.camera->isPerspective();
-    const Vec3 eye = inPerspective ? glm::inverse(state_.model) * Vec4{state_.camera->object().worldPosition(), 1} : Vec4{};
+    const Vec3 eye =
+        inPerspective ? glm::inverse(state_.model) * Vec4{state_.camera->object().worldPosition(), 1} : Vec4{};
     const float fringe = inPerspective ? 0 : pixel() / 2;
     for (int i = 0; i <= last; ++i) {
         const Vec3 in = normalized(points[i] - points[std::max(i - 1, 0)]);

@@ -65,7 +65,8 @@ void Pictures::trim() {
     atlas_ = {};
     wordsBySize_.clear();
     for (auto& [name, source] : sources_)
-        std::erase_if(source.sizes, [](const auto& size) { return size.second.texture && size.second.texture->isAtlas; });
+        std::erase_if(source.sizes,
+                      [](const auto& size) { return size.second.texture && size.second.texture->isAtlas; });
 }
 
 void Pictures::sceneChanged() {
@@ -97,7 +98,8 @@ Pictures::Source Pictures::locate(const std::string& name) {
 std::string Pictures::emojiRow(const std::string& name) const {
     const std::size_t leaf = name.rfind('/') + 1;
     const std::string start = name.substr(leaf) + '\t';
-    for (const std::string& row : text::split(files_.readContent(name.substr(0, leaf) + "emoji.tsv").value_or(""), '\n'))
+    for (const std::string& row :
+         text::split(files_.readContent(name.substr(0, leaf) + "emoji.tsv").value_or(""), '\n'))
         if (row.starts_with(start)) return text::split(row, '\t')[1];
     return {};
 }

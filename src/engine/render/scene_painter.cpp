@@ -63,7 +63,8 @@ void draw(const Entry& entry, Painter& painter) {
 
 void paintCanvas(const Object& canvas, Painter& painter) {
     std::vector<Entry> entries;
-    gather(canvas, {.view = screenToClip, .scissor = Rect::between({0, 0}, painter.pixels())}, painter.pixels(), entries);
+    gather(canvas, {.view = screenToClip, .scissor = Rect::between({0, 0}, painter.pixels())}, painter.pixels(),
+           entries);
     for (const Entry& entry : entries) draw(entry, painter);
 }
 
@@ -85,7 +86,8 @@ void paintWorld(const Scene& scene, const Camera& camera, Painter& painter) {
     }
     // Solids go first and from near to far, so that hidden pixels are never shaded.
     std::ranges::stable_sort(sorted, {}, [](const Entry* entry) {
-        return entry->solid ? std::tuple(0, 0, entry->distance) : std::tuple(1, entry->drawable->order, -entry->distance);
+        return entry->solid ? std::tuple(0, 0, entry->distance)
+                            : std::tuple(1, entry->drawable->order, -entry->distance);
     });
     for (Entry* entry : sorted) {
         if (anySolid) entry->state.depth = entry->solid ? Painter::Depth::TestAndWrite : Painter::Depth::Test;
@@ -112,7 +114,8 @@ std::optional<Rect> boundsOnScreen(const Object& object) {
     const Camera* camera = onCanvas ? nullptr : activeCamera(object.scene());
     if (!onCanvas && !camera) return std::nullopt;
     const Mat4 toClip = (camera ? camera->worldToClip() : screenToClip) * object.worldMatrix();
-    if (const ui::Box* box = object.get<ui::Box>()) return project(toClip, Rect::around({0, 0}, box->size), 0, screenSize);
+    if (const ui::Box* box = object.get<ui::Box>())
+        return project(toClip, Rect::around({0, 0}, box->size), 0, screenSize);
     if (const Drawable* drawable = object.get<Drawable>())
         return project(toClip, drawable->rect(), object.get<Model>() ? 1 : 0, screenSize);
     return std::nullopt;

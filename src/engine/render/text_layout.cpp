@@ -73,7 +73,8 @@ private:
             add(Token::Kind::Break, 0);
         else if (tag.starts_with("size=") || tag == "/size")
             look_.size = text::toFloat(value).value_or(style_.size);
-        else if (tag.starts_with("color=#") && std::from_chars(&value[0] + 1, &value.back() + 1, rgb, 16).ec == std::errc{})
+        else if (tag.starts_with("color=#") &&
+                 std::from_chars(&value[0] + 1, &value.back() + 1, rgb, 16).ec == std::errc{})
             look_.color = Color::hex(rgb);
         else if (tag == "/color")
             look_.color.reset();

@@ -54,7 +54,8 @@ public:
     Job every(float first, float period, std::function<void()> call);
     void cancelCalls();
 
-    /// In a scene being built: after the build function returns, in attach order, hidden objects too. Otherwise at once.
+    /// In a scene being built: after the build function returns, in attach order, hidden objects too. Otherwise at
+    /// once.
     virtual void onCreate() {}
     /// When it becomes active, and when it stops being so (disabled, hidden or destroyed).
     virtual void onEnable() {}

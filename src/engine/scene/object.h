@@ -35,7 +35,9 @@ public:
     /// Degrees about z, from -180 to 180.
     float angle() const { return angleOf(Vec2(rotation * Vec3{1, 0, 0})); }
     /// Turns further about one of its own axes.
-    void rotate(float degrees, Vec3 axis = {0, 0, 1}) { rotation = glm::normalize(rotation * angleAxis(degrees, axis)); }
+    void rotate(float degrees, Vec3 axis = {0, 0, 1}) {
+        rotation = glm::normalize(rotation * angleAxis(degrees, axis));
+    }
 
     // Under a canvas the "world" is the screen: 1080 x 1920 units from its bottom left.
     Mat4 localMatrix() const;

@@ -20,7 +20,9 @@ void Button::lateUpdate() {
     Box& box = object().ensure<Box>();
     const bool sunk = pressed_ && sinks;
     box.feedbackScale = moveTowards(box.feedbackScale, sunk ? 0.95f : 1.f, time().realDelta * 0.8f);
-    box.feedbackTint = !interactable && greys ? Color{0.8f, 0.8f, 0.85f, 0.55f} : sunk ? Color{0.9f, 0.9f, 0.9f} : Color{};
+    box.feedbackTint = !interactable && greys ? Color{0.8f, 0.8f, 0.85f, 0.55f}
+                       : sunk                 ? Color{0.9f, 0.9f, 0.9f}
+                                              : Color{};
 }
 
 void Toggle::onCreate() {

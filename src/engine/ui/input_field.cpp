@@ -113,7 +113,8 @@ void InputField::followCaret() {
     const Vec2 end = TextLayout::make(engine().fonts, shown(caret_), label->style, {room.x, 0}).end;
     const float em = label->style.size;
     if (caret) caret->at(label->place(end) + Vec2{em * 0.05f, em * 0.35f});
-    label->object().at(std::min(room.x - em / 4 - end.x, 0.f), options.multiLine ? std::max(end.y + em / 3 - room.y, 0.f) : 0);
+    label->object().at(std::min(room.x - em / 4 - end.x, 0.f),
+                       options.multiLine ? std::max(end.y + em / 3 - room.y, 0.f) : 0);
 }
 
 }  // namespace tembarol::ui

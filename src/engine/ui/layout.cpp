@@ -51,7 +51,8 @@ std::optional<float> ownHeight(const Box& box, float width) {
 
 /// Shares `room` among a row's or column's children. Those with no length split what is left, by weight.
 template <class Length>
-std::vector<Extent> share(const Box& box, const std::vector<Box*>& children, Box::Span Box::*axis, Extent room, Length lengthOf) {
+std::vector<Extent> share(const Box& box, const std::vector<Box*>& children, Box::Span Box::*axis, Extent room,
+                          Length lengthOf) {
     std::vector<std::optional<float>> lengths;
     float spare = room.length + box.gap, weights = 0;
     for (const Box* child : children) {
@@ -77,14 +78,16 @@ std::vector<Extent> widthsOf(const Box& box, const std::vector<Box*>& children, 
     const float step = (room.length + box.gap) / box.columns;
     std::vector<Extent> extents;
     for (int i = 0; const Box* child : children) {
-        const Extent cell = box.flow == Box::Flow::Grid ? Extent{room.from + step * (i++ % box.columns), step - box.gap} : room;
+        const Extent cell =
+            box.flow == Box::Flow::Grid ? Extent{room.from + step * (i++ % box.columns), step - box.gap} : room;
         extents.push_back(resolve(child->horizontal, cell, child->horizontal.length));
     }
     return extents;
 }
 
 float cellHeight(const Box& box, float width) {
-    return box.cellHeight > 0 ? box.cellHeight : (inside(width, box.padding.x).length + box.gap) / box.columns - box.gap;
+    return box.cellHeight > 0 ? box.cellHeight
+                              : (inside(width, box.padding.x).length + box.gap) / box.columns - box.gap;
 }
 
 float contentHeight(const Box& box, float width) {
@@ -111,7 +114,8 @@ std::vector<Extent> heightsOf(const Box& box, const std::vector<Box*>& children)
     const float step = cellHeight(box, box.size.x) + box.gap;
     std::vector<Extent> extents;
     for (int i = 0; const Box* child : children) {
-        const Extent cell = box.flow == Box::Flow::Grid ? Extent{room.from + step * (i++ / box.columns), step - box.gap} : room;
+        const Extent cell =
+            box.flow == Box::Flow::Grid ? Extent{room.from + step * (i++ / box.columns), step - box.gap} : room;
         extents.push_back(resolve(child->vertical, cell, heightOf(*child)));
     }
     return extents;
@@ -161,8 +165,10 @@ void layOut(Scene& scene) {
 std::vector<Canvas*> canvasesInOrder(const Scene& scene) {
     std::vector<Canvas*> canvases;
     for (const auto& root : scene.roots())
-        if (Canvas* canvas = root->shown() && !root->destroyed() ? root->get<Canvas>() : nullptr) canvases.push_back(canvas);
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->object().kept(), canvas->order); });
+        if (Canvas* canvas = root->shown() && !root->destroyed() ? root->get<Canvas>() : nullptr)
+            canvases.push_back(canvas);
+    std::ranges::stable_sort(canvases, {},
+                             [](const Canvas* canvas) { return std::pair(canvas->object().kept(), canvas->order); });
     return canvases;
 }
 

@@ -34,7 +34,8 @@ public:
     /// The picture keeps its shape inside the rectangle.
     Widget image(std::string name, Picture picture) const;
     Widget label(std::string name, std::string text, const TextStyle& style) const;
-    /// A list that scrolls. The result is the viewport; put the rows into its `content()`, a column as tall as they are.
+    /// A list that scrolls. The result is the viewport; put the rows into its `content()`, a column as tall as they
+    /// are.
     Widget scrollView(std::string name) const;
     Widget content() const;
 
