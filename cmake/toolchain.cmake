@@ -8,9 +8,10 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
-# GCC 12 raises the first two falsely inside the standard library. The others object to what we do on purpose: leaving
+# GCC 12 raises the first three falsely inside the standard library. The others object to what we do on purpose: leaving
 # fields out of designated initialisers, and copying small vectors in loops.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-missing-field-initializers -Wno-range-loop-construct)
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
+add_compile_options(-Wno-missing-field-initializers -Wno-range-loop-construct)
 add_compile_definitions(FMT_SHARED GLM_FORCE_CTOR_INIT)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/settings.h"
+#include "shell/player_data.h"
+
+namespace tembarol {
+
+/// Every game that a menu leads to.
+enum class GameId {
+    Snake,
+    Game2048,
+    Sudoku,
+    CatchTheThief,
+    WhackAMole,
+    FruitSlicing,
+    FlappingBird,
+    DinoRunner,
+    BlockStacking,
+    StickBridge,
+    Bounce,
+    KnowledgeArena,
+    Hangman,
+    PictureWord,
+    QuickAddition,
+    NumberGuess,
+    VisualMemory,
+    ThreeCups,
+    OnlineDuel,
+    RingOrbit,
+    RotatingBlade,
+    ColourRain,
+    BombEscape,
+    PlanetDefence,
+    StackTower,
+    AimAndLaunch,
+    ColourTower,
+    Dodging,
+    HoopJump,
+    EndlessMaze,
+    CatchTheBalls,
+    IceCubeJump,
+    ShapeFit,
+    ColourWall,
+    BrickBreaker,
+    BallVolley,
+    BlockCollapse,
+    ColourRun,
+    ColourLines,
+    FillTheTrucks,
+};
+
+/// A daily task: its pair of fields in the player file, and the count that completes it.
+struct DailyTask {
+    std::string_view key;  ///< The server's name for it, sent as `gorev`.
+    Counter count;
+    Counter done;  ///< 1 once the server has accepted the task.
+    int goal;
+    GameId game;
+};
+
+/// Where an arcade game keeps its statistics: in the settings store, not in the player file.
+struct ArcadeKeys {
+    IntKey plays, wins, losses, best;
+};
+
+/// What the app knows of one game. What a game lacks is empty or null.
+struct GameInfo {
+    GameId id;
+    std::string_view title;          ///< Its name in the menus.
+    std::string_view statisticsKey;  ///< The stem of its counters' names.
+
+    std::string_view menuScene;    ///< Its scene as the main menu and the launcher name it.
+    std::string_view menuHandler;  ///< The main menu's control for it.
+    std::string_view listScene;    ///< The same scene as the game list names it.
+    std::string_view listButton;
+    int listNumber;
+
+    std::string_view overlayKey;   ///< What its friends'-scores button writes to `aktifoyun`.
+    std::string_view displayName;  ///< Its name in the title of the friends' scores.
+
+    Counter plays = nullptr, wins = nullptr, losses = nullptr, best = nullptr;
+    ArcadeKeys arcade;
+
+    bool isArcade() const { return !arcade.plays.name.empty(); }
+    /// Most games have one; the knowledge arena has five and the hangman two.
+    std::span<const DailyTask> tasks() const;
+};
+
+/// In the order of `GameId`.
+std::span<const GameInfo> allGames();
+const GameInfo& gameInfo(GameId id);
+/// Null when no game has that overlay key.
+const GameInfo* gameWithOverlayKey(std::string_view overlayKey);
+
+/// All 29, in the order of the player file.
+std::span<const DailyTask> allDailyTasks();
+/// Throws for a key that no task has.
+const DailyTask& dailyTask(std::string_view key);
+
+/// Writes 0 to the four settings of every arcade game.
+void resetArcadeCounters(Settings& settings);
+
+}  // namespace tembarol
