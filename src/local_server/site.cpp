@@ -1,0 +1,44 @@
+#include "local_server/site.h"
+
+#include "core/text.h"
+#include "local_server/world/schema.h"
+
+namespace tembarol::server {
+
+Site::Site(Routes& routes, const std::filesystem::path& dataFolder, std::function<DateTime()> now, std::uint64_t seed)
+    : routes_(routes), now_(std::move(now)), database_(openDatabase(dataFolder)), random_(seed) {}
+
+void Site::add(std::string method, std::string path, Script script) {
+    routes_.add(std::move(method), std::move(path), [this, script = std::move(script)](const Request& request) {
+        const std::scoped_lock lock(turn_);
+        Database::Transaction transaction(database_);
+        Call call{request, database_, random_, now_()};
+        Reply reply = script(call);
+        transaction.commit();
+        return reply;
+    });
+}
+
+Reply fields(const std::vector<std::string>& values) {
+    std::vector<std::string> safe;
+    for (const auto& value : values) safe.push_back(text::replaceAll(value, "~", "-"));
+    return {" " + text::join(safe, "~")};
+}
+
+Reply say(std::string_view message) {
+    return fields({std::string(message)});
+}
+
+Reply refuse(std::string_view reason, Status status) {
+    Reply reply = say(reason);
+    reply.status = status;
+    return reply;
+}
+
+std::string column(const std::vector<Row>& rows, int index, std::string_view separator) {
+    std::vector<std::string> cells;
+    for (const Row& row : rows) cells.push_back(row.text(index));
+    return text::join(cells, separator);
+}
+
+}  // namespace tembarol::server

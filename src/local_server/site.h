@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/date_time.h"
+#include "core/random.h"
+#include "local_server/database.h"
+#include "local_server/routes.h"
+
+namespace tembarol::server {
+
+/// One request, with everything that a script may use to answer it.
+struct Call : Request {
+    Database& db;
+    Random& random;
+    DateTime now;
+};
+
+/// The scripts of both web servers, and the state that they share.
+class Site {
+public:
+    /// Scripts run one at a time, each in a transaction of its own.
+    using Script = std::function<Reply(Call&)>;
+
+    Site(Routes& routes, const std::filesystem::path& dataFolder, std::function<DateTime()> now, std::uint64_t seed);
+
+    void get(std::string path, Script script) { add("GET", std::move(path), std::move(script)); }
+    void post(std::string path, Script script) { add("POST", std::move(path), std::move(script)); }
+    /// For what must not wait its turn among the scripts: fixed files, streams, an area with state of its own.
+    Routes& routes() { return routes_; }
+
+private:
+    void add(std::string method, std::string path, Script script);
+
+    Routes& routes_;
+    std::function<DateTime()> now_;
+    std::mutex turn_;
+    Database database_;
+    Random random_;
+};
+
+/// The scripts' usual reply: one character that the app drops, then the fields with "~" between them.
+Reply fields(const std::vector<std::string>& values);
+/// The same with a single field.
+Reply say(std::string_view message);
+/// An error status, which is the only way to say no where the app does not read the reply.
+Reply refuse(std::string_view reason, Status status = Status::Conflict);
+
+/// One column of a result as a single text.
+std::string column(const std::vector<Row>& rows, int index, std::string_view separator = "\n");
+
+}  // namespace tembarol::server
