@@ -1,0 +1,48 @@
+#include "app/app.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/scenes.h"
+#include "app/system_overlays.h"
+#include "local_server/local_server.h"
+
+namespace tembarol {
+
+App::App(Options options)
+    : serverSeconds_(options.clock.now().seconds()),
+      server_(startServer(options)),
+      desktop_({.dataFolder = options.dataFolder,
+                .addresses = options.addresses.filledFrom(server_ ? server_->address() : ""),
+                .device = options.device,
+                .clock = options.clock,
+                .wrapHttp = options.wrapHttp}),
+      engine_(desktop_.platform(), sceneTable(), options.seed) {
+    Scene& scene = engine_.scene();
+    addSystemOverlays(scene, desktop_.adverts());
+    scene.load(0);
+    scene.commit();
+}
+
+App::~App() = default;
+
+std::unique_ptr<LocalServer> App::startServer(const Options& options) {
+    if (!options.addresses.lacksServer()) return nullptr;
+    return std::make_unique<LocalServer>(LocalServer::Options{
+        .dataFolder = options.dataFolder, .now = [this] { return DateTime::fromSeconds(serverSeconds_); }, .seed = options.seed});
+}
+
+void App::frame(float realSeconds) {
+    serverSeconds_ = engine_.platform.clock.now().seconds();
+    guarded([&] { desktop_.poll(realSeconds); });
+    engine_.frame(realSeconds);
+}
+
+Addresses readConfiguration(const std::filesystem::path& file) {
+    if (file.empty()) return {};
+    std::ifstream stream(file);
+    if (!stream) throw ConfigError("cannot read the configuration file " + file.string());
+    return Addresses::parse((std::ostringstream() << stream.rdbuf()).str());
+}
+
+}  // namespace tembarol

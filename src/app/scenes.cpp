@@ -1,0 +1,47 @@
+#include "app/scenes.h"
+
+// Shell
+#include "look/look.h"
+
+// Grid, board and tap games
+
+// Quiz, word and memory games
+
+// Online duel
+
+// Rewards and the farm
+
+// Account, friends and information
+
+// Action games
+
+// Arcade games I
+
+// Arcade games II
+
+namespace tembarol {
+
+SceneTable sceneTable() {
+    return {
+        // Shell
+        {{"anaekran"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
+
+        // Grid, board and tap games
+
+        // Quiz, word and memory games
+
+        // Online duel
+
+        // Rewards and the farm
+
+        // Account, friends and information
+
+        // Action games
+
+        // Arcade games I
+
+        // Arcade games II
+    };
+}
+
+}  // namespace tembarol
