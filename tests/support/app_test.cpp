@@ -1,0 +1,60 @@
+#include "support/app_test.h"
+
+#include "shell/player_file.h"
+
+namespace tembarol {
+namespace {
+
+Harness::Options inFolder(Harness::Options options, const TempFolder& folder) {
+    if (options.dataFolder.empty()) options.dataFolder = folder.path();
+    return options;
+}
+
+}  // namespace
+
+TestApp::TestApp(Harness::Options options) : Harness(inFolder(std::move(options), folder)) {
+    adverts().setAvailable(false);
+}
+
+TestApp::~TestApp() {
+    EXPECT_THAT(logged.errors(), testing::IsEmpty());
+}
+
+void TestApp::signIn() {
+    signedIn_ = true;
+    // TEMPORARY: until the start-up screens and the local server are in place.
+    if (!__has_include("local_server/local_server.h") || scene().table()[1].names[0] == "AnaProfil") {
+        PlayerFile(engine().platform).rebuild({.name = "Misafir1", .level = "1", .avatar = "1"});
+        for (const auto& [name, value] : {std::pair{"dil", "tr"}, {"platform", "android"}, {"uid", "test-device"}})
+            settings().put(name, std::string(value));
+        settings().put("ReklamSayisi", 4);
+        load("AnaProfil");
+        step(3);
+        logged.clear();
+        return;
+    }
+    if (!stepUntil([&] { return scene().name() == "AnaProfil"; })) throw std::runtime_error("the sign-in did not finish");
+    step(5);  // The menu's own requests.
+}
+
+void TestApp::open(std::string_view sceneName) {
+    if (!signedIn_) signIn();
+    load(sceneName);
+}
+
+void TestApp::enableAdverts() {
+    adverts().setAvailable(true);
+    stepSeconds(1);
+    stepUntil([&] { return !adverts().showing(); });
+    step();
+}
+
+PlayerData TestApp::player() {
+    return PlayerFile(engine().platform).read().value();
+}
+
+void TestApp::editPlayer(const std::function<void(PlayerData&)>& edit) {
+    PlayerFile(engine().platform).change(edit);
+}
+
+}  // namespace tembarol
