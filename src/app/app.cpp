@@ -5,7 +5,20 @@
 
 #include "app/scenes.h"
 #include "app/system_overlays.h"
+#include "shell/kept_objects.h"
+#if __has_include("local_server/local_server.h")
 #include "local_server/local_server.h"
+#else  // TEMPORARY: until the local server is in place.
+struct tembarol::LocalServer {
+    struct Options {
+        std::filesystem::path dataFolder;
+        std::function<DateTime()> now;
+        std::uint64_t seed;
+    };
+    explicit LocalServer(Options) {}
+    std::string address() const { return "http://127.0.0.1:9"; }
+};
+#endif
 
 namespace tembarol {
 
@@ -20,6 +33,7 @@ App::App(Options options)
       engine_(desktop_.platform(), sceneTable(), options.seed) {
     Scene& scene = engine_.scene();
     addSystemOverlays(scene, desktop_.adverts());
+    scene.building.add(ensureKeptObjects);
     scene.load(0);
     scene.commit();
 }

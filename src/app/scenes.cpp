@@ -25,6 +25,7 @@ SceneTable sceneTable() {
     return {
         // Shell
         {{"anaekran"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
+        {{"AnaProfil"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
 
         // Grid, board and tap games
 
