@@ -42,8 +42,10 @@ App::~App() = default;
 
 std::unique_ptr<LocalServer> App::startServer(const Options& options) {
     if (!options.addresses.lacksServer()) return nullptr;
-    return std::make_unique<LocalServer>(LocalServer::Options{
-        .dataFolder = options.dataFolder, .now = [this] { return DateTime::fromSeconds(serverSeconds_); }, .seed = options.seed});
+    return std::make_unique<LocalServer>(
+        LocalServer::Options{.dataFolder = options.dataFolder,
+                             .now = [this] { return DateTime::fromSeconds(serverSeconds_); },
+                             .seed = options.seed});
 }
 
 void App::frame(float realSeconds) {

@@ -36,7 +36,8 @@ int main(int argc, char** argv) try {
     bool verbose = false;
     CLI::App commandLine("Tembarol: mini-games, quizzes and rewards.");
     commandLine.add_option("--data-dir", dataFolder, "Where the player's data is kept");
-    commandLine.add_option("--config", configFile, "A JSON file of server addresses; without it the local server is used");
+    commandLine.add_option("--config", configFile,
+                           "A JSON file of server addresses; without it the local server is used");
     commandLine.add_flag("--verbose", verbose, "Log debug lines too");
     CLI11_PARSE(commandLine, argc, argv);
     if (verbose) log::setLevel(log::Level::Debug);
@@ -44,7 +45,11 @@ int main(int argc, char** argv) try {
     const Addresses addresses = readConfiguration(configFile);
     DesktopDevice device(dataFolder, addresses.lacksServer() || addresses.main_server.starts_with("http://"));
     SystemClock clock;
-    App app({.dataFolder = dataFolder, .addresses = addresses, .device = device, .clock = clock, .seed = std::random_device()()});
+    App app({.dataFolder = dataFolder,
+             .addresses = addresses,
+             .device = device,
+             .clock = clock,
+             .seed = std::random_device()()});
     Window window(app.engine(), Window::Mode::OnScreen);
     app.engine().service<Audio>().open();
     runFrames(app, window);

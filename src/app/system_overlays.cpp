@@ -20,9 +20,13 @@ public:
 
     void onCreate() override {
         banner_ = keptCanvas(scene(), "Banner", -1);
-        const auto strip = banner_.panel("Strip", {.color = palette::night.darker(0.35f)}).bottom(0).height(BannerSlot::height);
+        const auto strip =
+            banner_.panel("Strip", {.color = palette::night.darker(0.35f)}).bottom(0).height(BannerSlot::height);
         strip.onClick([this] { adverts_.clickBanner(); }).as<ui::Button>().sinks = false;
-        strip.panel("Tag", surface::flat(palette::gold, 16)).left(margin).size(170, 60).label("Text", "REKLAM", type::heading.sized(30));
+        strip.panel("Tag", surface::flat(palette::gold, 16))
+            .left(margin)
+            .size(170, 60)
+            .label("Text", "REKLAM", type::heading.sized(30));
         strip.label("Text", "Örnek reklam alanı", type::lightCaption.sized(36)).sides(230);
 
         fullScreen_ = keptCanvas(scene(), "Advert", 100);
@@ -43,7 +47,9 @@ public:
         input().muted = kind.has_value();
         if (kind) {
             const bool rewarded = kind == AdvertKind::Rewarded;
-            kind_.setText(rewarded ? "Ödüllü Reklam" : kind == AdvertKind::AppOpen ? "Açılış Reklamı" : "Geçiş Reklamı");
+            kind_.setText(rewarded                      ? "Ödüllü Reklam"
+                          : kind == AdvertKind::AppOpen ? "Açılış Reklamı"
+                                                        : "Geçiş Reklamı");
             close_.setText(rewarded ? "Ödülü Al ve Kapat" : "Kapat");
         }
     }
@@ -67,7 +73,9 @@ public:
     void onCreate() override {
         canvas_ = keptCanvas(scene(), "Notice", 200).passThrough();
         const auto bubble = canvas_.panel("Bubble", surface::flat(palette::night.darker(0.4f).withAlpha(0.94f), 44));
-        popsIn(bubble.sides(110).bottom(220).fitHeight().padding(40, 30)).label("Text", "", type::lightBody).fitHeight();
+        popsIn(bubble.sides(110).bottom(220).fitHeight().padding(40, 30))
+            .label("Text", "", type::lightBody)
+            .fitHeight();
         platform().device.notice.add(*this, [this](std::string text) {
             stopSequences();
             run(show(std::move(text)));

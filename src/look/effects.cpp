@@ -44,7 +44,12 @@ void floatText(Scene& scene, Vec2 point, std::string text, Color color) {
 
 void screenBurst(Scene& scene, Vec2 point, ParticleStyle style) {
     style.realTime = true;
-    layer(scene).object().add("Burst").at(point - screenSize / 2.f).attach<Particles>(std::move(style)).destroyWhenDone = true;
+    layer(scene)
+        .object()
+        .add("Burst")
+        .at(point - screenSize / 2.f)
+        .attach<Particles>(std::move(style))
+        .destroyWhenDone = true;
 }
 
 void sparkle(Scene& scene, Vec2 point, Color color, float size) {

@@ -29,8 +29,9 @@ private:
 }  // namespace
 
 Picture pictureOf(Backdrop backdrop) {
-    constexpr const char* names[] = {"",       "royal",  "day",  "sunset", "night", "meadow", "sky", "space", "ocean",
-                                     "desert", "forest", "city", "wood",   "stage", "candy",  "ice", "neon",  "classroom"};
+    constexpr const char* names[] = {"",     "royal", "day",   "sunset", "night",  "meadow",
+                                     "sky",  "space", "ocean", "desert", "forest", "city",
+                                     "wood", "stage", "candy", "ice",    "neon",   "classroom"};
     return backdrop == Backdrop::None ? Picture{} : std::string("backdrops/") + names[static_cast<int>(backdrop)];
 }
 

@@ -6,7 +6,24 @@
 namespace tembarol::look {
 
 enum class Backdrop {
-    None, Royal, Day, Sunset, Night, Meadow, Sky, Space, Ocean, Desert, Forest, City, Wood, Stage, Candy, Ice, Neon, Classroom
+    None,
+    Royal,
+    Day,
+    Sunset,
+    Night,
+    Meadow,
+    Sky,
+    Space,
+    Ocean,
+    Desert,
+    Forest,
+    City,
+    Wood,
+    Stage,
+    Candy,
+    Ice,
+    Neon,
+    Classroom
 };
 
 Picture pictureOf(Backdrop backdrop);

@@ -41,7 +41,9 @@ ui::Widget button(ui::Widget parent, std::string name, std::string caption, std:
     if (iconName.empty())
         text.object().attach<Label>(std::move(caption), style);
     else
-        text.left(24 + Caption::iconRoom).object().attach<Caption>(std::move(caption), style, std::string("icons/").append(iconName));
+        text.left(24 + Caption::iconRoom)
+            .object()
+            .attach<Caption>(std::move(caption), style, std::string("icons/").append(iconName));
     return face;
 }
 
@@ -49,14 +51,20 @@ ui::Widget iconButton(ui::Widget parent, std::string name, std::string_view icon
     BoxStyle style = surface::raised(color, 1000);
     style.lip = 7;
     const ui::Widget face = pressable(parent, std::move(name), style).size(112);
-    face.image("Icon", std::string("icons/").append(iconName)).setColor(readableOn(color)).across(0.23f, 0.77f).bottom(6);
+    face.image("Icon", std::string("icons/").append(iconName))
+        .setColor(readableOn(color))
+        .across(0.23f, 0.77f)
+        .bottom(6);
     return face;
 }
 
 ui::Widget tile(ui::Widget parent, std::string name, std::string caption, Picture picture, Color color) {
     const ui::Widget face = pressable(parent, std::move(name), surface::raised(color, 44));
     face.image("Picture", std::move(picture)).down(0.07f, 0.66f).sides(16);
-    face.label("Text", std::move(caption), type::heading.sized(36).colored(readableOn(color))).down(0.66f, 1).sides(12).bottom(16);
+    face.label("Text", std::move(caption), type::heading.sized(36).colored(readableOn(color)))
+        .down(0.66f, 1)
+        .sides(12)
+        .bottom(16);
     return face;
 }
 
@@ -65,14 +73,18 @@ ui::Widget card(ui::Widget parent, std::string name) {
 }
 
 ui::Widget pill(ui::Widget parent, std::string name, Picture picture, std::string value) {
-    const ui::Widget capsule = parent.panel(std::move(name), surface::flat(surface::glass.color)).size(300, 96).passThrough();
+    const ui::Widget capsule =
+        parent.panel(std::move(name), surface::flat(surface::glass.color)).size(300, 96).passThrough();
     capsule.image("Picture", std::move(picture)).left(18).size(64);
     capsule.label("Text", std::move(value), type::lightHeading.oneLine()).left(88).right(24);
     return capsule;
 }
 
 ui::Widget avatar(ui::Widget parent, std::string name, Picture picture, float size) {
-    const BoxStyle style{.color = palette::white, .bottom = palette::lilac, .radius = size, .border = size * 0.045f,
+    const BoxStyle style{.color = palette::white,
+                         .bottom = palette::lilac,
+                         .radius = size,
+                         .border = size * 0.045f,
                          .borderColor = palette::gold};
     const ui::Widget disc = parent.panel(std::move(name), style).size(size);
     disc.image("Picture", std::move(picture)).inset(size * 0.14f);
@@ -96,7 +108,8 @@ ui::Widget inputField(ui::Widget parent, std::string name, std::string placehold
     }
 
     auto& field = box.object().attach<ui::InputField>(options);
-    field.placeholder = window.label("Placeholder", std::move(placeholder), style.colored(palette::muted.lighter(0.2f))).object();
+    field.placeholder =
+        window.label("Placeholder", std::move(placeholder), style.colored(palette::muted.lighter(0.2f))).object();
     const ui::Widget text = window.label("Text", "", style.with(&TextStyle::shrink, 1.f));
     field.label = text.as<Label>();
     field.caret = text.panel("Caret", surface::flat(palette::violet)).size(4, 50).hide().object();
@@ -111,7 +124,10 @@ ui::Widget inputField(ui::Widget parent, std::string name, std::string placehold
 ui::Widget slider(ui::Widget parent, std::string name, float lowest, float highest, float value) {
     const ui::Widget area = parent.group(std::move(name)).height(100);
     const Bar bar = progressBar(area, "Track", palette::pink);
-    const ui::Widget knob = area.panel("Knob", {.color = palette::white, .radius = 50, .border = 12, .borderColor = palette::pink, .shadow = 12}).size(76);
+    const ui::Widget knob =
+        area.panel("Knob",
+                   {.color = palette::white, .radius = 50, .border = 12, .borderColor = palette::pink, .shadow = 12})
+            .size(76);
     auto& control = area.object().attach<ui::Slider>(lowest, highest, value);
     const auto place = [bar, knob, &control](float) {
         bar.fill.setFill(control.share());
@@ -135,7 +151,8 @@ ui::Widget toggle(ui::Widget parent, std::string name, bool on) {
 }
 
 ui::Widget Dialog::addClose(std::string name) const {
-    const ui::Widget close = iconButton(card, std::move(name), "close", palette::red).floating().size(104).right(-20).top(-28);
+    const ui::Widget close =
+        iconButton(card, std::move(name), "close", palette::red).floating().size(104).right(-20).top(-28);
     return answersBackKey(close).onClick([dimmed = root] { dimmed.hide(); });
 }
 

@@ -9,7 +9,8 @@
 namespace tembarol::look {
 
 /// 132 high and as wide as its room. `setText` changes its caption.
-ui::Widget button(ui::Widget parent, std::string name, std::string caption, std::string_view icon, Color color = palette::violet);
+ui::Widget button(ui::Widget parent, std::string name, std::string caption, std::string_view icon,
+                  Color color = palette::violet);
 /// Round, 112 across.
 ui::Widget iconButton(ui::Widget parent, std::string name, std::string_view icon, Color color = palette::violet);
 /// A big button with a full-colour picture over its caption.

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/harness.h"
 #include "engine/render/scene_painter.h"
 #include "engine/ui/input_field.h"
-#include "driver/harness.h"
 
 namespace tembarol {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/app.h"
-#include "platform/desktop/headless_device.h"
 #include "driver/scripted_http.h"
+#include "platform/desktop/headless_device.h"
 
 namespace tembarol {
 

@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "driver/commands.h"
 #include "core/text.h"
+#include "driver/commands.h"
 #include "driver/harness.h"
 
 int main(int argc, char** argv) try {

@@ -15,12 +15,14 @@ void ScriptedHttp::drop(std::string piece) {
 }
 
 void ScriptedHttp::refuse(std::string piece) {
-    answer(std::move(piece), HttpResponse{.outcome = HttpOutcome::ConnectionError, .error = "Cannot connect", .neverSent = true});
+    answer(std::move(piece),
+           HttpResponse{.outcome = HttpOutcome::ConnectionError, .error = "Cannot connect", .neverSent = true});
 }
 
 Pending<HttpResponse> ScriptedHttp::get(HttpRequest request) {
     Exchange exchange{.url = requests_.emplace_back(request.url)};
-    const auto rule = std::find_if(rules_.rbegin(), rules_.rend(), [&](const Rule& r) { return text::contains(request.url, r.piece); });
+    const auto rule = std::find_if(rules_.rbegin(), rules_.rend(),
+                                   [&](const Rule& r) { return text::contains(request.url, r.piece); });
     if (rule != rules_.rend())
         exchange.source.resolve(rule->response);
     else

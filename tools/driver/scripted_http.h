@@ -18,7 +18,9 @@ public:
 
     void answer(std::string piece, HttpResponse response) { rules_.push_back({std::move(piece), std::move(response)}); }
     /// A successful reply with exactly this body.
-    void answer(std::string piece, std::string body) { answer(std::move(piece), HttpResponse{.body = std::move(body)}); }
+    void answer(std::string piece, std::string body) {
+        answer(std::move(piece), HttpResponse{.body = std::move(body)});
+    }
     /// A connection that was made and then dropped.
     void drop(std::string piece);
     /// No connection at all.

@@ -24,7 +24,8 @@ private:
 }  // namespace
 
 ui::Widget wonBadge(ui::Widget parent, std::string name) {
-    const auto badge = parent.panel(std::move(name), surface::raised(palette::gold, 1000)).size(420, 96).passThrough().hide();
+    const auto badge =
+        parent.panel(std::move(name), surface::raised(palette::gold, 1000)).size(420, 96).passThrough().hide();
     badge.image("Picture", "look/trophy").left(14).size(112).at(0, 10);
     badge.label("Text", "Kazandın!", type::heading).left(124).right(30).bottom(8);
     return popsIn(badge);
@@ -65,7 +66,8 @@ FrameWidgets resultPanel(ui::Widget canvas) {
     FrameWidgets widgets{
         .panel = result.root,
         .message = result.title,
-        .score = result.card.label("Points", "0", type::title.sized(160).colored(palette::violet).oneLine()).height(190),
+        .score =
+            result.card.label("Points", "0", type::title.sized(160).colored(palette::violet).oneLine()).height(190),
         .kazanildi = wonBadge(canvas).top(topBarHeight + 10),
         .extra = bonusButton(result.card),
         .tekraroyna = replayButton(result.card),
@@ -83,7 +85,10 @@ GameRewardFrame& buildResultScene(Scene& scene, GameRewardFrame::Options options
     if (won) rays(canvas, "Rays", 900).top(110);
     pulses(canvas.image("Picture", won ? Picture("look/trophy") : Picture("look/heartbreak")).size(440).top(340));
     canvas.label("Heading", won ? "Kazandın!" : "Bu sefer olmadı", type::display).sides(margin).top(840).height(150);
-    canvas.label("Note", won ? "Harikasın, böyle devam!" : "Pes etme, bir daha dene!", type::hud).sides(margin).top(990).height(90);
+    canvas.label("Note", won ? "Harikasın, böyle devam!" : "Pes etme, bir daha dene!", type::hud)
+        .sides(margin)
+        .top(990)
+        .height(90);
 
     FrameWidgets widgets{
         .extra = won ? bonusButton(canvas).sides(170).bottom(560) : ui::Widget{},

@@ -5,7 +5,8 @@
 
 namespace tembarol {
 
-/// Adds the badge, the result panel, the wait overlay and the warning, all hidden. Call it last, so that they lie on top.
+/// Adds the badge, the result panel, the wait overlay and the warning, all hidden. Call it last, so that they lie on
+/// top.
 ///
 ///     addFrame(scene, {.game = GameId::Snake}).bind(resultPanel(canvas));
 FrameWidgets resultPanel(ui::Widget canvas);

@@ -128,7 +128,8 @@ void GameRewardFrame::diller() {
                                {widgets.message, line::roundOver, "\n", line::anotherRound},
                                {widgets.arkadas, line::friendsScores}};
     // A round button has no caption to fill.
-    std::erase_if(all, [](const LabelText& text) { return !text.label || text.label.object().getInChildren<Label>().empty(); });
+    std::erase_if(
+        all, [](const LabelText& text) { return !text.label || text.label.object().getInChildren<Label>().empty(); });
     all.insert(all.end(), labels.begin(), labels.end());
     tembarol::diller(*this, std::move(all));
 }
@@ -143,7 +144,9 @@ void GameRewardFrame::setPlaying(bool playing) {
 }
 
 void GameRewardFrame::DosyaIceriginiDegistir(Tally deger) {
-    const Counter counter = deger == Tally::Istatistik ? game_.plays : deger == Tally::Kazandi ? game_.wins : game_.losses;
+    const Counter counter = deger == Tally::Istatistik ? game_.plays
+                            : deger == Tally::Kazandi  ? game_.wins
+                                                       : game_.losses;
     if (counter) PlayerFile(platform()).changeOnline([&](PlayerData& player) { player.count(counter); });
 }
 
@@ -156,7 +159,8 @@ void GameRewardFrame::puanekle() {
     std::optional<PlayerData> player = file.read();
     if (!player) return;
     const int levelPoints = player->os >= 1 && player->os <= 5 ? options_.levelPoints[player->os - 1] : 0;
-    const int bonus = player->bespuanSkor > options_.bonusAbove ? options_.fixedBonus.value_or(settings().get(key::bespuan)) : 0;
+    const int bonus =
+        player->bespuanSkor > options_.bonusAbove ? options_.fixedBonus.value_or(settings().get(key::bespuan)) : 0;
     const int total = saturatingSum(saturatingSum(player->jpuan, levelPoints), bonus);
     kept<DontDestroy2>(*this).puani = total;
     if (!online(*this)) return;
@@ -194,7 +198,8 @@ void GameRewardFrame::soruartir(const DailyTask& task) {
 }
 
 Sequence GameRewardFrame::reportTask(DailyTask task) {
-    Request report = request(*this, Server::Main, options_.taskScript).with("id", userId(*this)).with("gorev", task.key);
+    Request report =
+        request(*this, Server::Main, options_.taskScript).with("id", userId(*this)).with("gorev", task.key);
     if (options_.taskOverPlainHttp) report.plainHttp();
     ++openTaskReports_;
     if (earnsTokens()) show(widgets.bekle);
