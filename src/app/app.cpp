@@ -8,7 +8,7 @@
 #include "shell/kept_objects.h"
 #if __has_include("local_server/local_server.h")
 #include "local_server/local_server.h"
-#else  // TEMPORARY: until the local server is in place.
+#else
 struct tembarol::LocalServer {
     struct Options {
         std::filesystem::path dataFolder;
