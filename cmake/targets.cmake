@@ -75,9 +75,12 @@ function(tembarol_program name)
     _tembarol_link(${name} ${ARGN})
 endfunction()
 
-# tembarol_tests(name [USES ...] [PACKAGES ...]): the current folder's tests as build/bin/<name>.
+# tembarol_tests(name [USES ...] [PACKAGES ...]): the current folder's tests as build/bin/<name>; nothing while it has none.
 function(tembarol_tests name)
     _tembarol_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT sources)
+        return()
+    endif()
     add_executable(${name} ${sources})
     set_target_properties(${name} PROPERTIES TEMBAROL_TEST ON RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
     _tembarol_link(${name} ${ARGN})
