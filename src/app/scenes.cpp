@@ -2,6 +2,8 @@
 
 // Shell
 #include "look/look.h"
+#include "shell/menu/game_list.h"
+#include "shell/menu/main_menu_layout.h"
 
 // Grid, board and tap games
 
@@ -25,7 +27,9 @@ SceneTable sceneTable() {
     return {
         // Shell
         {{"anaekran"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
-        {{"AnaProfil"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
+        {{"AnaProfil"}, buildMainMenu},
+        {{"MiniOyunlar"}, buildGameList},
+        {{std::string(launcherScene)}, buildLauncher},
 
         // Grid, board and tap games
 
