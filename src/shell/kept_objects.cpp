@@ -2,6 +2,7 @@
 
 #include "platform/settings.h"
 #include "shell/keys.h"
+#include "shell/menu/friends_scores.h"
 #include "shell/player_data.h"
 
 namespace tembarol {
@@ -28,7 +29,7 @@ void DontDestroy3::setQuestionCounts() {
 }
 
 void ensureKeptObjects(Scene& scene) {
-    ensure<DontDestroy>(scene, "DontDestroy");
+    if (!scene.find<DontDestroy>()) carryFriendsScores(scene.add("DontDestroy").keep().attach<DontDestroy>());
     ensure<DontDestroy2>(scene, "DontDestroy2");
     ensure<DontDestroy3>(scene, "DontDestroy3");
     ensure<AdGecisRek>(scene, "AdGecisRek");
