@@ -2,6 +2,8 @@
 
 // Shell
 #include "look/look.h"
+#include "shell/start/entry_screen.h"
+#include "shell/start/loading_screen.h"
 
 // Grid, board and tap games
 
@@ -24,7 +26,8 @@ namespace tembarol {
 SceneTable sceneTable() {
     return {
         // Shell
-        {{"anaekran"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
+        {{"anaekran"}, buildEntryScene},
+        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene); }},
         {{"AnaProfil"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
 
         // Grid, board and tap games
