@@ -2,6 +2,7 @@
 
 // Shell
 #include "look/look.h"
+#include "shell/adverts/side_components.h"
 #include "shell/start/entry_screen.h"
 #include "shell/start/loading_screen.h"
 
@@ -28,6 +29,7 @@ SceneTable sceneTable() {
         // Shell
         {{"anaekran"}, buildEntryScene},
         {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene); }},
+        {{"AdsSettings"}, buildAdsSettingsScene},
         {{"AnaProfil"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
 
         // Grid, board and tap games

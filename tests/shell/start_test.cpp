@@ -7,6 +7,7 @@
 namespace tembarol {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -85,7 +86,8 @@ TEST(StartUp, OfflineLaunchPlaysAsAGuestAndSendsNothing) {
     EXPECT_EQ(app.behaviour<DontDestroy2>().oyuncuAdi, "Çevrimdışı");
     EXPECT_EQ(app.behaviour<DontDestroy3>().zor1, 1191);
     EXPECT_FALSE(PlayerFile(app.engine().platform).exists());
-    EXPECT_THAT(app.http().requests("t1a2/"), IsEmpty());
+    for (const char* script : {"giriskontrol", "istatistikguncelle", "ciftlik"})
+        EXPECT_THAT(app.http().requests(script), IsEmpty());
 }
 
 TEST(StartUp, FailedSignInFallsBackToTheGuest) {
@@ -110,6 +112,9 @@ TEST(StartUp, DeviceWithoutAnAccountStaysWithItsOffers) {
 
     app.tap("Links/destek");
     EXPECT_THAT(app.device().openedPages(), ElementsAre(HasSubstr("whatsapp.html")));
+    // Without a player file the advert events are not counted, and each says so.
+    EXPECT_THAT(app.logged.errors(), Each(StartsWith("File not found: ")));
+    app.logged.clear();
 }
 
 TEST(StartUp, AccountWithAnEmptyLevelAndNoFarmStillGoesOn) {
