@@ -3,6 +3,8 @@
 // Shell
 #include "look/look.h"
 #include "shell/adverts/side_components.h"
+#include "shell/menu/game_list.h"
+#include "shell/menu/main_menu_layout.h"
 #include "shell/start/entry_screen.h"
 #include "shell/start/loading_screen.h"
 
@@ -30,7 +32,9 @@ SceneTable sceneTable() {
         {{"anaekran"}, buildEntryScene},
         {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene); }},
         {{"AdsSettings"}, buildAdsSettingsScene},
-        {{"AnaProfil"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
+        {{"AnaProfil"}, buildMainMenu},
+        {{"MiniOyunlar"}, buildGameList},
+        {{std::string(launcherScene)}, buildLauncher},
 
         // Grid, board and tap games
 
