@@ -9,6 +9,7 @@
 #include "shell/start/loading_screen.h"
 
 // Grid, board and tap games
+#include "games/grid/Snake/scene.h"
 
 // Quiz, word and memory games
 
@@ -37,6 +38,7 @@ SceneTable sceneTable() {
         {{std::string(launcherScene)}, buildLauncher},
 
         // Grid, board and tap games
+        {{"yilan", "Tistis"}, snake::buildScene},
 
         // Quiz, word and memory games
 
