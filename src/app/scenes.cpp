@@ -4,6 +4,7 @@
 #include "look/look.h"
 
 // Grid, board and tap games
+#include "games/grid/FruitSlicing/scene.h"
 
 // Quiz, word and memory games
 
@@ -28,6 +29,7 @@ SceneTable sceneTable() {
         {{"AnaProfil"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
 
         // Grid, board and tap games
+        {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
 
         // Quiz, word and memory games
 
