@@ -5,6 +5,7 @@
 
 // Grid, board and tap games
 #include "games/grid/FruitSlicing/scene.h"
+#include "games/grid/StickBridge/scene.h"
 
 // Quiz, word and memory games
 
@@ -30,6 +31,7 @@ SceneTable sceneTable() {
 
         // Grid, board and tap games
         {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
+        {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
 
         // Quiz, word and memory games
 
