@@ -10,6 +10,8 @@
 
 // Grid, board and tap games
 #include "games/grid/Snake/scene.h"
+#include "games/grid/FruitSlicing/scene.h"
+#include "games/grid/StickBridge/scene.h"
 
 // Quiz, word and memory games
 
@@ -39,6 +41,8 @@ SceneTable sceneTable() {
 
         // Grid, board and tap games
         {{"yilan", "Tistis"}, snake::buildScene},
+        {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
+        {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
 
         // Quiz, word and memory games
 
