@@ -6,6 +6,7 @@
 // Grid, board and tap games
 
 // Quiz, word and memory games
+#include "games/quiz/NumberGuess/scene.h"
 
 // Online duel
 
@@ -30,6 +31,9 @@ SceneTable sceneTable() {
         // Grid, board and tap games
 
         // Quiz, word and memory games
+        {{"SayiTuttum", "bilbakalim"}, number_guess::buildScene},
+        {{"SayiTuttumBitti"}, number_guess::buildWonScene},
+        {{"SayiTuttumKazanamadi"}, number_guess::buildLostScene},
 
         // Online duel
 
