@@ -7,6 +7,7 @@
 
 // Quiz, word and memory games
 #include "games/quiz/NumberGuess/scene.h"
+#include "games/quiz/QuickAddition/scene.h"
 
 // Online duel
 
@@ -34,6 +35,9 @@ SceneTable sceneTable() {
         {{"SayiTuttum", "bilbakalim"}, number_guess::buildScene},
         {{"SayiTuttumBitti"}, number_guess::buildWonScene},
         {{"SayiTuttumKazanamadi"}, number_guess::buildLostScene},
+        {{"HizliToplama", "toplama"}, quick_addition::buildScene},
+        {{"HizliToplamaBitti"}, quick_addition::buildWonScene},
+        {{"HizliToplamaKazanamadi"}, quick_addition::buildLostScene},
 
         // Online duel
 
