@@ -14,6 +14,8 @@
 #include "games/grid/StickBridge/scene.h"
 
 // Quiz, word and memory games
+#include "games/quiz/NumberGuess/scene.h"
+#include "games/quiz/QuickAddition/scene.h"
 
 // Online duel
 
@@ -45,6 +47,12 @@ SceneTable sceneTable() {
         {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
 
         // Quiz, word and memory games
+        {{"SayiTuttum", "bilbakalim"}, number_guess::buildScene},
+        {{"SayiTuttumBitti"}, number_guess::buildWonScene},
+        {{"SayiTuttumKazanamadi"}, number_guess::buildLostScene},
+        {{"HizliToplama", "toplama"}, quick_addition::buildScene},
+        {{"HizliToplamaBitti"}, quick_addition::buildWonScene},
+        {{"HizliToplamaKazanamadi"}, quick_addition::buildLostScene},
 
         // Online duel
 
