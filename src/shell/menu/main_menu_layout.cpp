@@ -3,9 +3,9 @@
 #include "shell/menu/main_menu_layout.h"
 
 #include "look/look.h"
+#include "shell/decoration.h"
 #include "shell/game_registry.h"
 #include "shell/menu/covers.h"
-#include "shell/menu/drift.h"
 #include "shell/menu/game_list.h"
 #include "shell/menu/main_menu.h"
 
@@ -104,13 +104,15 @@ private:
         w_.gunbatimi = picture("gunbatimi", Backdrop::Sunset);
         w_.gece = picture("gece", Backdrop::Night);
 
-        // A cloud that drifts across, and a shooting star that falls from the top right.
-        w_.efekt1 = ground.image("efekt1", "fx/cloud").setColor(palette::white.withAlpha(0.8f)).size(420, 220);
-        w_.efekt1.left(-440).top(560).passThrough();
-        w_.efekt1.object().attach<Drift>(Drift::Tuning{.velocity = {300, 0}, .exitX = 2000});
-        w_.efekt2 = ground.image("efekt2", "fx/star").setColor(palette::gold).size(90).right(-100).top(-100);
-        w_.efekt2.passThrough();
-        w_.efekt2.object().attach<Drift>(Drift::Tuning{.velocity = {-200, -200}, .exitX = -1400, .exitY = -1400});
+        // A cloud that drifts across, and a shooting star that falls from the top right; the menu's pauses are longer.
+        auto& motion = ground.object().attach<BackgroundEffectsAnimator>();
+        motion.shortestPause = 1.5f;
+        motion.longestPause = 6;
+        motion.cikisX2 = motion.cikisY2 = -1400;
+        motion.efekt1 = ground.image("efekt1", "fx/cloud").setColor(palette::white.withAlpha(0.8f)).size(420, 220);
+        motion.efekt1.left(-440).top(560).passThrough();
+        motion.efekt2 = ground.image("efekt2", "fx/star").setColor(palette::gold).size(90).right(-100).top(-100);
+        motion.efekt2.passThrough();
     }
 
     void topCard() {

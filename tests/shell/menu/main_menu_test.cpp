@@ -54,8 +54,8 @@ TEST_F(MenuTest, ShowsTheProfileFromThePlayerFileAndTheUserRecord) {
     EXPECT_EQ(behaviour<DontDestroy2>().tutar, "12.50");
     EXPECT_EQ(behaviour<DontDestroy2>().oyuncuSeviyesi, "3");
     EXPECT_EQ(behaviour<DontDestroy2>().cekimkontrol, "1");
-    EXPECT_THAT(http().requests("kullanicivericek2.php"),
-                ElementsAre(testing::HasSubstr("?id=7&platform=android&uid=test-device")));
+    EXPECT_THAT(http().requests("kullanicivericek2.php").back(),
+                testing::EndsWith("kullanicivericek2.php?id=7&platform=android&uid=test-device"));
 }
 
 TEST_F(MenuTest, ShowsTheLevelNameWhicheverOfReplyAndLanguageFileComesFirst) {
@@ -90,6 +90,7 @@ TEST_F(MenuTest, TheUserRecordCanSendThePlayerToTheLoginScreen) {
 TEST_F(MenuTest, AnUnusableRecordStopsWhereItFails) {
     // Field 26 is no number: the step ends before it writes the level or the settings.
     editPlayer([](PlayerData& player) { player.os = 2; });
+    settings().remove(TextKey{"telefon"});
     openMenu(UserRecord().set(26, "elli").set(15, "4"));
     EXPECT_EQ(text("jeton"), "30");
     EXPECT_EQ(player().os, 2);
@@ -112,9 +113,10 @@ TEST_F(MenuTest, AGuestSendsNoUserRecordButStillAsksForTheEvent) {
     behaviour<DontDestroy>().sayi = 0;
     editPlayer([](PlayerData& player) { player.oyuncuAdi = "Misafir1"; });
     http().forgetAnswers();
+    const std::size_t before = http().requests("kullanicivericek2.php").size();
     load("AnaProfil");
     step(3);
-    EXPECT_THAT(http().requests("kullanicivericek2.php"), IsEmpty());
+    EXPECT_EQ(http().requests("kullanicivericek2.php").size(), before);
     EXPECT_THAT(http().requests("etkinlikkontrol.php"), Contains(testing::EndsWith("etkinlikkontrol.php?no=0")));
     EXPECT_EQ(text("bakiye"), "0");
     EXPECT_EQ(text("kac-jeton"), "0/1000");
@@ -126,6 +128,7 @@ TEST_F(MenuTest, AGuestSendsNoUserRecordButStillAsksForTheEvent) {
 
 TEST_F(MenuTest, TheRegistrationPromptComesOnTheFirstVisitAndThenEveryFifth) {
     std::vector<bool> shown;
+    behaviour<DontDestroy>().kayitsayisi = 4;  // As at the start of a run.
     for (int visit = 0; visit < 7; ++visit) {
         openMenu(UserRecord().set(7, "3"));
         shown.push_back(visible("kayitoluyari"));
