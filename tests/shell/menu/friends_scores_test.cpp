@@ -90,3 +90,28 @@ TEST_F(FriendsScoresTest, AnOverlayLeftOpenOpensAgainAtTheNextLaunch) {
 
 }  // namespace
 }  // namespace tembarol
+
+namespace tembarol {
+namespace {
+
+// Against the local server: a new player's own account, and the made-up friends that it starts with.
+TEST(MenuWithTheLocalServer, ShowsTheNewAccountAndItsFriendsScores) {
+    TestApp app;
+    app.signIn();
+    EXPECT_EQ(app.scene().name(), "AnaProfil");
+    EXPECT_EQ(app.text("bakiye"), "25.00");
+    EXPECT_EQ(app.text("jeton"), "10");
+    EXPECT_TRUE(app.visible("zil"));
+    EXPECT_TRUE(app.visible("r1"));
+
+    app.settings().set(key::aktifoyun, "yilan");
+    app.settings().set(key::skorcek, 1);
+    app.step(3);
+    EXPECT_TRUE(app.visible("yuksekskor"));
+    const std::string names = app.text("oyuncular"), scores = app.text("puanlar");
+    EXPECT_FALSE(names.empty());
+    EXPECT_EQ(std::ranges::count(names, '\n'), std::ranges::count(scores, '\n'));
+}
+
+}  // namespace
+}  // namespace tembarol
