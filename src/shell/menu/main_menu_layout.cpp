@@ -262,7 +262,10 @@ private:
         for (const TileSpec& spec : mainTiles) {
             const ui::Widget face = addTile(grid, spec);
             if (spec.handler == "ciftlik") w_.ciftliketkinlik = eventBadge(face, "ciftliketkinlik");
-            if (spec.handler == "odul") w_.onjeton = eventBadge(face, "onjeton");
+            if (spec.handler == "odul") {
+                face.find("Text").object().name = "paketText";
+                w_.onjeton = eventBadge(face, "onjeton");
+            }
             if (spec.handler == "skor") w_.aylikpuan = eventBadge(face, "aylikpuan");
         }
 

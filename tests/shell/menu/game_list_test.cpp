@@ -100,5 +100,20 @@ TEST(GameRegistry, GamesWithTwoNamesRegisterBoth) {
     EXPECT_EQ(std::ranges::count_if(allGames(), [](const GameInfo& game) { return !game.overlayKey.empty(); }), 30);
 }
 
+TEST_F(MenuTest, BothNamesOfAGameOpenTheSameScreen) {
+    const SceneTable& table = scene().table();
+    const auto indexOf = [&](const std::string& name) {
+        for (std::size_t index = 0; index < table.size(); ++index)
+            if (std::ranges::count(table[index].names, name)) return static_cast<int>(index);
+        return -1;
+    };
+    for (const GameInfo& game : allGames()) {
+        const std::vector<std::string> names = sceneNames(game.id);
+        // A game that is not built yet has neither name; one that is has both, on one screen.
+        const int first = indexOf(names.front());
+        for (const std::string& name : names) EXPECT_EQ(indexOf(name), first) << game.title << ": " << name;
+    }
+}
+
 }  // namespace
 }  // namespace tembarol

@@ -139,9 +139,18 @@ TEST_F(MenuTest, TheRegistrationPromptComesOnTheFirstVisitAndThenEveryFifth) {
 TEST_F(MenuTest, AnOlderVersionShowsTheUpdatePrompt) {
     openMenu(UserRecord().set(18, "6"));
     EXPECT_TRUE(visible("guncel"));
+    settings().put("link", std::string("https://indir.example/tembarol"));
+    settings().put("link2", std::string("https://indir.example/dunya"));
     tap("guncelle");
     step();
-    EXPECT_EQ(device().openedPages().size(), settings().get(TextKey{"link"}).empty() ? 0u : 1u);
+    EXPECT_THAT(device().openedPages(), ElementsAre("https://indir.example/tembarol"));
+    // Outside Android and Turkish, the second page.
+    settings().put("platform", std::string("ios"));
+    settings().put("dil", std::string("en"));
+    openMenu(UserRecord().set(18, "6"));
+    tap("guncelle");
+    step();
+    EXPECT_EQ(device().openedPages().back(), "https://indir.example/dunya");
 
     openMenu(UserRecord().set(18, "5"));
     EXPECT_FALSE(visible("guncel"));
@@ -259,6 +268,10 @@ TEST_F(MenuTest, PrizeButtonFollowsLanguageAndPlatform) {
     }
     settings().put("platform", std::string("web"));
     EXPECT_EQ(sceneOpenedBy("odulBtn"), "AnaProfil");
+    // In any other language it is the package page, whatever the platform.
+    settings().put("dil", std::string("en"));
+    openMenu();
+    EXPECT_EQ(sceneOpenedBy("odulBtn"), "paket2");
 }
 
 TEST_F(MenuTest, FirstVisitHelpStaysClosedOnceClosed) {
