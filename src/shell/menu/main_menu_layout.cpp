@@ -35,7 +35,7 @@ struct TileSpec {
 // The main panel's actions, the big ones first.
 const TileSpec mainTiles[] = {
     {"online", "Online Düello", "look/duel", palette::sky, "online"},
-    {"yenioyun", "Bilgi Arenası", "covers/BilgiArenasi", palette::orange, "yenioyun"},
+    {"yenioyun", "Bilgi Arenası", "covers/BilgiArenasi", palette::orange, "yenioyun", line::arenaName},
     {"ciftlikBtn", "Köyüm", "look/farm", palette::green, "ciftlik", line::farm},
     {"odulBtn", "Ödül Çarkı", "look/wheel", palette::pink, "odul", line::prizeWheel},
     {"gorevBtn", "Görevler", "look/tasks", palette::violet, "gorev", line::tasks},
@@ -58,7 +58,7 @@ const TileSpec moreTiles[] = {
     {"burclarBtn", "Burçlar", Picture::emoji("🔮"), palette::violet, "burclar"},
     {"iletisim", "Destek", Picture::emoji("🎧"), palette::sky, "iletisimB"},
     {"ayarBtn", "Ayarlar", Picture::emoji("⚙️"), palette::muted, "ayarlar", line::settings},
-    {"reklamAyarlari", "Reklamlar", Picture::emoji("📺"), palette::red, "AdsSettings"},
+    {"reklamAyarlari", "Reklam Ayarları", Picture::emoji("📺"), palette::red, "AdsSettings", line::advertSettings},
     {"yardim", "Yardım", Picture::emoji("❓"), palette::gold, "yardimGoster", line::help},
     {"kayitBtn", "Kayıt Ol", Picture::emoji("📝"), palette::green, "YeniKayit"},
     {"cikisBtn", "Çıkış", Picture::emoji("🚪"), palette::red, "oyundanCik", line::exit},
@@ -338,7 +338,8 @@ private:
             w_.kayitoluyari = prompt.root;
             translate(prompt.addText("Text", "Bu özellik için bir hesap gerekiyor."), line::registerPrompt);
             bind(button(prompt.card, "kayitol", "Kayıt Ol", "user_add", palette::green), "kayitAc");
-            bind(button(prompt.card, "giris", "Giriş Yap", "login", palette::sky), "girisAc");
+            translate(bind(button(prompt.card, "giris", "Giriş Yap", "login", palette::sky), "girisAc").find("Text"),
+                      line::logIn);
             bind(prompt.addClose("cancel"), "kayitkapat");
         }
         {

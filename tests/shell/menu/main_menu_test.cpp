@@ -205,6 +205,37 @@ TEST_F(MenuTest, PointsBarAndBonusTiers) {
     }
 }
 
+TEST_F(MenuTest, ARefreshAskedForTheNewDayResetsTheDay) {
+    editPlayer([](PlayerData& player) {
+        player.bespuanSkor = 5200;
+        player.jpuan = 420;
+        player.yilani = 6;
+        player.guncelleme = 1;
+        player.tarih = "01.03.2026";
+    });
+    for (const char* counter : {"kuppatlaky", "kamyoni", "gunlukGorev", "reklamYedek", "jetonYedek"})
+        settings().put(counter, 3);
+    openMenu();
+    ASSERT_TRUE(visible("baro2"));
+
+    auto& menu = behaviour<anamenu>();
+    menu.check = 1;
+    menu.DosyaIceriginiDegistir2();
+    EXPECT_EQ(menu.check, 0);
+    const PlayerData player = this->player();
+    EXPECT_EQ(player.bespuanSkor, 0);
+    EXPECT_EQ(player.yilani, 0);
+    EXPECT_EQ(player.anasayfa, 0);
+    EXPECT_EQ(player.jpuan, 420);
+    EXPECT_EQ(player.guncelleme, 1);
+    EXPECT_EQ(player.tarih, "02.03.2026");
+    for (const char* counter : {"kuppatlaky", "kamyoni", "gunlukGorev", "reklamYedek", "jetonYedek"})
+        EXPECT_EQ(settings().get(IntKey{counter}, -1), 0) << counter;
+    // The daily points start again, while the marks of this visit stay until the next.
+    EXPECT_EQ(text("gunlukbespuan"), "0");
+    EXPECT_TRUE(visible("baro2"));
+}
+
 TEST_F(MenuTest, BackgroundFollowsTheClock) {
     struct Case {
         int hour, minute;
