@@ -225,7 +225,7 @@ private:
     /// A small note on a tile's corner, for the day's event.
     static ui::Widget eventBadge(ui::Widget tile, std::string name) {
         const ui::Widget badge = tile.panel(std::move(name), surface::flat(palette::red)).floating();
-        badge.right(-10).top(-14).size(150, 56).passThrough();
+        badge.right(10).top(10).size(250, 56).passThrough();
         badge.label("Text", "", type::lightCaption.sized(28).colored(palette::white).oneLine()).sides(10);
         return pulses(badge);
     }
