@@ -4,6 +4,7 @@
 #include "look/look.h"
 
 // Grid, board and tap games
+#include "games/grid/Game2048/scene.h"
 #include "games/grid/Snake/scene.h"
 
 // Quiz, word and memory games
@@ -30,6 +31,7 @@ SceneTable sceneTable() {
 
         // Grid, board and tap games
         {{"yilan", "Tistis"}, snake::buildScene},
+        {{"2048", "oyun2048"}, game2048::buildScene},
 
         // Quiz, word and memory games
 
