@@ -4,6 +4,7 @@
 #include "look/look.h"
 
 // Grid, board and tap games
+#include "games/grid/CatchTheThief/scene.h"
 #include "games/grid/Game2048/scene.h"
 #include "games/grid/Snake/scene.h"
 
@@ -32,6 +33,7 @@ SceneTable sceneTable() {
         // Grid, board and tap games
         {{"yilan", "Tistis"}, snake::buildScene},
         {{"2048", "oyun2048"}, game2048::buildScene},
+        {{"hirsiz", "HirsiziYakala"}, thief::buildScene},
 
         // Quiz, word and memory games
 
