@@ -7,6 +7,7 @@
 #include "games/grid/CatchTheThief/scene.h"
 #include "games/grid/Game2048/scene.h"
 #include "games/grid/Snake/scene.h"
+#include "games/grid/WhackAMole/scene.h"
 
 // Quiz, word and memory games
 
@@ -34,6 +35,7 @@ SceneTable sceneTable() {
         {{"yilan", "Tistis"}, snake::buildScene},
         {{"2048", "oyun2048"}, game2048::buildScene},
         {{"hirsiz", "HirsiziYakala"}, thief::buildScene},
+        {{"kostebek", "ToprakAlti"}, mole::buildScene},
 
         // Quiz, word and memory games
 
