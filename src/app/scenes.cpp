@@ -9,9 +9,12 @@
 #include "shell/start/loading_screen.h"
 
 // Grid, board and tap games
+#include "games/grid/CatchTheThief/scene.h"
+#include "games/grid/Game2048/scene.h"
 #include "games/grid/Snake/scene.h"
 #include "games/grid/FruitSlicing/scene.h"
 #include "games/grid/StickBridge/scene.h"
+#include "games/grid/WhackAMole/scene.h"
 
 // Quiz, word and memory games
 #include "games/quiz/NumberGuess/scene.h"
@@ -45,6 +48,9 @@ SceneTable sceneTable() {
         {{"yilan", "Tistis"}, snake::buildScene},
         {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
         {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
+        {{"2048", "oyun2048"}, game2048::buildScene},
+        {{"hirsiz", "HirsiziYakala"}, thief::buildScene},
+        {{"kostebek", "ToprakAlti"}, mole::buildScene},
 
         // Quiz, word and memory games
         {{"SayiTuttum", "bilbakalim"}, number_guess::buildScene},
