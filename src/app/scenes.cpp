@@ -4,6 +4,7 @@
 #include "look/look.h"
 
 // Grid, board and tap games
+#include "games/grid/FlappingBird/scene.h"
 #include "games/grid/FruitSlicing/scene.h"
 #include "games/grid/StickBridge/scene.h"
 
@@ -31,6 +32,7 @@ SceneTable sceneTable() {
 
         // Grid, board and tap games
         {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
+        {{"bird", "BeyinGocu"}, flapping_bird::buildScene},
         {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
 
         // Quiz, word and memory games
