@@ -2,13 +2,21 @@
 
 // Shell
 #include "look/look.h"
+#include "shell/adverts/side_components.h"
+#include "shell/menu/game_list.h"
+#include "shell/menu/main_menu_layout.h"
+#include "shell/start/entry_screen.h"
+#include "shell/start/loading_screen.h"
 
 // Grid, board and tap games
 #include "games/grid/FlappingBird/scene.h"
 #include "games/grid/FruitSlicing/scene.h"
+#include "games/grid/Snake/scene.h"
 #include "games/grid/StickBridge/scene.h"
 
 // Quiz, word and memory games
+#include "games/quiz/NumberGuess/scene.h"
+#include "games/quiz/QuickAddition/scene.h"
 
 // Online duel
 
@@ -27,15 +35,26 @@ namespace tembarol {
 SceneTable sceneTable() {
     return {
         // Shell
-        {{"anaekran"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
-        {{"AnaProfil"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
+        {{"anaekran"}, buildEntryScene},
+        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene); }},
+        {{"AdsSettings"}, buildAdsSettingsScene},
+        {{"AnaProfil"}, buildMainMenu},
+        {{"MiniOyunlar"}, buildGameList},
+        {{std::string(launcherScene)}, buildLauncher},
 
         // Grid, board and tap games
+        {{"yilan", "Tistis"}, snake::buildScene},
         {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
         {{"bird", "BeyinGocu"}, flapping_bird::buildScene},
         {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
 
         // Quiz, word and memory games
+        {{"SayiTuttum", "bilbakalim"}, number_guess::buildScene},
+        {{"SayiTuttumBitti"}, number_guess::buildWonScene},
+        {{"SayiTuttumKazanamadi"}, number_guess::buildLostScene},
+        {{"HizliToplama", "toplama"}, quick_addition::buildScene},
+        {{"HizliToplamaBitti"}, quick_addition::buildWonScene},
+        {{"HizliToplamaKazanamadi"}, quick_addition::buildLostScene},
 
         // Online duel
 
