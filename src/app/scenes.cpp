@@ -9,6 +9,7 @@
 #include "shell/start/loading_screen.h"
 
 // Grid, board and tap games
+#include "games/grid/BlockStacking/scene.h"
 #include "games/grid/FlappingBird/scene.h"
 #include "games/grid/FruitSlicing/scene.h"
 #include "games/grid/Snake/scene.h"
@@ -46,6 +47,7 @@ SceneTable sceneTable() {
         {{"yilan", "Tistis"}, snake::buildScene},
         {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
         {{"bird", "BeyinGocu"}, flapping_bird::buildScene},
+        {{"kutu", "BlokYerlestir"}, block_stacking::buildScene},
         {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
 
         // Quiz, word and memory games
