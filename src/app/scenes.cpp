@@ -12,7 +12,10 @@
 #include "games/grid/CatchTheThief/scene.h"
 #include "games/grid/Game2048/scene.h"
 #include "games/grid/Snake/scene.h"
+#include "games/grid/BlockStacking/scene.h"
+#include "games/grid/FlappingBird/scene.h"
 #include "games/grid/FruitSlicing/scene.h"
+#include "games/grid/Snake/scene.h"
 #include "games/grid/StickBridge/scene.h"
 #include "games/grid/WhackAMole/scene.h"
 
@@ -47,6 +50,8 @@ SceneTable sceneTable() {
         // Grid, board and tap games
         {{"yilan", "Tistis"}, snake::buildScene},
         {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
+        {{"bird", "BeyinGocu"}, flapping_bird::buildScene},
+        {{"kutu", "BlokYerlestir"}, block_stacking::buildScene},
         {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
         {{"2048", "oyun2048"}, game2048::buildScene},
         {{"hirsiz", "HirsiziYakala"}, thief::buildScene},
