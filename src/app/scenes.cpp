@@ -8,6 +8,7 @@
 // Quiz, word and memory games
 #include "games/quiz/NumberGuess/scene.h"
 #include "games/quiz/QuickAddition/scene.h"
+#include "games/quiz/VisualMemory/scene.h"
 
 // Online duel
 
@@ -38,6 +39,9 @@ SceneTable sceneTable() {
         {{"HizliToplama", "toplama"}, quick_addition::buildScene},
         {{"HizliToplamaBitti"}, quick_addition::buildWonScene},
         {{"HizliToplamaKazanamadi"}, quick_addition::buildLostScene},
+        {{"GorselHafiza", "hafizaoyunu"}, visual_memory::buildScene},
+        {{"GorselHafizaBitti"}, visual_memory::buildWonScene},
+        {{"GorselHafizaKazanamadi"}, visual_memory::buildLostScene},
 
         // Online duel
 
