@@ -8,6 +8,7 @@
 // Quiz, word and memory games
 #include "games/quiz/NumberGuess/scene.h"
 #include "games/quiz/QuickAddition/scene.h"
+#include "games/quiz/ThreeCups/scene.h"
 #include "games/quiz/VisualMemory/scene.h"
 
 // Online duel
@@ -42,6 +43,9 @@ SceneTable sceneTable() {
         {{"GorselHafiza", "hafizaoyunu"}, visual_memory::buildScene},
         {{"GorselHafizaBitti"}, visual_memory::buildWonScene},
         {{"GorselHafizaKazanamadi"}, visual_memory::buildLostScene},
+        {{"UcBardak", "bulbakalim"}, three_cups::buildScene},
+        {{"UcBardakBitti"}, three_cups::buildWonScene},
+        {{"UcBardakKazanamadi"}, three_cups::buildLostScene},
 
         // Online duel
 
