@@ -9,6 +9,7 @@
 #include "games/quiz/NumberGuess/scene.h"
 #include "games/quiz/QuickAddition/scene.h"
 #include "games/quiz/ThreeCups/scene.h"
+#include "games/quiz/TimedHangman/scene.h"
 #include "games/quiz/VisualMemory/scene.h"
 
 // Online duel
@@ -46,6 +47,9 @@ SceneTable sceneTable() {
         {{"UcBardak", "bulbakalim"}, three_cups::buildScene},
         {{"UcBardakBitti"}, three_cups::buildWonScene},
         {{"UcBardakKazanamadi"}, three_cups::buildLostScene},
+        {{"ManOyunu", "adamasmaca"}, hangman::buildScene},
+        {{"ManOyunuBitti"}, hangman::buildWonScene},
+        {{"ManOyunuKazanamadi"}, hangman::buildLostScene},
 
         // Online duel
 
