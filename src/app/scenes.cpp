@@ -22,6 +22,9 @@
 // Quiz, word and memory games
 #include "games/quiz/NumberGuess/scene.h"
 #include "games/quiz/QuickAddition/scene.h"
+#include "games/quiz/ThreeCups/scene.h"
+#include "games/quiz/TimedHangman/scene.h"
+#include "games/quiz/VisualMemory/scene.h"
 
 // Online duel
 
@@ -64,6 +67,15 @@ SceneTable sceneTable() {
         {{"HizliToplama", "toplama"}, quick_addition::buildScene},
         {{"HizliToplamaBitti"}, quick_addition::buildWonScene},
         {{"HizliToplamaKazanamadi"}, quick_addition::buildLostScene},
+        {{"GorselHafiza", "hafizaoyunu"}, visual_memory::buildScene},
+        {{"GorselHafizaBitti"}, visual_memory::buildWonScene},
+        {{"GorselHafizaKazanamadi"}, visual_memory::buildLostScene},
+        {{"UcBardak", "bulbakalim"}, three_cups::buildScene},
+        {{"UcBardakBitti"}, three_cups::buildWonScene},
+        {{"UcBardakKazanamadi"}, three_cups::buildLostScene},
+        {{"ManOyunu", "adamasmaca"}, hangman::buildScene},
+        {{"ManOyunuBitti"}, hangman::buildWonScene},
+        {{"ManOyunuKazanamadi"}, hangman::buildLostScene},
 
         // Online duel
 
