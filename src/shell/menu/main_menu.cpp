@@ -9,8 +9,8 @@
 #include "shell/game_registry.h"
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
-#include "shell/menu/statistics_hook.h"
 #include "shell/player_file.h"
+#include "shell/statistics_upload.h"
 #include "shell/text/content_text.h"
 
 namespace tembarol {
@@ -97,6 +97,15 @@ void show(ui::Widget widget, bool shown = true) {
 void setText(ui::Widget widget, std::string text) {
     if (widget) widget.setText(std::move(text));
 }
+/// The new day, on the record that the profile refresh holds: the file's counters begin again, dated today, and so
+/// do the settings that count the day.
+void beginDay(const Behaviour& menu, PlayerData& player) {
+    player.beginDay(menu.platform().clock.now().date());
+    Settings& settings = menu.settings();
+    resetArcadeCounters(settings);
+    for (IntKey day : {key::gunlukGorev, key::reklamYedek, key::jetonYedek}) settings.set(day, 0);
+}
+
 /// Two decimals with a point, whatever the device's separator; "0" for nothing.
 std::string farmBalanceText(float profit) {
     std::string text = fmt::format("{:.2f}", profit);
@@ -156,7 +165,12 @@ void anamenu::onStart() {
     showBackgroundByClock();
     showFarmBalance();
     DosyaIceriginiDegistir2();
-    startStatisticsUpload(*this);
+    run(guncelleCheck(*this, {.newDay =
+                                  [this] {
+                                      check = 1;
+                                      DosyaIceriginiDegistir2();
+                                  },
+                              .failed = [this] { setText(w.kullaniciAdiText, "Bir hata oluştu..."); }}));
 
     platform().push.tokenReceived.add(*this, &anamenu::OnTokenReceived);
     platform().push.subscribe(dil);
@@ -196,7 +210,7 @@ void anamenu::DosyaIceriginiDegistir2() {
         if (w.avatarResim) w.avatarResim.setPicture("avatar/" + player.avatar);
         kept<DontDestroy2>(*this).bespuandurum = 2;
 
-        if (check == 1) dailyReset(*this, player);
+        if (check == 1) beginDay(*this, player);
         showPoints(player.jpuan, player.bespuanSkor);
     });
     check = 0;

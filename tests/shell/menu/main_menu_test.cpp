@@ -236,6 +236,30 @@ TEST_F(MenuTest, ARefreshAskedForTheNewDayResetsTheDay) {
     EXPECT_TRUE(visible("baro2"));
 }
 
+TEST_F(MenuTest, TheUploadsAnswerOfANewDayResetsTheDay) {
+    const auto played = [](PlayerData& player) {
+        player.yilani = 4;
+        player.guncelleme = 1;
+    };
+    editPlayer(played);
+    http().answer("vg3.php", "!0");
+    openMenu();
+    EXPECT_EQ(player().yilani, 0);
+    EXPECT_EQ(player().guncelleme, 1);
+
+    editPlayer(played);
+    http().answer("vg3.php", "!1");
+    openMenu();
+    EXPECT_EQ(player().yilani, 4);
+    EXPECT_EQ(player().guncelleme, 0);
+
+    editPlayer(played);
+    http().refuse("vg3.php");
+    openMenu();
+    EXPECT_EQ(text("kullaniciAdiText"), "Bir hata oluştu...");
+    EXPECT_EQ(player().guncelleme, 1);
+}
+
 TEST_F(MenuTest, BackgroundFollowsTheClock) {
     struct Case {
         int hour, minute;
