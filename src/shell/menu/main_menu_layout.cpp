@@ -252,7 +252,7 @@ private:
     void mainPanel() {
         const ui::Widget panel =
             canvas_.group("anamenuPanel").sides(32).top(32 + topCardHeight + 24).bottom(BannerSlot::height + 16);
-        w_.anamenuPanel = panel;
+        w_.anamenuPanel = popsIn(panel);
         const ui::Widget list = panel.scrollView("Liste").content().column(28).padding(0, 8);
 
         // The way into the games stands first and largest.
@@ -291,7 +291,7 @@ private:
 
     /// The games as the main menu opens them, with the ways to the full list and the arcade launcher.
     ui::Widget gamesPanel(std::string name, std::string_view handlerOf2048) {
-        const ui::Widget panel = canvas_.group(std::move(name));
+        const ui::Widget panel = popsIn(canvas_.group(std::move(name)));
         bind(backButton(panel, "anamenuDon"), "anamenuDon");
         const ui::Widget title =
             panel.label("Title", "Oyunlar", type::display.sized(72)).sides(170).top(36).height(112);
