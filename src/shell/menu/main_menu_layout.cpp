@@ -2,6 +2,8 @@
 
 #include "shell/menu/main_menu_layout.h"
 
+#include <fmt/format.h>
+
 #include "look/look.h"
 #include "shell/decoration.h"
 #include "shell/game_registry.h"
@@ -262,7 +264,7 @@ private:
         const ui::Widget caption =
             games.label("Text", "Oyunlar", type::lightTitle.sized(76).left()).left(260).right(150).top(36).height(100);
         translate(caption, line::games);
-        games.label("Note", "40'tan fazla oyun seni bekliyor", type::lightBody.sized(36).left())
+        games.label("Note", fmt::format("{} oyun seni bekliyor", allGames().size()), type::lightBody.sized(36).left())
             .left(260)
             .right(150)
             .top(140)
