@@ -56,6 +56,8 @@ public:
 
     void onCreate() override;
     void update() override;
+    /// Takes its canvas along, so that a new manager starts with a clean screen.
+    void onDestroy() override;
 
 private:
     enum class Kind { Banner, Odullu, Gecis, Ozel };
@@ -89,6 +91,7 @@ private:
     void allowClosing();
 
     std::unique_ptr<Advert> bunnerOBJ, interOBJ, RewOBJ, sandikReward, haritaReward, yarisReward, appAds;
+    ui::Widget canvas_;
     int loads_ = 0;  ///< Interstitials loaded in this run.
     Job countdown_, backup_;
 };
