@@ -117,6 +117,7 @@ void aDCaller::onCreate() {
     wire(*bunnerOBJ, Kind::Banner);
     wire(*interOBJ, Kind::Gecis);
     wire(*RewOBJ, Kind::Odullu);
+    // yuklemeKontrol, yuklemeKontrol3 and yuklemeKontrol2 mark them loaded.
     wireReward(*sandikReward, key::sandikReklamiHazir, &aDCaller::kodSayfasi);
     wireReward(*haritaReward, key::haritaReklamiHazir, &aDCaller::haritaSayfasi);
     wireReward(*yarisReward, key::yarisTahminHazir, &aDCaller::tahminSayfasi);

@@ -63,6 +63,9 @@ private:
     enum class Kind { Banner, Odullu, Gecis, Ozel };
     struct Wiring;
 
+    /// Hands every event of a banner, rewarded or interstitial advert to `onEvent`. Their handlers (`bannerYuklendi`,
+    /// `bannerTikla`, `odulAcildi`, `odulKapatildi`, `gecisYuklenirkenHata`, `gecisKapatildi` and the others) are the
+    /// rows of the counter table in `count` and the branches of `onEvent`.
     void wire(Advert& advert, Kind kind);
     void wireReward(Advert& advert, const IntKey& ready, void (aDCaller::*granted)());
     void count(Kind kind, Event<> Advert::*event);
