@@ -37,10 +37,15 @@ TEST_F(Decoration, FirstPictureCrossesToTheRightAndStartsAgain) {
 
 TEST_F(Decoration, SecondPictureFallsDiagonally) {
     const auto& animator = animate(false, true);
-    stepSeconds(4);
-    const Vec3 at = place(animator.efekt2);
-    EXPECT_LT(at.x, 0);
-    EXPECT_EQ(at.x, at.y);
+    float lowest = 0;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        step();
+        const Vec3 at = place(animator.efekt2);
+        ASSERT_EQ(at.x, at.y);
+        lowest = std::min(lowest, at.x);
+    }
+    EXPECT_LE(lowest, -500);
+    EXPECT_GT(lowest, -510);
 }
 
 TEST_F(Decoration, PictureThatStartsBeyondItsExitNeverMoves) {
