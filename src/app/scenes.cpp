@@ -7,6 +7,7 @@
 #include "games/grid/CatchTheThief/scene.h"
 #include "games/grid/Game2048/scene.h"
 #include "games/grid/Snake/scene.h"
+#include "games/grid/Sudoku/scene.h"
 #include "games/grid/WhackAMole/scene.h"
 
 // Quiz, word and memory games
@@ -36,6 +37,8 @@ SceneTable sceneTable() {
         {{"2048", "oyun2048"}, game2048::buildScene},
         {{"hirsiz", "HirsiziYakala"}, thief::buildScene},
         {{"kostebek", "ToprakAlti"}, mole::buildScene},
+        {{"SudokuMenu"}, sudoku::buildMenu},
+        {{"Sudoku"}, sudoku::buildScene},
 
         // Quiz, word and memory games
 
