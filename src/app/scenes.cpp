@@ -6,6 +6,7 @@
 // Grid, board and tap games
 #include "games/grid/CatchTheThief/scene.h"
 #include "games/grid/Game2048/scene.h"
+#include "games/grid/SlidingPuzzle/scene.h"
 #include "games/grid/Snake/scene.h"
 #include "games/grid/Sudoku/scene.h"
 #include "games/grid/WhackAMole/scene.h"
@@ -39,6 +40,7 @@ SceneTable sceneTable() {
         {{"kostebek", "ToprakAlti"}, mole::buildScene},
         {{"SudokuMenu"}, sudoku::buildMenu},
         {{"Sudoku"}, sudoku::buildScene},
+        {{"Yapboz"}, puzzle::buildScene},
 
         // Quiz, word and memory games
 
