@@ -7,8 +7,8 @@
 namespace tembarol::puzzle {
 namespace {
 
-using testing::Eq;
 using testing::ElementsAre;
+using testing::Eq;
 
 class SlidingPuzzleTest : public AppTest {
 protected:

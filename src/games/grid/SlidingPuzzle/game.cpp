@@ -21,9 +21,10 @@ void GameManager2::CreateGamePieces(float gap) {
     for (int r = 0; r < size; ++r)
         for (int c = 0; c < size; ++c) {
             const int index = r * size + c;
-            const ui::Widget piece = gameTransform.image(std::to_string(index), picture_)
-                                         .size((2 * w - gap) * boardHalf_);
-            piece.object().position = Vec3{-1 + w + 2 * w * static_cast<float>(c), 1 - w - 2 * w * static_cast<float>(r), 0} * boardHalf_;
+            const ui::Widget piece =
+                gameTransform.image(std::to_string(index), picture_).size((2 * w - gap) * boardHalf_);
+            piece.object().position =
+                Vec3{-1 + w + 2 * w * static_cast<float>(c), 1 - w - 2 * w * static_cast<float>(r), 0} * boardHalf_;
             pieces_.push_back(piece);
             if (index == size * size - 1) {
                 emptyLocation_ = index;

@@ -17,17 +17,18 @@ const Picture picture{"games/SlidingPuzzle/picture"};
 void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Sunset);
     auto& game = scene.add("Game").attach<GameManager2>(
-        GameManager2::Tuning{.size = 3, .gapThickness = 0.01f, .reshuffleDelay = 0.5f, .boardSize = boardSize}, picture);
+        GameManager2::Tuning{.size = 3, .gapThickness = 0.01f, .reshuffleDelay = 0.5f, .boardSize = boardSize},
+        picture);
 
     backButton(canvas).onClick(game, [&game] { loadMainMenu(game); });
     canvas.label("Title", "Yapboz", type::display).left(180).right(180).top(40).height(130);
 
-    const ui::Widget frame = canvas.panel("Frame", surface::raised(palette::night, 48))
-                                 .size(boardSize + 60)
-                                 .top(topBarHeight + 40);
+    const ui::Widget frame =
+        canvas.panel("Frame", surface::raised(palette::night, 48)).size(boardSize + 60).top(topBarHeight + 40);
     game.gameTransform = frame.group("Board").size(boardSize);
 
-    const ui::Widget goal = canvas.panel("Goal", surface::glass).size(boardSize + 60, 300).top(topBarHeight + boardSize + 140);
+    const ui::Widget goal =
+        canvas.panel("Goal", surface::glass).size(boardSize + 60, 300).top(topBarHeight + boardSize + 140);
     goal.image("Preview", picture).left(24).size(252).at(0, 0);
     goal.label("Caption", "Resmi tamamla: boşluğun yanındaki parçaya dokun.", type::lightBody).left(300).right(24);
 }

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "games/frame/frame_layout.h"
 #include "games/grid/Sudoku/game.h"
+#include "games/grid/common/decoration.h"
 #include "shell/kept_objects.h"
 
 namespace tembarol::sudoku {
@@ -75,7 +76,8 @@ void buildScene(Scene& scene) {
     board.cellTemplate = cellTemplate;
 
     backButton(canvas).onClick([&scene] { scene.load("SudokuMenu"); });
-    canvas.label("Title", "Sudoku", type::display).left(180).right(180).top(40).height(130);
+    canvas.label("Title", "Sudoku", type::display).left(180).right(360).top(40).height(130);
+    pill(canvas, "Clock", "icons/clock", "00:00").right(margin).top(57).object().attach<grid::TimerCountUp>();
 
     const ui::Widget tray = canvas.panel("Tray", surface::raised(palette::night, 44))
                                 .size(3 * squareSize + 2 * squareGap + 40)
