@@ -2,16 +2,30 @@
 
 // Shell
 #include "look/look.h"
+#include "shell/adverts/side_components.h"
+#include "shell/menu/game_list.h"
+#include "shell/menu/main_menu_layout.h"
+#include "shell/start/entry_screen.h"
+#include "shell/start/loading_screen.h"
 
 // Grid, board and tap games
+#include "games/grid/BlockStacking/scene.h"
 #include "games/grid/CatchTheThief/scene.h"
+#include "games/grid/FlappingBird/scene.h"
+#include "games/grid/FruitSlicing/scene.h"
 #include "games/grid/Game2048/scene.h"
 #include "games/grid/SlidingPuzzle/scene.h"
 #include "games/grid/Snake/scene.h"
+#include "games/grid/StickBridge/scene.h"
 #include "games/grid/Sudoku/scene.h"
 #include "games/grid/WhackAMole/scene.h"
 
 // Quiz, word and memory games
+#include "games/quiz/NumberGuess/scene.h"
+#include "games/quiz/QuickAddition/scene.h"
+#include "games/quiz/ThreeCups/scene.h"
+#include "games/quiz/TimedHangman/scene.h"
+#include "games/quiz/VisualMemory/scene.h"
 
 // Online duel
 
@@ -30,11 +44,19 @@ namespace tembarol {
 SceneTable sceneTable() {
     return {
         // Shell
-        {{"anaekran"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
-        {{"AnaProfil"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
+        {{"anaekran"}, buildEntryScene},
+        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene); }},
+        {{"AdsSettings"}, buildAdsSettingsScene},
+        {{"AnaProfil"}, buildMainMenu},
+        {{"MiniOyunlar"}, buildGameList},
+        {{std::string(launcherScene)}, buildLauncher},
 
         // Grid, board and tap games
         {{"yilan", "Tistis"}, snake::buildScene},
+        {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
+        {{"bird", "BeyinGocu"}, flapping_bird::buildScene},
+        {{"kutu", "BlokYerlestir"}, block_stacking::buildScene},
+        {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
         {{"2048", "oyun2048"}, game2048::buildScene},
         {{"hirsiz", "HirsiziYakala"}, thief::buildScene},
         {{"kostebek", "ToprakAlti"}, mole::buildScene},
@@ -43,6 +65,21 @@ SceneTable sceneTable() {
         {{"Yapboz"}, puzzle::buildScene},
 
         // Quiz, word and memory games
+        {{"SayiTuttum", "bilbakalim"}, number_guess::buildScene},
+        {{"SayiTuttumBitti"}, number_guess::buildWonScene},
+        {{"SayiTuttumKazanamadi"}, number_guess::buildLostScene},
+        {{"HizliToplama", "toplama"}, quick_addition::buildScene},
+        {{"HizliToplamaBitti"}, quick_addition::buildWonScene},
+        {{"HizliToplamaKazanamadi"}, quick_addition::buildLostScene},
+        {{"GorselHafiza", "hafizaoyunu"}, visual_memory::buildScene},
+        {{"GorselHafizaBitti"}, visual_memory::buildWonScene},
+        {{"GorselHafizaKazanamadi"}, visual_memory::buildLostScene},
+        {{"UcBardak", "bulbakalim"}, three_cups::buildScene},
+        {{"UcBardakBitti"}, three_cups::buildWonScene},
+        {{"UcBardakKazanamadi"}, three_cups::buildLostScene},
+        {{"ManOyunu", "adamasmaca"}, hangman::buildScene},
+        {{"ManOyunuBitti"}, hangman::buildWonScene},
+        {{"ManOyunuKazanamadi"}, hangman::buildLostScene},
 
         // Online duel
 
