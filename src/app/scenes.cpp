@@ -9,14 +9,15 @@
 #include "shell/start/loading_screen.h"
 
 // Grid, board and tap games
-#include "games/grid/CatchTheThief/scene.h"
-#include "games/grid/Game2048/scene.h"
-#include "games/grid/Snake/scene.h"
 #include "games/grid/BlockStacking/scene.h"
+#include "games/grid/CatchTheThief/scene.h"
 #include "games/grid/FlappingBird/scene.h"
 #include "games/grid/FruitSlicing/scene.h"
+#include "games/grid/Game2048/scene.h"
+#include "games/grid/SlidingPuzzle/scene.h"
 #include "games/grid/Snake/scene.h"
 #include "games/grid/StickBridge/scene.h"
+#include "games/grid/Sudoku/scene.h"
 #include "games/grid/WhackAMole/scene.h"
 
 // Quiz, word and memory games
@@ -59,6 +60,9 @@ SceneTable sceneTable() {
         {{"2048", "oyun2048"}, game2048::buildScene},
         {{"hirsiz", "HirsiziYakala"}, thief::buildScene},
         {{"kostebek", "ToprakAlti"}, mole::buildScene},
+        {{"SudokuMenu"}, sudoku::buildMenu},
+        {{"Sudoku"}, sudoku::buildScene},
+        {{"Yapboz"}, puzzle::buildScene},
 
         // Quiz, word and memory games
         {{"SayiTuttum", "bilbakalim"}, number_guess::buildScene},
