@@ -10,6 +10,7 @@
 
 // Grid, board and tap games
 #include "games/grid/BlockStacking/scene.h"
+#include "games/grid/Bounce/scene.h"
 #include "games/grid/FlappingBird/scene.h"
 #include "games/grid/FruitSlicing/scene.h"
 #include "games/grid/Snake/scene.h"
@@ -47,6 +48,7 @@ SceneTable sceneTable() {
         {{"yilan", "Tistis"}, snake::buildScene},
         {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
         {{"bird", "BeyinGocu"}, flapping_bird::buildScene},
+        {{"Bounce", "ToplaTirman"}, bounce::buildScene},
         {{"kutu", "BlokYerlestir"}, block_stacking::buildScene},
         {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
 
