@@ -9,16 +9,23 @@
 #include "shell/start/loading_screen.h"
 
 // Grid, board and tap games
+#include "games/grid/CatchTheThief/scene.h"
+#include "games/grid/Game2048/scene.h"
+#include "games/grid/Snake/scene.h"
 #include "games/grid/BlockStacking/scene.h"
 #include "games/grid/Bounce/scene.h"
 #include "games/grid/FlappingBird/scene.h"
 #include "games/grid/FruitSlicing/scene.h"
 #include "games/grid/Snake/scene.h"
 #include "games/grid/StickBridge/scene.h"
+#include "games/grid/WhackAMole/scene.h"
 
 // Quiz, word and memory games
 #include "games/quiz/NumberGuess/scene.h"
 #include "games/quiz/QuickAddition/scene.h"
+#include "games/quiz/ThreeCups/scene.h"
+#include "games/quiz/TimedHangman/scene.h"
+#include "games/quiz/VisualMemory/scene.h"
 
 // Online duel
 
@@ -51,6 +58,9 @@ SceneTable sceneTable() {
         {{"Bounce", "ToplaTirman"}, bounce::buildScene},
         {{"kutu", "BlokYerlestir"}, block_stacking::buildScene},
         {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
+        {{"2048", "oyun2048"}, game2048::buildScene},
+        {{"hirsiz", "HirsiziYakala"}, thief::buildScene},
+        {{"kostebek", "ToprakAlti"}, mole::buildScene},
 
         // Quiz, word and memory games
         {{"SayiTuttum", "bilbakalim"}, number_guess::buildScene},
@@ -59,6 +69,15 @@ SceneTable sceneTable() {
         {{"HizliToplama", "toplama"}, quick_addition::buildScene},
         {{"HizliToplamaBitti"}, quick_addition::buildWonScene},
         {{"HizliToplamaKazanamadi"}, quick_addition::buildLostScene},
+        {{"GorselHafiza", "hafizaoyunu"}, visual_memory::buildScene},
+        {{"GorselHafizaBitti"}, visual_memory::buildWonScene},
+        {{"GorselHafizaKazanamadi"}, visual_memory::buildLostScene},
+        {{"UcBardak", "bulbakalim"}, three_cups::buildScene},
+        {{"UcBardakBitti"}, three_cups::buildWonScene},
+        {{"UcBardakKazanamadi"}, three_cups::buildLostScene},
+        {{"ManOyunu", "adamasmaca"}, hangman::buildScene},
+        {{"ManOyunuBitti"}, hangman::buildWonScene},
+        {{"ManOyunuKazanamadi"}, hangman::buildLostScene},
 
         // Online duel
 

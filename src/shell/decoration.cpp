@@ -29,7 +29,7 @@ void BackgroundEffectsAnimator::onStart() {
 }
 
 Sequence BackgroundEffectsAnimator::pause() {
-    co_await seconds(random().range(0.5f, 2));
+    co_await seconds(random().range(shortestPause, longestPause));
 }
 
 Sequence BackgroundEffectsAnimator::Efekt1HareketEt() {

@@ -15,6 +15,7 @@ public:
     float cikisX1 = 2000;      ///< The first moves while its x is below this.
     float cikisX2 = -500;      ///< The second moves while its x is above this, or its y above `cikisY2`.
     float cikisY2 = -500;
+    float shortestPause = 0.5f, longestPause = 2;  ///< Seconds before each pass, drawn evenly.
 
     void onStart() override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/settings.h"
 #include "shell/keys.h"
+#include "shell/menu/friends_scores.h"
 #include "shell/player_data.h"
 #include "shell/start/notifications.h"
 
@@ -39,7 +40,7 @@ void DontDestroy3::setQuestionCounts() {
 void ensureKeptObjects(Scene& scene) {
     if (!scene.find<DontDestroy>()) {
         Object& kept = scene.add("DontDestroy").keep();
-        kept.attach<DontDestroy>();
+        carryFriendsScores(kept.attach<DontDestroy>());
         kept.attach<NotificationController>();
     }
     ensure<DontDestroy2>(scene, "DontDestroy2");

@@ -253,7 +253,7 @@ TEST_F(OwnAdvert, OpensWithACountdownAndLeadsToItsPage) {
     EXPECT_EQ(text("zamanText"), "4");
     stepSeconds(4);
     EXPECT_TRUE(visible("ozelreklam/kapat"));
-    EXPECT_FALSE(visible("cancel"));
+    EXPECT_FALSE(visible("ozelreklam/cancel"));
 
     tap("ozelreklam/incele");
     EXPECT_THAT(device().openedPages(), ElementsAre(HasSubstr("/sayfa/kanal")));

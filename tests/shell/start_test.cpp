@@ -81,6 +81,9 @@ TEST(StartUp, ASecondLaunchKeepsTheCountersAndTheAccount) {
 TEST(StartUp, OfflineLaunchPlaysAsAGuestAndSendsNothing) {
     TestApp app({.offline = true});
     app.signIn();
+    // A guest on a new device has no player file, and the main menu says so.
+    EXPECT_THAT(app.logged.errors(), Each(StartsWith("File not found: ")));
+    app.logged.clear();
     EXPECT_EQ(app.behaviour<DontDestroy>().sayi, 0);
     EXPECT_EQ(app.behaviour<DontDestroy>().bannerdurumu, "1");
     EXPECT_EQ(app.behaviour<DontDestroy2>().oyuncuAdi, "Çevrimdışı");
@@ -94,6 +97,7 @@ TEST(StartUp, FailedSignInFallsBackToTheGuest) {
     TestApp app;
     app.http().refuse("giriskontrol.php");
     app.signIn();
+    app.logged.clear();  // no player file for the main menu
     EXPECT_EQ(app.behaviour<DontDestroy2>().oyuncuAdi, "Çevrimdışı");
     EXPECT_EQ(app.settings().get(key::uid), "test-device");
 }

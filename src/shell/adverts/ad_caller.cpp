@@ -133,7 +133,12 @@ void aDCaller::onCreate() {
     reklambilgisi = marks.label("reklambilgisi", "", type::lightCaption).width(180);
 
     ozelreklam = canvas.panel("ozelreklam", {.color = palette::night, .bottom = palette::violet.darker(0.4f)});
-    const ui::Widget poster = ozelreklam.panel("Poster", surface::card).sides(70).top(230).bottom(420).clip();
+    const ui::Widget poster =
+        ozelreklam.panel("Poster", {.color = palette::violet.darker(0.25f), .radius = 48, .shadow = 30})
+            .sides(70)
+            .top(230)
+            .bottom(420)
+            .clip();
     rawImage = poster.image("rawImage", "look/gift").inset(0);
     rawImage.onClick(*this, &aDCaller::ozelTiklandi);
     ozelreklam.panel("Tag", surface::flat(palette::gold, 16))

@@ -1,5 +1,6 @@
 #include "shell/adverts/side_components.h"
 
+#include "engine/render/drawable.h"
 #include "look/look.h"
 #include "platform/platform.h"
 #include "shell/adverts/ad_caller.h"
@@ -41,9 +42,15 @@ void BannerAdStateHolder::onStart() {
 }
 
 void AdFrequencySettingScreen::onStart() {
-    yazi.setText(
-        fmt::format("Şuan'da {} oyunda 1 reklam çıkıyor. Kaç oyunda reklam çıkmasını istiyorsanız seçebilirsiniz.",
-                    settings().get(key::ReklamSayisi)));
+    const int current = settings().get(key::ReklamSayisi);
+    yazi.setText(fmt::format(
+        "Şuan'da {} oyunda 1 reklam çıkıyor. Kaç oyunda reklam çıkmasını istiyorsanız seçebilirsiniz.", current));
+    markChoice(current);
+}
+
+void AdFrequencySettingScreen::markChoice(int sayi) {
+    for (const auto& [choice, button] : buttons_)
+        button.as<Shape>().style = surface::raised(choice == sayi ? palette::green : palette::sky);
 }
 
 void AdFrequencySettingScreen::reklamAta(int sayi) {
@@ -52,6 +59,7 @@ void AdFrequencySettingScreen::reklamAta(int sayi) {
         "{} oyunda bir reklam seçeneği seçildi. Reklam yüklenince ve hazır olunca oyun bitimlerinde gösterilecektir.",
         sayi));
     popsIn(sonuc.show());
+    markChoice(sayi);
 }
 
 void AdFrequencySettingScreen::geriDon() {
@@ -72,8 +80,9 @@ void buildAdsSettingsScene(Scene& scene) {
     options.label("Heading", "Kaç oyunda bir reklam?", type::heading).fitHeight();
     const ui::Widget grid = options.group("Sayilar").fitHeight().grid(3, 24, 150);
     for (const int choice : AdFrequencySettingScreen::choices)
-        button(grid, fmt::format("secim{}", choice), fmt::format("{} oyun", choice), "play", palette::sky)
-            .onClick(page, [&page, choice] { page.reklamAta(choice); });
+        page.buttons_.emplace_back(
+            choice, button(grid, fmt::format("secim{}", choice), fmt::format("{} oyun", choice), "play", palette::sky)
+                        .onClick(page, [&page, choice] { page.reklamAta(choice); }));
 
     page.sonuc = body.panel("sonuc", surface::glass).fitHeight().padding(48, 36).hide();
     page.sonuc.label("Text", "", type::lightBody).fitHeight();

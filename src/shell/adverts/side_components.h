@@ -33,7 +33,7 @@ public:
 class AdFrequencySettingScreen : public Behaviour {
 public:
     /// The choices it offers.
-    static constexpr std::array<int, 5> choices{2, 3, 4, 6, 8};
+    static constexpr std::array<int, 6> choices{2, 3, 4, 5, 6, 8};
 
     ui::Widget yazi;   ///< The current setting.
     ui::Widget sonuc;  ///< The confirmation of a choice.
@@ -42,6 +42,12 @@ public:
     /// Sets the number of games per interstitial.
     void reklamAta(int sayi);
     void geriDon();
+
+private:
+    friend void buildAdsSettingsScene(Scene& scene);
+    /// Marks the button of the current choice.
+    void markChoice(int sayi);
+    std::vector<std::pair<int, ui::Widget>> buttons_;
 };
 
 /// Lays out the scene "AdsSettings".

@@ -11,9 +11,8 @@ namespace tembarol {
 
 /// What the main menu shows and switches. Every widget is made by the layout; a missing one is passed over.
 struct MainMenuWidgets {
-    // Backgrounds by the time of day, and the two drifting decorations over them.
+    // Backgrounds by the time of day.
     ui::Widget gunduz, gunbatimi, gece;  ///< Day, sunset, night.
-    ui::Widget efekt1, efekt2;
 
     // The top card.
     ui::Widget ustPanel;

@@ -3,9 +3,9 @@
 #include "shell/menu/main_menu_layout.h"
 
 #include "look/look.h"
+#include "shell/decoration.h"
 #include "shell/game_registry.h"
 #include "shell/menu/covers.h"
-#include "shell/menu/drift.h"
 #include "shell/menu/game_list.h"
 #include "shell/menu/main_menu.h"
 
@@ -35,7 +35,7 @@ struct TileSpec {
 // The main panel's actions, the big ones first.
 const TileSpec mainTiles[] = {
     {"online", "Online Düello", "look/duel", palette::sky, "online"},
-    {"yenioyun", "Bilgi Arenası", "covers/BilgiArenasi", palette::orange, "yenioyun"},
+    {"yenioyun", "Bilgi Arenası", "covers/BilgiArenasi", palette::orange, "yenioyun", line::arenaName},
     {"ciftlikBtn", "Köyüm", "look/farm", palette::green, "ciftlik", line::farm},
     {"odulBtn", "Ödül Çarkı", "look/wheel", palette::pink, "odul", line::prizeWheel},
     {"gorevBtn", "Görevler", "look/tasks", palette::violet, "gorev", line::tasks},
@@ -58,7 +58,7 @@ const TileSpec moreTiles[] = {
     {"burclarBtn", "Burçlar", Picture::emoji("🔮"), palette::violet, "burclar"},
     {"iletisim", "Destek", Picture::emoji("🎧"), palette::sky, "iletisimB"},
     {"ayarBtn", "Ayarlar", Picture::emoji("⚙️"), palette::muted, "ayarlar", line::settings},
-    {"reklamAyarlari", "Reklamlar", Picture::emoji("📺"), palette::red, "AdsSettings"},
+    {"reklamAyarlari", "Reklam Ayarları", Picture::emoji("📺"), palette::red, "AdsSettings", line::advertSettings},
     {"yardim", "Yardım", Picture::emoji("❓"), palette::gold, "yardimGoster", line::help},
     {"kayitBtn", "Kayıt Ol", Picture::emoji("📝"), palette::green, "YeniKayit"},
     {"cikisBtn", "Çıkış", Picture::emoji("🚪"), palette::red, "oyundanCik", line::exit},
@@ -104,13 +104,15 @@ private:
         w_.gunbatimi = picture("gunbatimi", Backdrop::Sunset);
         w_.gece = picture("gece", Backdrop::Night);
 
-        // A cloud that drifts across, and a shooting star that falls from the top right.
-        w_.efekt1 = ground.image("efekt1", "fx/cloud").setColor(palette::white.withAlpha(0.8f)).size(420, 220);
-        w_.efekt1.left(-440).top(560).passThrough();
-        w_.efekt1.object().attach<Drift>(Drift::Tuning{.velocity = {300, 0}, .exitX = 2000});
-        w_.efekt2 = ground.image("efekt2", "fx/star").setColor(palette::gold).size(90).right(-100).top(-100);
-        w_.efekt2.passThrough();
-        w_.efekt2.object().attach<Drift>(Drift::Tuning{.velocity = {-200, -200}, .exitX = -1400, .exitY = -1400});
+        // A cloud that drifts across, and a shooting star that falls from the top right; the menu's pauses are longer.
+        auto& motion = ground.object().attach<BackgroundEffectsAnimator>();
+        motion.shortestPause = 1.5f;
+        motion.longestPause = 6;
+        motion.cikisX2 = motion.cikisY2 = -1400;
+        motion.efekt1 = ground.image("efekt1", "fx/cloud").setColor(palette::white.withAlpha(0.8f)).size(420, 220);
+        motion.efekt1.left(-440).top(560).passThrough();
+        motion.efekt2 = ground.image("efekt2", "fx/star").setColor(palette::gold).size(90).right(-100).top(-100);
+        motion.efekt2.passThrough();
     }
 
     void topCard() {
@@ -260,7 +262,10 @@ private:
         for (const TileSpec& spec : mainTiles) {
             const ui::Widget face = addTile(grid, spec);
             if (spec.handler == "ciftlik") w_.ciftliketkinlik = eventBadge(face, "ciftliketkinlik");
-            if (spec.handler == "odul") w_.onjeton = eventBadge(face, "onjeton");
+            if (spec.handler == "odul") {
+                face.find("Text").object().name = "paketText";
+                w_.onjeton = eventBadge(face, "onjeton");
+            }
             if (spec.handler == "skor") w_.aylikpuan = eventBadge(face, "aylikpuan");
         }
 
@@ -333,7 +338,8 @@ private:
             w_.kayitoluyari = prompt.root;
             translate(prompt.addText("Text", "Bu özellik için bir hesap gerekiyor."), line::registerPrompt);
             bind(button(prompt.card, "kayitol", "Kayıt Ol", "user_add", palette::green), "kayitAc");
-            bind(button(prompt.card, "giris", "Giriş Yap", "login", palette::sky), "girisAc");
+            translate(bind(button(prompt.card, "giris", "Giriş Yap", "login", palette::sky), "girisAc").find("Text"),
+                      line::logIn);
             bind(prompt.addClose("cancel"), "kayitkapat");
         }
         {

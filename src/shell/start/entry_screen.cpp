@@ -141,6 +141,7 @@ Sequence anaekranScript::uidkontrol() {
 }
 
 void anaekranScript::cevrimdisi() {
+    if (bekleniyor) bekleniyor.find("Text").setText("Çevrimdışı devam ediliyor...");
     becomeGuest(*this, std::string(offlineName));
     scene().load("AnaKontrol");
 }

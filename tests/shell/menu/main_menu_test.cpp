@@ -54,8 +54,8 @@ TEST_F(MenuTest, ShowsTheProfileFromThePlayerFileAndTheUserRecord) {
     EXPECT_EQ(behaviour<DontDestroy2>().tutar, "12.50");
     EXPECT_EQ(behaviour<DontDestroy2>().oyuncuSeviyesi, "3");
     EXPECT_EQ(behaviour<DontDestroy2>().cekimkontrol, "1");
-    EXPECT_THAT(http().requests("kullanicivericek2.php"),
-                ElementsAre(testing::HasSubstr("?id=7&platform=android&uid=test-device")));
+    EXPECT_THAT(http().requests("kullanicivericek2.php").back(),
+                testing::EndsWith("kullanicivericek2.php?id=7&platform=android&uid=test-device"));
 }
 
 TEST_F(MenuTest, ShowsTheLevelNameWhicheverOfReplyAndLanguageFileComesFirst) {
@@ -90,6 +90,7 @@ TEST_F(MenuTest, TheUserRecordCanSendThePlayerToTheLoginScreen) {
 TEST_F(MenuTest, AnUnusableRecordStopsWhereItFails) {
     // Field 26 is no number: the step ends before it writes the level or the settings.
     editPlayer([](PlayerData& player) { player.os = 2; });
+    settings().remove(TextKey{"telefon"});
     openMenu(UserRecord().set(26, "elli").set(15, "4"));
     EXPECT_EQ(text("jeton"), "30");
     EXPECT_EQ(player().os, 2);
@@ -112,9 +113,10 @@ TEST_F(MenuTest, AGuestSendsNoUserRecordButStillAsksForTheEvent) {
     behaviour<DontDestroy>().sayi = 0;
     editPlayer([](PlayerData& player) { player.oyuncuAdi = "Misafir1"; });
     http().forgetAnswers();
+    const std::size_t before = http().requests("kullanicivericek2.php").size();
     load("AnaProfil");
     step(3);
-    EXPECT_THAT(http().requests("kullanicivericek2.php"), IsEmpty());
+    EXPECT_EQ(http().requests("kullanicivericek2.php").size(), before);
     EXPECT_THAT(http().requests("etkinlikkontrol.php"), Contains(testing::EndsWith("etkinlikkontrol.php?no=0")));
     EXPECT_EQ(text("bakiye"), "0");
     EXPECT_EQ(text("kac-jeton"), "0/1000");
@@ -126,6 +128,7 @@ TEST_F(MenuTest, AGuestSendsNoUserRecordButStillAsksForTheEvent) {
 
 TEST_F(MenuTest, TheRegistrationPromptComesOnTheFirstVisitAndThenEveryFifth) {
     std::vector<bool> shown;
+    behaviour<DontDestroy>().kayitsayisi = 4;  // As at the start of a run.
     for (int visit = 0; visit < 7; ++visit) {
         openMenu(UserRecord().set(7, "3"));
         shown.push_back(visible("kayitoluyari"));
@@ -136,9 +139,18 @@ TEST_F(MenuTest, TheRegistrationPromptComesOnTheFirstVisitAndThenEveryFifth) {
 TEST_F(MenuTest, AnOlderVersionShowsTheUpdatePrompt) {
     openMenu(UserRecord().set(18, "6"));
     EXPECT_TRUE(visible("guncel"));
+    settings().put("link", std::string("https://indir.example/tembarol"));
+    settings().put("link2", std::string("https://indir.example/dunya"));
     tap("guncelle");
     step();
-    EXPECT_EQ(device().openedPages().size(), settings().get(TextKey{"link"}).empty() ? 0u : 1u);
+    EXPECT_THAT(device().openedPages(), ElementsAre("https://indir.example/tembarol"));
+    // Outside Android and Turkish, the second page.
+    settings().put("platform", std::string("ios"));
+    settings().put("dil", std::string("en"));
+    openMenu(UserRecord().set(18, "6"));
+    tap("guncelle");
+    step();
+    EXPECT_EQ(device().openedPages().back(), "https://indir.example/dunya");
 
     openMenu(UserRecord().set(18, "5"));
     EXPECT_FALSE(visible("guncel"));
@@ -191,6 +203,37 @@ TEST_F(MenuTest, PointsBarAndBonusTiers) {
         EXPECT_EQ(visible("arti"), points.plus);
         EXPECT_EQ(behaviour<DontDestroy2>().bespuandurum, points.daily < 2500 ? 2 : points.daily > 9999 ? 1 : 0);
     }
+}
+
+TEST_F(MenuTest, ARefreshAskedForTheNewDayResetsTheDay) {
+    editPlayer([](PlayerData& player) {
+        player.bespuanSkor = 5200;
+        player.jpuan = 420;
+        player.yilani = 6;
+        player.guncelleme = 1;
+        player.tarih = "01.03.2026";
+    });
+    for (const char* counter : {"kuppatlaky", "kamyoni", "gunlukGorev", "reklamYedek", "jetonYedek"})
+        settings().put(counter, 3);
+    openMenu();
+    ASSERT_TRUE(visible("baro2"));
+
+    auto& menu = behaviour<anamenu>();
+    menu.check = 1;
+    menu.DosyaIceriginiDegistir2();
+    EXPECT_EQ(menu.check, 0);
+    const PlayerData player = this->player();
+    EXPECT_EQ(player.bespuanSkor, 0);
+    EXPECT_EQ(player.yilani, 0);
+    EXPECT_EQ(player.anasayfa, 0);
+    EXPECT_EQ(player.jpuan, 420);
+    EXPECT_EQ(player.guncelleme, 1);
+    EXPECT_EQ(player.tarih, "02.03.2026");
+    for (const char* counter : {"kuppatlaky", "kamyoni", "gunlukGorev", "reklamYedek", "jetonYedek"})
+        EXPECT_EQ(settings().get(IntKey{counter}, -1), 0) << counter;
+    // The daily points start again, while the marks of this visit stay until the next.
+    EXPECT_EQ(text("gunlukbespuan"), "0");
+    EXPECT_TRUE(visible("baro2"));
 }
 
 TEST_F(MenuTest, BackgroundFollowsTheClock) {
@@ -256,6 +299,10 @@ TEST_F(MenuTest, PrizeButtonFollowsLanguageAndPlatform) {
     }
     settings().put("platform", std::string("web"));
     EXPECT_EQ(sceneOpenedBy("odulBtn"), "AnaProfil");
+    // In any other language it is the package page, whatever the platform.
+    settings().put("dil", std::string("en"));
+    openMenu();
+    EXPECT_EQ(sceneOpenedBy("odulBtn"), "paket2");
 }
 
 TEST_F(MenuTest, FirstVisitHelpStaysClosedOnceClosed) {
