@@ -108,5 +108,12 @@ TEST_F(BounceTest, PauseFreezesTheRunAndTheMenuCountsAPlay) {
     EXPECT_TRUE(visible("Base"));
 }
 
+TEST_F(BounceTest, TheMainMenuOpensTheSameGame) {
+    open("Bounce");
+    step();
+    EXPECT_EQ(scene().name(), "Bounce");
+    EXPECT_NE(scene().find<MenuSelect3>(), nullptr);
+}
+
 }  // namespace
 }  // namespace tembarol

@@ -86,5 +86,12 @@ TEST_F(DinoRunnerTest, ATapInTheAirDoesNotJumpAgain) {
     EXPECT_NEAR(dino().position.y, 0, 0.1f);
 }
 
+TEST_F(DinoRunnerTest, TheMainMenuOpensTheSameGame) {
+    open("dinozor");
+    step();
+    EXPECT_EQ(scene().name(), "dinozor");
+    EXPECT_NE(scene().find<GameManager6>(), nullptr);
+}
+
 }  // namespace
 }  // namespace tembarol
