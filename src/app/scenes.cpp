@@ -15,6 +15,12 @@
 #include "games/grid/FruitSlicing/scene.h"
 #include "games/grid/Game2048/scene.h"
 #include "games/grid/SlidingPuzzle/scene.h"
+#include "games/grid/Bounce/scene.h"
+#include "games/grid/CatchTheThief/scene.h"
+#include "games/grid/DinoRunner/scene.h"
+#include "games/grid/FlappingBird/scene.h"
+#include "games/grid/FruitSlicing/scene.h"
+#include "games/grid/Game2048/scene.h"
 #include "games/grid/Snake/scene.h"
 #include "games/grid/StickBridge/scene.h"
 #include "games/grid/Sudoku/scene.h"
@@ -55,6 +61,8 @@ SceneTable sceneTable() {
         {{"yilan", "Tistis"}, snake::buildScene},
         {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
         {{"bird", "BeyinGocu"}, flapping_bird::buildScene},
+        {{"Bounce", "ToplaTirman"}, bounce::buildScene},
+        {{"dinozor", "Dino"}, dino_runner::buildScene},
         {{"kutu", "BlokYerlestir"}, block_stacking::buildScene},
         {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
         {{"2048", "oyun2048"}, game2048::buildScene},
