@@ -2,8 +2,22 @@
 
 // Shell
 #include "look/look.h"
+#include "shell/adverts/side_components.h"
+#include "shell/menu/game_list.h"
+#include "shell/menu/main_menu_layout.h"
+#include "shell/start/entry_screen.h"
+#include "shell/start/loading_screen.h"
 
 // Grid, board and tap games
+#include "games/grid/CatchTheThief/scene.h"
+#include "games/grid/Game2048/scene.h"
+#include "games/grid/Snake/scene.h"
+#include "games/grid/BlockStacking/scene.h"
+#include "games/grid/FlappingBird/scene.h"
+#include "games/grid/FruitSlicing/scene.h"
+#include "games/grid/Snake/scene.h"
+#include "games/grid/StickBridge/scene.h"
+#include "games/grid/WhackAMole/scene.h"
 
 // Quiz, word and memory games
 #include "games/quiz/NumberGuess/scene.h"
@@ -30,10 +44,22 @@ namespace tembarol {
 SceneTable sceneTable() {
     return {
         // Shell
-        {{"anaekran"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
-        {{"AnaProfil"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
+        {{"anaekran"}, buildEntryScene},
+        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene); }},
+        {{"AdsSettings"}, buildAdsSettingsScene},
+        {{"AnaProfil"}, buildMainMenu},
+        {{"MiniOyunlar"}, buildGameList},
+        {{std::string(launcherScene)}, buildLauncher},
 
         // Grid, board and tap games
+        {{"yilan", "Tistis"}, snake::buildScene},
+        {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
+        {{"bird", "BeyinGocu"}, flapping_bird::buildScene},
+        {{"kutu", "BlokYerlestir"}, block_stacking::buildScene},
+        {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
+        {{"2048", "oyun2048"}, game2048::buildScene},
+        {{"hirsiz", "HirsiziYakala"}, thief::buildScene},
+        {{"kostebek", "ToprakAlti"}, mole::buildScene},
 
         // Quiz, word and memory games
         {{"SayiTuttum", "bilbakalim"}, number_guess::buildScene},
