@@ -28,6 +28,7 @@
 
 // Quiz, word and memory games
 #include "games/quiz/NumberGuess/scene.h"
+#include "games/quiz/PictureReveal/scene.h"
 #include "games/quiz/QuickAddition/scene.h"
 #include "games/quiz/ThreeCups/scene.h"
 #include "games/quiz/TimedHangman/scene.h"
@@ -88,6 +89,9 @@ SceneTable sceneTable() {
         {{"ManOyunu", "adamasmaca"}, hangman::buildScene},
         {{"ManOyunuBitti"}, hangman::buildWonScene},
         {{"ManOyunuKazanamadi"}, hangman::buildLostScene},
+        {{"ResimBul"}, picture_reveal::buildScene},
+        {{"ResimBulBitti"}, picture_reveal::buildWonScene},
+        {{"ResimBulKazanamadi"}, picture_reveal::buildLostScene},
 
         // Online duel
 
