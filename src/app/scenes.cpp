@@ -31,6 +31,7 @@
 #include "games/quiz/VisualMemory/scene.h"
 
 // Online duel
+#include "duel/scenes.h"
 
 // Rewards and the farm
 
@@ -90,6 +91,14 @@ SceneTable sceneTable() {
         {{"ResimBulKazanamadi"}, picture_reveal::buildLostScene},
 
         // Online duel
+        {{"onlineGiris"}, duel::buildEntryScene},
+        {{"onlineOda"}, duel::buildHostLobby},
+        {{"onlineOdaClient"}, duel::buildGuestLobby},
+        {{"onlineOdaYeniOyun"}, duel::buildNewGameLobby},
+        {{"onlineArkadas"}, duel::buildFriendDuel},
+        {{"onlineRastgele"}, duel::buildRandomDuel},
+        {{"onlineBot"}, duel::buildBotDuel},
+        {{"onlineBilgi"}, duel::buildInfoScene},
 
         // Rewards and the farm
 

@@ -1,0 +1,51 @@
+#include "duel/scenes.h"
+
+#include "duel/bot_duel.h"
+#include "duel/layout.h"
+#include "duel/lobbies.h"
+#include "duel/room_duel.h"
+#include "shell/kept_objects.h"
+
+namespace tembarol::duel {
+
+void buildEntryScene(Scene& scene) {
+    scene.add("Lobi").attach<OnlineQuizEntryLobby>();
+    buildEntryLayout(scene);
+}
+
+void buildHostLobby(Scene& scene) {
+    scene.add("Lobi").attach<FriendRoomLobby>(LobbyKind::Host);
+    buildLobbyLayout(scene, LobbyKind::Host);
+}
+
+void buildGuestLobby(Scene& scene) {
+    scene.add("Lobi").attach<FriendRoomLobby>(LobbyKind::Guest);
+    buildLobbyLayout(scene, LobbyKind::Guest);
+}
+
+void buildNewGameLobby(Scene& scene) {
+    scene.add("Lobi").attach<FriendRoomLobby>(LobbyKind::NewGame);
+    buildLobbyLayout(scene, LobbyKind::NewGame);
+}
+
+void buildFriendDuel(Scene& scene) {
+    scene.add("Duello").attach<RoomQuizDuel>(friendRoom);
+    buildDuelLayout(scene, false);
+}
+
+void buildRandomDuel(Scene& scene) {
+    scene.add("Duello").attach<RoomQuizDuel>(randomRoom);
+    buildDuelLayout(scene, false);
+}
+
+void buildBotDuel(Scene& scene) {
+    scene.add("Duello").attach<BotQuizDuel>();
+    buildDuelLayout(scene, true);
+}
+
+void buildInfoScene(Scene& scene) {
+    buildBareLayout(scene, "Online Düello", "Eşleşme bulundu. Düello yakında burada başlayacak.");
+    ui::Widget(scene.find("Canvas/geri")).onClick([&scene] { scene.load("onlineGiris"); });
+}
+
+}  // namespace tembarol::duel
