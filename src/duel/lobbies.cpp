@@ -35,6 +35,25 @@ Sequence drawFreeRoom(Behaviour& owner, std::string_view rooms, std::string (*dr
     }
 }
 
+/// Moves a waiting entry into its room: read, copy, remove, each after the one before.
+void movePlayerToActiveTable(const DatabaseRef& root, const std::string& waitingId, const std::string& room) {
+    root.child("bekleyenler").child(waitingId).read().then([root, room, waitingId](const DatabaseRead& entry) {
+        if (!entry.ok || !entry.snapshot.exists()) {
+            log::info("Oyuncu bulunamadı veya hata oluştu.");
+            return;
+        }
+        root.child("oynayanlar")
+            .child(room)
+            .child(waitingId)
+            .setValue(entry.snapshot)
+            .then([root, waitingId](const DatabaseResult&) {
+                root.child("bekleyenler").child(waitingId).remove().then([](const DatabaseResult&) {
+                    log::info("Oyuncu taşındı.");
+                });
+            });
+    });
+}
+
 }  // namespace
 
 DatabaseRef FriendRoomLobby::room() const {
@@ -244,7 +263,17 @@ Sequence OnlineQuizEntryLobby::oyunaKatil() {
     status_.show().setText("Rakip aranıyor...");
     for (const ui::Widget& hidden : {back_, makeRoom_, enterRoom_, intro_}) hidden.hide();
     yonlendirsure = random().between(0, 5);
-    // botAta: the name is kept whenever it comes; the duel reads it when it opens.
+    botAta();
+    co_await seconds(static_cast<float>(yonlendirsure));
+    status_.setText("Rakip bulundu. Bekleyiniz...");
+    playSound(*this, "success");
+    cancel_.setInteractable(false);
+    co_await seconds(2);
+    scene().load("onlineBot");
+}
+
+void OnlineQuizEntryLobby::botAta() {
+    // The name is kept whenever it comes; the duel reads it when it opens.
     Platform& device = platform();
     request(*this, Server::Main, "t1a2/botata.php").send().then([&device](const Reply& reply) {
         if (!reply.ok() || reply.body().empty()) return;
@@ -253,12 +282,6 @@ Sequence OnlineQuizEntryLobby::oyunaKatil() {
         device.settings.set(tembarol::key::bot, fields.get(0));
         device.settings.set(tembarol::key::botseviye, "1");
     });
-    co_await seconds(static_cast<float>(yonlendirsure));
-    status_.setText("Rakip bulundu. Bekleyiniz...");
-    playSound(*this, "success");
-    cancel_.setInteractable(false);
-    co_await seconds(2);
-    scene().load("onlineBot");
 }
 
 void OnlineQuizEntryLobby::girisKontrol() {
@@ -291,11 +314,8 @@ Sequence OnlineQuizEntryLobby::join(std::string number) {
         co_await warn("Oda DOLU!");
         co_return;
     }
-    const DatabaseTransaction seat = co_await room.child("oyuncu2").transaction(
-        [id = gelenDegisken](const DataSnapshot& current) -> std::optional<std::string> {
-            if (!current.exists() || current.text() != "") return std::nullopt;
-            return jsonText(id);
-        });
+    const Pending<DatabaseTransaction> taking = room.child("oyuncu2").transaction(takeSeat(gelenDegisken, false));
+    const DatabaseTransaction seat = co_await taking;
     if (!seat.ok) {
         log::warning("Updating the seat failed: {}", seat.error);
         co_return;
@@ -330,22 +350,7 @@ Sequence OnlineQuizEntryLobby::GetWaitingPlayerId() {
     if (!entries.empty()) {
         const std::string waitingId = entries.front().key();
         const std::string room = entries.front().child("odanumarasi").text();
-        // MovePlayerToActiveTable: read, copy, remove, each after the one before.
-        root.child("bekleyenler").child(waitingId).read().then([root, room, waitingId](const DatabaseRead& entry) {
-            if (!entry.ok || !entry.snapshot.exists()) {
-                log::info("Oyuncu bulunamadı veya hata oluştu.");
-                return;
-            }
-            root.child("oynayanlar")
-                .child(room)
-                .child(waitingId)
-                .setValue(entry.snapshot)
-                .then([root, waitingId](const DatabaseResult&) {
-                    root.child("bekleyenler").child(waitingId).remove().then([](const DatabaseResult&) {
-                        log::info("Oyuncu taşındı.");
-                    });
-                });
-        });
+        movePlayerToActiveTable(root, waitingId, room);
         settings().set(key::oda, room);
         log::info("Bekleyen oyuncunun ID: {}, Oda Numarası: {}", waitingId, room);
         root.child("odalar").child(room).child("durum").setValue(std::int64_t{1});

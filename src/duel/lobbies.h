@@ -57,6 +57,7 @@ public:
 
 private:
     Sequence oyunaKatil();
+    void botAta();
     Sequence join(std::string number);
     Sequence warn(std::string text);
 

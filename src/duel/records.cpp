@@ -138,6 +138,14 @@ bool isUserId(std::string_view id) {
     return !id.empty() && id.size() <= 18 && id.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+TransactionFunction takeSeat(std::string id, bool again) {
+    return [id = std::move(id), again](const DataSnapshot& seat) -> std::optional<std::string> {
+        if (!seat.isText()) return std::nullopt;
+        if (seat.text() != "" && !(again && seat.text() == id)) return std::nullopt;
+        return jsonText(id);
+    };
+}
+
 std::string drawHostRoom(Random& random) {
     return std::to_string(random.between(100, 99998));
 }

@@ -90,6 +90,10 @@ std::optional<std::string> avatarPicture(std::string_view avatar);
 /// Whether the text is a user id as the records hold it: decimal digits.
 bool isUserId(std::string_view id);
 
+/// The transaction that takes the second seat `oyuncu2` for `id`: only while it is free, or with `again` also while
+/// it already holds `id`. It aborts when the seat is gone or another player sits there.
+TransactionFunction takeSeat(std::string id, bool again);
+
 /// The room number of a host's new room: 100 to 99998.
 std::string drawHostRoom(Random& random);
 /// The room number of a guest's own room: 100 to 9998.
