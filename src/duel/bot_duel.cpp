@@ -64,7 +64,7 @@ void BotQuizDuel::update() {
 }
 
 void BotQuizDuel::oyunBilgileri(int w) {
-    board_.pause.setText(std::to_string(w + 3));
+    board_.pause.setText(w <= 0 ? std::to_string(w + 3) : "");
     if (w == 0 && soru != 11) {
         board_.table.show();
         board_.status.setText("Sıradaki soru geliyor");

@@ -102,6 +102,7 @@ void FriendRoomLobby::onStart() {
             if (const auto picture = avatarPicture(avatar)) pictures_[1].setPicture(*picture);
             names_[1].setText(oyuncuAdi);
             roomNumber_.setText("Oda numarası : " + odanumarasi);
+            status_.setText("Oda sahibinin başlatması bekleniyor...");
             StartRoomListener();
             // Taken again at every opening, which is how a guest sits down for a rematch; never from another player.
             room()
@@ -169,6 +170,7 @@ void FriendRoomLobby::HandleSeat(int side, const DataSnapshot& value) {
     log::info("{}. Oyuncu hazır :{}", side + 1, id);
     if (side == 1 && kind_ != LobbyKind::Guest) {
         status_.setText("Oyun hazır başlatabilirsiniz.");
+        at(*this, "Canvas/Durum/Donen").hide();
         cancel_.hide();
         look::popsIn(start_.show());
         playSound(*this, "pop");

@@ -109,7 +109,8 @@ void RoomQuizDuel::HandleValueChanged(const DataSnapshot& value) {
     oda = *room;
     const int sure = oda.sure;
 
-    if (!rutbekontrol) board_.pause.setText(std::to_string(sure + 4));
+    // The pause's countdown; while the question is open the clock at the top counts.
+    if (!rutbekontrol) board_.pause.setText(sure <= 0 ? std::to_string(sure + 4) : "");
     if (sure == 0) board_.table.show();
     if (sure >= -4 && sure <= -1)
         board_.showTime(std::nullopt);
