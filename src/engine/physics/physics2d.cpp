@@ -152,6 +152,7 @@ Vec2 Body2D::velocity() const {
 }
 
 void Body2D::setVelocity(Vec2 metresPerSecond) {
+    if (!physics::checked(object(), physics::finite(metresPerSecond))) return;
     if (!body_) return void(pendingVelocity_ = metresPerSecond);
     body_->SetLinearVelocity(toB2(metresPerSecond));
     if (metresPerSecond != Vec2{0}) body_->SetAwake(true);
@@ -162,26 +163,31 @@ float Body2D::angularVelocity() const {
 }
 
 void Body2D::setAngularVelocity(float degreesPerSecond) {
+    if (!physics::checked(object(), physics::finite(degreesPerSecond))) return;
     if (!body_) return void(pendingSpin_ = degreesPerSecond);
     body_->SetAngularVelocity(glm::radians(degreesPerSecond));
     if (degreesPerSecond != 0) body_->SetAwake(true);
 }
 
 void Body2D::addForce(Vec2 newtons) {
+    if (!physics::checked(object(), physics::finite(newtons))) return;
     if (!body_) return void(pendingForce_ += newtons);
     body_->ApplyForceToCenter(toB2(newtons), true);
 }
 
 void Body2D::addForceAt(Vec2 newtons, Vec2 worldPoint) {
+    if (!physics::checked(object(), physics::finite(newtons, worldPoint))) return;
     if (!body_) return addForce(newtons);
     body_->ApplyForce(toB2(newtons), toB2(worldPoint), true);
 }
 
 void Body2D::addTorque(float newtonMetres) {
+    if (!physics::checked(object(), physics::finite(newtonMetres))) return;
     if (body_) body_->ApplyTorque(newtonMetres, true);
 }
 
 void Body2D::addImpulse(Vec2 impulse) {
+    if (!physics::checked(object(), physics::finite(impulse))) return;
     if (!body_) return void(pendingImpulse_ += impulse);
     // A mass set this frame has not reached Box2D yet.
     if (massDirty_ || body_->GetMass() != mass) world_->updateMass(*this);
@@ -189,12 +195,14 @@ void Body2D::addImpulse(Vec2 impulse) {
 }
 
 void Body2D::addImpulseAt(Vec2 impulse, Vec2 worldPoint) {
+    if (!physics::checked(object(), physics::finite(impulse, worldPoint))) return;
     if (!body_) return addImpulse(impulse);
     if (massDirty_ || body_->GetMass() != mass) world_->updateMass(*this);
     body_->ApplyLinearImpulse(toB2(impulse), toB2(worldPoint), true);
 }
 
 void Body2D::teleport(Vec2 place) {
+    if (!physics::checked(object(), physics::finite(place))) return;
     const Vec3 now = object().worldPosition();
     object().setWorldPosition({place, now.z});
     if (!body_) return;
@@ -438,7 +446,8 @@ void Physics2D::syncBody(Body2D& body) {
     // Game code moved the object, or its parent: the body jumps there.
     const Vec2 place = Vec2(body.object().worldPosition());
     const float angle = worldAngle(body.object());
-    if (place != body.placed_ || angle != body.placedAngle_) {
+    const bool moved = place != body.placed_ || angle != body.placedAngle_;
+    if (moved && physics::finite(place, angle)) {
         b.SetTransform(toB2(place), glm::radians(angle));
         b.SetAwake(true);
         body.placed_ = place;
@@ -489,6 +498,7 @@ void Physics2D::syncCollider(Collider2D& collider) {
                              collider.mask};
     const Vec2 place = Vec2(object.worldPosition());
     const float angle = worldAngle(object);
+    if (!physics::finite(place, angle, wanted.scale)) return;
     if (body) {
         const Object& carrier = body->object();
         wanted.place = rotated(place - Vec2(carrier.worldPosition()), -worldAngle(carrier));

@@ -197,6 +197,7 @@ Vec3 Body3D::velocity() const {
 }
 
 void Body3D::setVelocity(Vec3 metresPerSecond) {
+    if (!physics::checked(object(), physics::finite(metresPerSecond))) return;
     if (!body_) return void(pendingVelocity_ = metresPerSecond);
     body_->setLinearVelocity(toBt(metresPerSecond));
     body_->activate();
@@ -207,30 +208,35 @@ Vec3 Body3D::angularVelocity() const {
 }
 
 void Body3D::setAngularVelocity(Vec3 degreesPerSecond) {
+    if (!physics::checked(object(), physics::finite(degreesPerSecond))) return;
     if (!body_) return void(pendingSpin_ = degreesPerSecond);
     body_->setAngularVelocity(toBt(glm::radians(degreesPerSecond)));
     body_->activate();
 }
 
 void Body3D::addForce(Vec3 newtons) {
+    if (!physics::checked(object(), physics::finite(newtons))) return;
     if (!body_) return void(pendingForce_ += newtons);
     body_->applyCentralForce(toBt(newtons));
     body_->activate();
 }
 
 void Body3D::addForceAt(Vec3 newtons, Vec3 worldPoint) {
+    if (!physics::checked(object(), physics::finite(newtons, worldPoint))) return;
     if (!body_) return addForce(newtons);
     body_->applyForce(toBt(newtons), toBt(worldPoint) - body_->getCenterOfMassPosition());
     body_->activate();
 }
 
 void Body3D::addTorque(Vec3 newtonMetres) {
+    if (!physics::checked(object(), physics::finite(newtonMetres))) return;
     if (!body_) return;
     body_->applyTorque(toBt(newtonMetres));
     body_->activate();
 }
 
 void Body3D::addImpulse(Vec3 impulse) {
+    if (!physics::checked(object(), physics::finite(impulse))) return;
     if (!body_) return void(pendingImpulse_ += impulse);
     if (massDirty_ || builtKind_ != kind) world_->updateMass(*this);
     body_->applyCentralImpulse(toBt(impulse));
@@ -238,6 +244,7 @@ void Body3D::addImpulse(Vec3 impulse) {
 }
 
 void Body3D::addImpulseAt(Vec3 impulse, Vec3 worldPoint) {
+    if (!physics::checked(object(), physics::finite(impulse, worldPoint))) return;
     if (!body_) return addImpulse(impulse);
     if (massDirty_ || builtKind_ != kind) world_->updateMass(*this);
     body_->applyImpulse(toBt(impulse), toBt(worldPoint) - body_->getCenterOfMassPosition());
@@ -293,6 +300,7 @@ void CharacterController::onDisable() {
 }
 
 void CharacterController::move(Vec3 displacement) {
+    if (!physics::checked(object(), physics::finite(displacement))) return;
     if (world_) return world_->moveController(*this, displacement);
     object().position += displacement;
 }
@@ -570,7 +578,8 @@ void Physics3D::syncBody(Body3D& body) {
     Object& object = body.object();
     const Vec3 place = object.worldPosition();
     const Quat turn = object.worldRotation();
-    if (place != body.placed_ || turn != body.placedTurn_) {
+    const bool moved = place != body.placed_ || turn != body.placedTurn_;
+    if (moved && physics::finite(place, Vec4(turn.x, turn.y, turn.z, turn.w))) {
         // Game code moved the object, or its parent: the body jumps there. A kinematic one keeps where it was as its
         // last pose, so that Bullet takes the jump for its velocity over the step and carries what rides on it.
         b.setWorldTransform(pose(place, turn));
@@ -591,6 +600,7 @@ void Physics3D::syncCollider(Collider3D& collider) {
 
     const Vec3 place = object.worldPosition();
     const Quat turn = object.worldRotation();
+    if (!physics::finite(place, Vec4(turn.x, turn.y, turn.z, turn.w), object.worldScale())) return;
     Collider3D::Built wanted{
         collider.shape,   collider.offset, collider.rotation, glm::abs(object.worldScale()), body, place, turn,
         collider.trigger, collider.layer,  collider.mask};

@@ -209,6 +209,19 @@ TEST_F(Physics2DTest, FrozenAxesAndKinematicBodiesStayWherePut) {
     EXPECT_NEAR(lift.object().position.x, -3, 1e-4);
 }
 
+TEST_F(Physics2DTest, ABodyRefusesValuesThatAreNotNumbers) {
+    Body2D& body = ball({0, 5});
+    body.gravityScale = 0;
+    body.setVelocity({std::nanf(""), 1});
+    body.addForce({0, std::numeric_limits<float>::infinity()});
+    EXPECT_EQ(logged.lines(log::Level::Warning).size(), 2u);
+    logged.clear();
+    body.object().at(std::nanf(""), 5);
+    step(3);
+    EXPECT_EQ(body.object().position, (Vec3{0, 5, 0}));  // the body stayed, and put its object back
+    EXPECT_EQ(body.velocity(), Vec2{0});
+}
+
 TEST_F(Physics2DTest, JointsHoldTheirBodies) {
     Body2D& bob = ball({2, 0});
     bob.object().attach<HingeJoint2D>().anchor = {-2, 0};  // the pivot is at the world's origin
