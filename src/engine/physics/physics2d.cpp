@@ -3,7 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "core/log.h"
-#include "engine/scene/scene.h"
+#include "engine/engine.h"
 
 namespace tembarol {
 namespace {
@@ -207,7 +207,7 @@ void Body2D::teleport(Vec2 place) {
     object().setWorldPosition({place, now.z});
     if (!body_) return;
     body_->SetTransform(toB2(place), body_->GetAngle());
-    placed_ = Vec2(object().worldPosition());
+    placed_ = before_ = Vec2(object().worldPosition());
 }
 
 bool Body2D::asleep() const {
@@ -341,8 +341,8 @@ void Physics2D::add(Body2D& body) {
     if (body.world_ == this) return;
     b2BodyDef def;
     def.type = toB2(body.kind);
-    body.placed_ = Vec2(body.object().worldPosition());
-    body.placedAngle_ = worldAngle(body.object());
+    body.placed_ = body.before_ = Vec2(body.object().worldPosition());
+    body.placedAngle_ = body.angleBefore_ = worldAngle(body.object());
     def.position = toB2(body.placed_);
     def.angle = glm::radians(body.placedAngle_);
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
@@ -448,10 +448,16 @@ void Physics2D::syncBody(Body2D& body) {
     const float angle = worldAngle(body.object());
     const bool moved = place != body.placed_ || angle != body.placedAngle_;
     if (moved && physics::finite(place, angle)) {
-        b.SetTransform(toB2(place), glm::radians(angle));
+        // What game code left as it was shown keeps the body's own value, as it may have been shown between steps.
+        const b2Vec2 now = b.GetPosition();
+        const Vec2 target{place.x != body.placed_.x ? place.x : now.x, place.y != body.placed_.y ? place.y : now.y};
+        const float turn = angle != body.placedAngle_ ? angle : glm::degrees(b.GetAngle());
+        b.SetTransform(toB2(target), glm::radians(turn));
         b.SetAwake(true);
         body.placed_ = place;
         body.placedAngle_ = angle;
+        // Anything else that game code moves jumps.
+        if (body.kind != BodyKind::Kinematic) body.before_ = target, body.angleBefore_ = turn;
     }
     b2Vec2 velocity = b.GetLinearVelocity();
     if (body.freezeX) velocity.x = 0;
@@ -568,6 +574,11 @@ void Physics2D::syncJoint(Joint2D& joint) {
 }
 
 void Physics2D::fixedStep() {
+    // Before `sync`, so that a kinematic body that game code moves is shown going there smoothly.
+    for (Body2D* body : bodies_) {
+        body->before_ = fromB2(body->body_->GetPosition());
+        body->angleBefore_ = glm::degrees(body->body_->GetAngle());
+    }
     sync();
     world_->SetGravity(toB2(gravity));
     listener_->begun.clear();
@@ -575,6 +586,25 @@ void Physics2D::fixedStep() {
     writeBack();
     findPairs();
     notify();
+}
+
+void Physics2D::beforeUpdate() {
+    const float progress = scene_.engine().stepProgress();
+    for (Body2D* body : bodies_) {
+        Object& object = body->object();
+        const b2Body& b = *body->body_;
+        // Not when game code has moved it since: that move wins, and the body jumps there at the next step.
+        const bool untouched =
+            Vec2(object.worldPosition()) == body->placed_ && worldAngle(object) == body->placedAngle_;
+        if (!body->interpolate || b.GetType() == b2_staticBody || !untouched) continue;
+        const float angle = glm::degrees(b.GetAngle());
+        const Vec2 place = lerp(body->before_, fromB2(b.GetPosition()), progress);
+        object.setWorldPosition({place, object.worldPosition().z});
+        object.setWorldRotation(
+            angleAxis(body->angleBefore_ + angleBetween(body->angleBefore_, angle) * progress, {0, 0, 1}));
+        body->placed_ = Vec2(object.worldPosition());
+        body->placedAngle_ = worldAngle(object);
+    }
 }
 
 void Physics2D::writeBack() {

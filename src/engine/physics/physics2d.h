@@ -34,6 +34,9 @@ public:
     bool continuous = false;
     /// A body at rest stops being simulated until something touches it; switch it off for one that is steered.
     bool canSleep = true;
+    /// Between fixed steps its object is shown on the way from the last pose to the new one, so that it moves smoothly
+    /// at any frame rate. Its object then trails the simulation by less than a step.
+    bool interpolate = true;
 
     Vec2 velocity() const;
     void setVelocity(Vec2 metresPerSecond);
@@ -64,6 +67,8 @@ private:
     b2Body* body_ = nullptr;
     Vec2 placed_{0};  ///< The pose last written to the object, to notice when game code moves it.
     float placedAngle_ = 0;
+    Vec2 before_{0};  ///< The pose before the last step, to interpolate from.
+    float angleBefore_ = 0;
     bool massDirty_ = true;
     // What is asked of it before it is in a world.
     std::optional<Vec2> pendingVelocity_;
@@ -239,6 +244,7 @@ public:
     std::vector<Collider2D*> overlapBox(Vec2 centre, Vec2 size, float angle = 0, std::uint16_t mask = allLayers);
 
     void fixedStep() override;
+    void beforeUpdate() override;
     /// Brings the world in line with the scene. Steps and queries do it themselves.
     void sync();
 

@@ -5,7 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 
 #include "core/log.h"
-#include "engine/scene/scene.h"
+#include "engine/engine.h"
 
 namespace tembarol {
 namespace {
@@ -415,8 +415,8 @@ void Physics3D::add(Body3D& body) {
     body.body_->setUserPointer(&body.link_);
     body.body_->setFlags(body.body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.body_->setCollisionFlags(body.body_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-    body.placed_ = body.object().worldPosition();
-    body.placedTurn_ = body.object().worldRotation();
+    body.placed_ = body.before_ = body.object().worldPosition();
+    body.placedTurn_ = body.turnBefore_ = body.object().worldRotation();
     body.body_->setWorldTransform(pose(body.placed_, body.placedTurn_));
     body.builtKind_.reset();
     bodies_.push_back(&body);
@@ -582,13 +582,20 @@ void Physics3D::syncBody(Body3D& body) {
     if (moved && physics::finite(place, Vec4(turn.x, turn.y, turn.z, turn.w))) {
         // Game code moved the object, or its parent: the body jumps there. A kinematic one keeps where it was as its
         // last pose, so that Bullet takes the jump for its velocity over the step and carries what rides on it.
-        b.setWorldTransform(pose(place, turn));
+        // What game code left as it was shown keeps the body's own value, as it may have been shown between steps.
+        Vec3 target = fromBt(b.getWorldTransform().getOrigin());
+        for (int axis = 0; axis < 3; ++axis)
+            if (place[axis] != body.placed_[axis]) target[axis] = place[axis];
+        const Quat targetTurn = turn != body.placedTurn_ ? turn : fromBt(b.getWorldTransform().getRotation());
+        b.setWorldTransform(pose(target, targetTurn));
         if (body.kind != BodyKind::Kinematic) b.setInterpolationWorldTransform(b.getWorldTransform());
         body.jumped_ = true;
         b.activate();
         parts_->world.updateSingleAabb(&b);
         body.placed_ = place;
         body.placedTurn_ = turn;
+        // Anything else that game code moves jumps.
+        if (body.kind != BodyKind::Kinematic) body.before_ = target, body.turnBefore_ = targetTurn;
     }
 }
 
@@ -708,6 +715,12 @@ void Physics3D::syncJoint(Joint3D& joint) {
 }
 
 void Physics3D::fixedStep() {
+    // Before `sync`, so that a kinematic body that game code moves is shown going there smoothly.
+    for (Body3D* body : bodies_) {
+        const btTransform& where = body->body_->getWorldTransform();
+        body->before_ = fromBt(where.getOrigin());
+        body->turnBefore_ = fromBt(where.getRotation());
+    }
     sync();
     // Bullet moves kinematic bodies only by their pose, so one left alone by game code goes by its own velocity. The
     // velocity it works out from the pose is the step's alone.
@@ -777,6 +790,21 @@ void Physics3D::sweepBack(Body3D& body, const btVector3& from) {
     b.setWorldTransform(stop);
     b.setInterpolationWorldTransform(stop);
     parts_->world.updateSingleAabb(&b);
+}
+
+void Physics3D::beforeUpdate() {
+    const float progress = scene_.engine().stepProgress();
+    for (Body3D* body : bodies_) {
+        Object& object = body->object();
+        // Not when game code has moved it since: that move wins, and the body jumps there at the next step.
+        const bool untouched = object.worldPosition() == body->placed_ && object.worldRotation() == body->placedTurn_;
+        if (!body->interpolate || body->kind == BodyKind::Static || !untouched) continue;
+        const btTransform& where = body->body_->getWorldTransform();
+        object.setWorldPosition(lerp(body->before_, fromBt(where.getOrigin()), progress));
+        object.setWorldRotation(glm::slerp(body->turnBefore_, fromBt(where.getRotation()), progress));
+        body->placed_ = object.worldPosition();
+        body->placedTurn_ = object.worldRotation();
+    }
 }
 
 void Physics3D::writeBack() {

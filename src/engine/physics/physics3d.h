@@ -51,6 +51,9 @@ public:
     bool continuous = false;
     /// A body at rest stops being simulated until something touches it; switch it off for one that is steered.
     bool canSleep = true;
+    /// Between fixed steps its object is shown on the way from the last pose to the new one, so that it moves smoothly
+    /// at any frame rate. Its object then trails the simulation by less than a step.
+    bool interpolate = true;
 
     Vec3 velocity() const;
     void setVelocity(Vec3 metresPerSecond);
@@ -83,6 +86,8 @@ private:
     physics::Link link_{nullptr, this};
     Vec3 placed_{0};  ///< The pose last written to the object, to notice when game code moves it.
     Quat placedTurn_{1, 0, 0, 0};
+    Vec3 before_{0};  ///< The pose before the last step, to interpolate from.
+    Quat turnBefore_{1, 0, 0, 0};
     bool massDirty_ = true;
     bool jumped_ = false;  ///< Game code moved it since the last step.
     std::optional<BodyKind> builtKind_;
@@ -293,6 +298,7 @@ public:
     std::vector<Collider*> overlapBox(Vec3 centre, Vec3 size, Quat turn = {1, 0, 0, 0}, std::uint16_t mask = allLayers);
 
     void fixedStep() override;
+    void beforeUpdate() override;
     /// Brings the world in line with the scene. Steps and queries do it themselves.
     void sync();
 
