@@ -591,19 +591,23 @@ void Physics2D::fixedStep() {
 void Physics2D::beforeUpdate() {
     const float progress = scene_.engine().stepProgress();
     for (Body2D* body : bodies_) {
-        Object& object = body->object();
         const b2Body& b = *body->body_;
-        // Not when game code has moved it since: that move wins, and the body jumps there at the next step.
-        const bool untouched =
-            Vec2(object.worldPosition()) == body->placed_ && worldAngle(object) == body->placedAngle_;
-        if (!body->interpolate || b.GetType() == b2_staticBody || !untouched) continue;
-        const float angle = glm::degrees(b.GetAngle());
-        const Vec2 place = lerp(body->before_, fromB2(b.GetPosition()), progress);
-        object.setWorldPosition({place, object.worldPosition().z});
-        object.setWorldRotation(
-            angleAxis(body->angleBefore_ + angleBetween(body->angleBefore_, angle) * progress, {0, 0, 1}));
-        body->placed_ = Vec2(object.worldPosition());
-        body->placedAngle_ = worldAngle(object);
+        if (!body->interpolate || b.GetType() == b2_staticBody) continue;
+        // A coordinate that game code has changed since stays as it was put; the body jumps there at the next step.
+        Object& object = body->object();
+        const Vec2 shown = Vec2(object.worldPosition());
+        const float shownAngle = worldAngle(object);
+        const Vec2 between = lerp(body->before_, fromB2(b.GetPosition()), progress);
+        const float angleBefore = body->angleBefore_;
+        const float angleBetweenSteps = angleBefore + angleBetween(angleBefore, glm::degrees(b.GetAngle())) * progress;
+        const glm::bvec2 untouched{shown.x == body->placed_.x, shown.y == body->placed_.y};
+        const bool turnUntouched = shownAngle == body->placedAngle_;
+        object.setWorldPosition({glm::mix(shown, between, Vec2(untouched)), object.worldPosition().z});
+        if (turnUntouched) object.setWorldRotation(angleAxis(angleBetweenSteps, {0, 0, 1}));
+        const Vec2 now = Vec2(object.worldPosition());
+        for (int axis = 0; axis < 2; ++axis)
+            if (untouched[axis]) body->placed_[axis] = now[axis];
+        if (turnUntouched) body->placedAngle_ = worldAngle(object);
     }
 }
 

@@ -795,15 +795,21 @@ void Physics3D::sweepBack(Body3D& body, const btVector3& from) {
 void Physics3D::beforeUpdate() {
     const float progress = scene_.engine().stepProgress();
     for (Body3D* body : bodies_) {
+        if (!body->interpolate || body->kind == BodyKind::Static) continue;
+        // A coordinate that game code has changed since stays as it was put; the body jumps there at the next step.
         Object& object = body->object();
-        // Not when game code has moved it since: that move wins, and the body jumps there at the next step.
-        const bool untouched = object.worldPosition() == body->placed_ && object.worldRotation() == body->placedTurn_;
-        if (!body->interpolate || body->kind == BodyKind::Static || !untouched) continue;
         const btTransform& where = body->body_->getWorldTransform();
-        object.setWorldPosition(lerp(body->before_, fromBt(where.getOrigin()), progress));
-        object.setWorldRotation(glm::slerp(body->turnBefore_, fromBt(where.getRotation()), progress));
-        body->placed_ = object.worldPosition();
-        body->placedTurn_ = object.worldRotation();
+        const Vec3 shown = object.worldPosition();
+        const glm::bvec3 untouched = glm::equal(shown, body->placed_);
+        const bool turnUntouched = object.worldRotation() == body->placedTurn_;
+        object.setWorldPosition(
+            glm::mix(shown, lerp(body->before_, fromBt(where.getOrigin()), progress), Vec3(untouched)));
+        if (turnUntouched)
+            object.setWorldRotation(glm::slerp(body->turnBefore_, fromBt(where.getRotation()), progress));
+        const Vec3 now = object.worldPosition();
+        for (int axis = 0; axis < 3; ++axis)
+            if (untouched[axis]) body->placed_[axis] = now[axis];
+        if (turnUntouched) body->placedTurn_ = object.worldRotation();
     }
 }
 

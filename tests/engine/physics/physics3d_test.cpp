@@ -169,6 +169,22 @@ TEST_F(Physics3DTest, TheCharacterControllerWalksUpToAWallAndStandsOnGround) {
     EXPECT_THAT(*log, ElementsAre("enter walker", "stay walker", "exit walker"));
 }
 
+TEST_F(Physics3DTest, ABodyMovesSmoothlyWhileGameCodeSteersOneOfItsCoordinates) {
+    // Fixed steps of 0.02 s and frames of 1/60 s: a frame without a step must not show the body standing still.
+    Body3D& body = ball({0, 0, 0});
+    body.gravityScale = 0;
+    body.setVelocity({6, 0, 0});
+    step(3);
+    for (int frame = 0; frame < 12; ++frame) {
+        Object& object = body.object();
+        const float before = object.position.x;
+        object.position.z = 0.1f * static_cast<float>(frame);  // sideways by hand, as a game follows the pointer
+        step();
+        EXPECT_NEAR(object.position.x - before, 6.f / 60, 0.01) << frame;
+        EXPECT_NEAR(object.position.z, 0.1f * static_cast<float>(frame), 1e-5) << frame;
+    }
+}
+
 TEST_F(Physics3DTest, TimeScaleZeroFreezesBodies) {
     Body3D& body = ball({0, 10, 0});
     step(10);
