@@ -228,6 +228,19 @@ private:
     bool orphaned_ = false;  ///< Its connected body is gone, so it stays unmade.
 };
 
+/// Keeps `anchor` and `connectedAnchor` `distance` apart, or at most that far apart as a rope.
+class DistanceJoint3D : public Joint3D {
+public:
+    /// In the connected object's space, or the world's when nothing is connected.
+    Vec3 connectedAnchor{0};
+    /// Below 0: the distance when the joint is made.
+    float distance = -1;
+    bool rope = false;
+
+private:
+    std::unique_ptr<btTypedConstraint> make(btRigidBody& self, btRigidBody* other) override;
+};
+
 /// Lets the bodies turn about one shared point in any direction.
 class BallJoint3D : public Joint3D {
 private:
