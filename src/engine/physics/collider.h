@@ -47,6 +47,15 @@ namespace physics {
 
 enum class Phase { Enter, Stay, Exit };
 
+/// Names two touching colliders by their serials, the smaller first. A solid touch and a trigger touch of the same
+/// two are different pairs, so that switching `trigger` ends the one and begins the other.
+struct PairKey {
+    std::uint64_t a, b;
+    bool trigger;
+    auto operator<=>(const PairKey&) const = default;
+    bool has(std::uint64_t serial) const { return a == serial || b == serial; }
+};
+
 /// Whether every number is one: a pose or a velocity that is not would poison the whole world.
 template <class... Values>
 bool finite(const Values&... values) {

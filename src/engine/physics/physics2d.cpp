@@ -419,9 +419,7 @@ void Physics2D::unbuildJoint(Joint2D& joint) {
 }
 
 void Physics2D::dropPairs(const Collider2D& collider) {
-    std::erase_if(pairs_, [&](const auto& entry) {
-        return entry.first.first == collider.serial_ || entry.first.second == collider.serial_;
-    });
+    std::erase_if(pairs_, [&](const auto& entry) { return entry.first.has(collider.serial_); });
 }
 
 void Physics2D::sync() {
@@ -634,7 +632,8 @@ void Physics2D::findPairs() {
     for (auto& entry : pairs_) entry.second.seen = false;
     const auto touch = [&](Collider2D* a, Collider2D* b, bool trigger, Vec2 point, Vec2 normal) {
         if (a->serial_ > b->serial_) std::swap(a, b), normal = -normal;
-        auto [at, made] = pairs_.try_emplace({a->serial_, b->serial_}, Pair{a, b, trigger, point, normal, true, false});
+        auto [at, made] =
+            pairs_.try_emplace({a->serial_, b->serial_, trigger}, Pair{a, b, trigger, point, normal, true, false});
         at->second.seen = true;
         at->second.point = point;
         at->second.normal = normal;

@@ -285,7 +285,7 @@ private:
     std::vector<Body2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Pair> pairs_;
+    std::map<physics::PairKey, Pair> pairs_;
     std::uint64_t serials_ = 0;
 };
 

@@ -577,9 +577,7 @@ void Physics3D::unbuildJoint(Joint3D& joint) {
 }
 
 void Physics3D::dropPairs(const Collider& collider) {
-    std::erase_if(pairs_, [&](const auto& entry) {
-        return entry.first.first == collider.serial_ || entry.first.second == collider.serial_;
-    });
+    std::erase_if(pairs_, [&](const auto& entry) { return entry.first.has(collider.serial_); });
 }
 
 void Physics3D::sync() {
@@ -912,7 +910,7 @@ void Physics3D::findPairs() {
             const Vec3 middle = (fromBt(point.getPositionWorldOnA()) + fromBt(point.getPositionWorldOnB())) / 2.f;
             if (a->serial_ > b->serial_) std::swap(a, b), normal = -normal;
             auto [at, made] =
-                pairs_.try_emplace({a->serial_, b->serial_}, Pair{a, b, trigger, middle, normal, true, false});
+                pairs_.try_emplace({a->serial_, b->serial_, trigger}, Pair{a, b, trigger, middle, normal, true, false});
             at->second.seen = true;
             at->second.point = middle;
             at->second.normal = normal;

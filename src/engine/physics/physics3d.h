@@ -357,7 +357,7 @@ private:
     std::vector<Collider3D*> colliders_;
     std::vector<CharacterController*> controllers_;
     std::vector<Joint3D*> joints_;
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Pair> pairs_;
+    std::map<physics::PairKey, Pair> pairs_;
     std::uint64_t serials_ = 0;
 };
 

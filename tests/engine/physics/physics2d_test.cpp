@@ -62,6 +62,16 @@ TEST_F(Physics2DTest, AFallingBodyLandsOnceAndSleeps) {
     EXPECT_NEAR(body.object().get<Listener>()->lastNormal.y, 1, 1e-3);  // away from the ground
 }
 
+TEST_F(Physics2DTest, SwitchingToATriggerEndsTheTouchAndBeginsAnOverlap) {
+    box("ground", {0, 0}, {20, 1});
+    Body2D& body = ball({0, 1});
+    body.object().attach<Listener>(log);
+    stepSeconds(0.5f);
+    body.object().get<Collider2D>()->trigger = true;
+    stepSeconds(0.1f);
+    EXPECT_THAT(runs(*log), ElementsAre("hit ground", "touch ground", "leave ground", "enter ground", "stay ground"));
+}
+
 TEST_F(Physics2DTest, AForceActsForOneStepAndAnImpulseAtOnce) {
     Body2D& body = ball({0, 0});
     body.gravityScale = 0;
