@@ -23,6 +23,7 @@ constexpr int appVersion = 5;
 void buildEntryScene(Scene& scene) {
     const ui::Widget canvas = menuCanvas(scene, Backdrop::Royal);
     auto& screen = canvas.object().attach<anaekranScript>();
+    canvas.object().attach<PushTokenLogger>();
 
     auto& drift = canvas.object().attach<BackgroundEffectsAnimator>();
     drift.efekt1 = canvas.image("efekt1", "fx/cloud").left(0).top(250).size(300, 180).at(-340, 0).opacity(0.5f);
