@@ -76,7 +76,8 @@ TEST(StartUp, ASecondLaunchKeepsTheCountersAndTheAccount) {
     EXPECT_EQ(second.behaviour<DontDestroy>().sayi, account);
     EXPECT_EQ(second.player().yilank, 7);
     EXPECT_EQ(second.player().jpuan, 640);
-    EXPECT_EQ(second.player().guncelleme, 1);
+    // The main menu has uploaded the counters since, which clears the mark.
+    EXPECT_EQ(second.player().guncelleme, 0);
 }
 
 TEST(StartUp, OfflineLaunchPlaysAsAGuestAndSendsNothing) {
