@@ -307,6 +307,7 @@ TEST_F(OwnAdvert, AdvertFrequencyScreenSetsTheQuota) {
     EXPECT_TRUE(visible("ozelreklam"));
     stepSeconds(6);
     tap("ozelreklam/kapat");
+    EXPECT_FALSE(visible("ozelreklam"));
     tap("geri");
     step();
     EXPECT_EQ(scene().name(), "AnaProfil");

@@ -155,6 +155,8 @@ void aDCaller::onCreate() {
             .top(50)
             .size(112);
     zamanText = cancel.label("zamanText", "5", type::lightHeading);
+    // Until the countdown is over, the back key closes nothing, here or on the screen beneath.
+    answersBackKey(cancel.onClick([] {}));
     kapat = answersBackKey(iconButton(ozelreklam, "kapat", "close", palette::red).right(margin).top(50));
     kapat.onClick(*this, &aDCaller::ozelKapatildi);
     button(ozelreklam, "incele", "Hemen İncele", "forward", palette::green)

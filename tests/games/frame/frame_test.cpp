@@ -149,13 +149,20 @@ TEST_F(Frame, PointsOfAWinReachTheBundleAtAThousand) {
     EXPECT_EQ(player().oj, tokens);  // the plain frame earns no token with a bundle
 }
 
-TEST_F(Frame, BundleThatNeverLeftIsPutBack) {
-    editPlayer([](PlayerData& player) { player.jpuan = 990; });
+TEST_F(Frame, BundleThatNeverLeftIsPutBackWithItsToken) {
     http().refuse("binpuan.php");
-    playSnake();
-    scorePoints(3);
-    step(2);
-    EXPECT_EQ(player().jpuan, 990);
+    const int tokens = player().oj;
+    for (const Variant variant : {Variant::Plain, Variant::Waiting}) {
+        editPlayer([](PlayerData& player) { player.jpuan = 990; });
+        play({.game = GameId::WhackAMole, .variant = variant});
+        if (variant == Variant::Waiting) tap("Controls/basla");
+        scorePoints(3);
+        step(2);
+        EXPECT_EQ(player().jpuan, 990);
+        EXPECT_EQ(player().oj, tokens);
+        EXPECT_FALSE(visible("bekle"));
+    }
+    EXPECT_THAT(http().requests("binpuan.php"), SizeIs(2));
 }
 
 TEST_F(Frame, TaskIsReportedAtItsGoalUntilTheServerTakesIt) {
