@@ -3,6 +3,7 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/StickBridge/stick_bridge.h"
+#include "games/grid/common/start_card.h"
 
 namespace tembarol::stick_bridge {
 namespace {
@@ -48,18 +49,6 @@ Object& makeDiamond(Scene& scene) {
     return diamond;
 }
 
-ui::Widget startCard(ui::Widget canvas, GameManager12& game, ui::Widget& best) {
-    const ui::Widget card =
-        canvas.panel("startPanel", surface::card).sides(110).top(520).height(820).column(24).padding(50);
-    card.image("Picture", "games/StickBridge/hero").height(190);
-    card.label("Title", "Uzayan Sopa", type::title).height(80);
-    card.label("Hint", "Basılı tut, sopa uzasın. Bırak, köprü olsun! 25 köprü geçersen kazanırsın.", type::body)
-        .height(160);
-    best = card.label("highScoreText", "En iyi: 0", type::heading.colored(palette::violet)).height(60);
-    button(card, "baslat", "Başla", "play", palette::green).onClick(game, &GameManager12::GameStart);
-    return popsIn(card);
-}
-
 }  // namespace
 
 void buildScene(Scene& scene) {
@@ -80,7 +69,15 @@ void buildScene(Scene& scene) {
     parts.scorePanel = canvas.group("scorePanel").top(200).height(200);
     parts.scoreText = parts.scorePanel.label("scoreText", "0", type::score);
     parts.diamondsText = pill(canvas, "diamondsText", "look/gem", "0").right(margin).top(36);
-    parts.startPanel = startCard(canvas, game, parts.highScoreText);
+    const auto start =
+        grid::startCard(canvas, {.name = "startPanel",
+                                 .picture = "games/StickBridge/hero",
+                                 .title = "Uzayan Sopa",
+                                 .hint = "Basılı tut, sopa uzasın. Bırak, köprü olsun! 25 köprü geçersen kazanırsın."});
+    parts.highScoreText =
+        start.card.label("highScoreText", "En iyi: 0", type::heading.colored(palette::violet)).height(60);
+    start.button.onClick(game, &GameManager12::GameStart).object().bringToFront();
+    parts.startPanel = start.card;
 
     FrameWidgets widgets = resultPanel(canvas);
     parts.endPanel = widgets.panel;
