@@ -10,6 +10,11 @@
 
 // Grid, board and tap games
 #include "games/grid/BlockStacking/scene.h"
+#include "games/grid/CatchTheThief/scene.h"
+#include "games/grid/FlappingBird/scene.h"
+#include "games/grid/FruitSlicing/scene.h"
+#include "games/grid/Game2048/scene.h"
+#include "games/grid/SlidingPuzzle/scene.h"
 #include "games/grid/Bounce/scene.h"
 #include "games/grid/CatchTheThief/scene.h"
 #include "games/grid/DinoRunner/scene.h"
@@ -18,10 +23,12 @@
 #include "games/grid/Game2048/scene.h"
 #include "games/grid/Snake/scene.h"
 #include "games/grid/StickBridge/scene.h"
+#include "games/grid/Sudoku/scene.h"
 #include "games/grid/WhackAMole/scene.h"
 
 // Quiz, word and memory games
 #include "games/quiz/NumberGuess/scene.h"
+#include "games/quiz/PictureReveal/scene.h"
 #include "games/quiz/QuickAddition/scene.h"
 #include "games/quiz/ThreeCups/scene.h"
 #include "games/quiz/TimedHangman/scene.h"
@@ -62,6 +69,9 @@ SceneTable sceneTable() {
         {{"2048", "oyun2048"}, game2048::buildScene},
         {{"hirsiz", "HirsiziYakala"}, thief::buildScene},
         {{"kostebek", "ToprakAlti"}, mole::buildScene},
+        {{"SudokuMenu"}, sudoku::buildMenu},
+        {{"Sudoku"}, sudoku::buildScene},
+        {{"Yapboz"}, puzzle::buildScene},
 
         // Quiz, word and memory games
         {{"SayiTuttum", "bilbakalim"}, number_guess::buildScene},
@@ -79,6 +89,9 @@ SceneTable sceneTable() {
         {{"ManOyunu", "adamasmaca"}, hangman::buildScene},
         {{"ManOyunuBitti"}, hangman::buildWonScene},
         {{"ManOyunuKazanamadi"}, hangman::buildLostScene},
+        {{"ResimBul"}, picture_reveal::buildScene},
+        {{"ResimBulBitti"}, picture_reveal::buildWonScene},
+        {{"ResimBulKazanamadi"}, picture_reveal::buildLostScene},
 
         // Online duel
 
