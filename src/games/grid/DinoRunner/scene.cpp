@@ -3,6 +3,7 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/DinoRunner/dino_runner.h"
+#include "games/grid/common/decoration.h"
 
 namespace tembarol::dino_runner {
 namespace {
@@ -51,6 +52,7 @@ void addStrip(Scene& scene, std::string name, Picture picture, Vec2 centre, Vec2
 
 void buildScene(Scene& scene) {
     addCamera(scene, 4).object().at(0, 2.6f, -10);
+    grid::addSkyTraffic(scene);
     addStrip(scene, "Dunes", "games/DinoRunner/dunes", {0, 0.5f}, {viewWidth, 1.2f}, 1, 0.2f, 1);
     addStrip(scene, "Ground", "games/DinoRunner/ground", {0, -0.8f}, {viewWidth, 1.6f}, 2.5f, 1, 2);
     scene.add("Floor").at(0, -0.5f).attach<Collider3D>(Collider3D::Box{{100, 1, 4}});

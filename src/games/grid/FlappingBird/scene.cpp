@@ -3,6 +3,7 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/FlappingBird/flapping_bird.h"
+#include "games/grid/common/decoration.h"
 #include "games/grid/common/start_card.h"
 #include "games/grid/common/zone.h"
 
@@ -42,6 +43,7 @@ void addStrip(Scene& scene, std::string name, Picture picture, Vec2 place, Vec2 
 
 void buildScene(Scene& scene) {
     addCamera(scene);
+    grid::addSkyTraffic(scene);
     addStrip(scene, "Town", "games/FlappingBird/city", {0, -2.5f}, {viewWidth, 2.4f}, 2, 0.08f, 1);
     const float groundRepeats = 3;
     addStrip(scene, "Ground", "games/FlappingBird/ground", {0, -4.4f}, {viewWidth, 1.3f}, groundRepeats,
