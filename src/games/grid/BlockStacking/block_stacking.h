@@ -61,6 +61,15 @@ private:
     float blockSpeed_ = 0;
 };
 
+/// A dropped block: it knocks when it first lands on something.
+class Block : public Behaviour {
+public:
+    void onCollisionEnter(const Contact& contact) override;
+
+private:
+    bool landed_ = false;
+};
+
 /// The loss zone below the platform: every block that falls in costs a life.
 class LoseLife : public Behaviour {
 public:

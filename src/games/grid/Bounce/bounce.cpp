@@ -166,7 +166,7 @@ void PlayerMovement::jump() {
     auto& body = (*object().get<Body2D>());
     body.setVelocity(Vec2{0});
     body.addForce({0, launchForce});
-    tembarol::playSound(*this, "bounce", {.pitch = random().range(0.95f, 1.1f)});
+    tembarol::playSound(*this, "Bounce/boing", {.pitch = random().range(0.95f, 1.1f)});
 }
 
 void PlayerMovement::onTriggerEnter(const Contact& contact) {
