@@ -197,7 +197,10 @@ void PlayerMovement::fallOut() {
     body.freezeY = true;
     tembarol::playSound(*this, "lose");
     look::flash(scene());
-    if (auto* menus = scene().find<MenuSelect3>()) menus->parts.gameOverUI.show();
+    if (auto* menus = scene().find<MenuSelect3>()) {
+        menus->parts.finalText.setText(std::to_string(height));
+        menus->parts.gameOverUI.show();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------
