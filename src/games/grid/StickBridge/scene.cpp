@@ -3,6 +3,7 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/StickBridge/stick_bridge.h"
+#include "games/grid/common/decoration.h"
 #include "games/grid/common/start_card.h"
 
 namespace tembarol::stick_bridge {
@@ -16,6 +17,7 @@ Object& makePillar(Scene& scene) {
     Object& pillar = scene.add("Pillar").tagged("Platform");
     pillar.scale.x = tuning.firstWidth;
     pillar.attach<Sprite>("games/StickBridge/pillar", Vec2{1, 12}, 2).pivot = {0.5f, 1};
+    pillar.attach<grid::DistancedDestructor>();
     return pillar;
 }
 
@@ -39,12 +41,14 @@ Object& makeStick(Scene& scene) {
     Object& stick = scene.add("Stick");
     stick.scale.y = 0;
     stick.attach<Sprite>("games/StickBridge/stick", Vec2{0.1f, 1}, 3).pivot = {0.5f, 0};
+    stick.attach<grid::DistancedDestructor>();
     return stick;
 }
 
 Object& makeDiamond(Scene& scene) {
     Object& diamond = scene.add("Diamond");
     diamond.attach<Diamond>();
+    diamond.attach<grid::DistancedDestructor>();
     diamond.add("Picture").attach<Sprite>("look/gem", Vec2{0.42f}, 3);
     return diamond;
 }
