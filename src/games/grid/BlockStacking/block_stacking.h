@@ -52,8 +52,11 @@ public:
 private:
     void SpawnNewBlock();
     void drop();
+    /// One tick of the countdown ("check"); each tick starts the next.
     Sequence kontrolet();
+    /// The win ("add points"): the badge, the panel and the rewards.
     void puanekle();
+    /// The loss of the last life: the panel, and the lost round counted.
     void lose();
     int shownCount(const ui::Widget& label) const;
 
