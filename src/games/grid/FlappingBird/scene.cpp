@@ -63,7 +63,7 @@ void buildScene(Scene& scene) {
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Sky);
     backButton(canvas).onClick(game, &GameManager3::anamenuDon);
-    game.scoreText = canvas.label("scoreText", "0", type::score).sides(200).top(190).height(170);
+    game.scoreText = canvas.label("scoreText", "0", type::score).sides(200).top(300).height(170);
     const auto start = grid::startCard(
         canvas, {.name = "playButton",
                  .picture = "games/FlappingBird/brain2",

@@ -70,7 +70,7 @@ void buildScene(Scene& scene) {
     parts.makePillar = makePillar;
     parts.makePlayer = makePlayer;
     parts.makeStick = makeStick;
-    parts.scorePanel = canvas.group("scorePanel").top(200).height(200);
+    parts.scorePanel = canvas.group("scorePanel").top(300).height(200);
     parts.scoreText = parts.scorePanel.label("scoreText", "0", type::score);
     parts.diamondsText = pill(canvas, "diamondsText", "look/gem", "0").right(margin).top(36);
     const auto start =
