@@ -4,6 +4,7 @@
 #include "games/frame/frame_layout.h"
 #include "games/grid/DinoRunner/dino_runner.h"
 #include "games/grid/common/decoration.h"
+#include "games/grid/common/start_card.h"
 
 namespace tembarol::dino_runner {
 namespace {
@@ -76,10 +77,7 @@ void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Desert);
     homeButton(canvas, frame);
     game.scoreText = pill(canvas, "Score", Picture::emoji("🦖"), "0").right(margin).top(36);
-    canvas.label("Hint", "Dokun ya da boşluk tuşuna bas: zıpla! 50 metreyi geçersen kazanırsın.", type::hud.sized(38))
-        .sides(80)
-        .top(170)
-        .height(110);
+    grid::fadingHint(canvas, "Dokun ya da boşluk tuşuna bas: zıpla! 50 metreyi geçersen kazanırsın.");
 
     FrameWidgets widgets = resultPanel(canvas);
     widgets.tekraroyna.onClick(game, &GameManager6::NewGame);

@@ -17,4 +17,10 @@ StartCardWidgets startCard(ui::Widget canvas, const StartCard& content) {
     return {card, start};
 }
 
+ui::Widget fadingHint(ui::Widget canvas, std::string text, float seconds) {
+    const ui::Widget hint = canvas.label("Hint", std::move(text), type::hud.sized(40)).sides(80).top(170).height(130);
+    tween::fade(hint.object(), 0, {.seconds = 0.8f, .delay = seconds});
+    return hint;
+}
+
 }  // namespace tembarol::grid

@@ -21,4 +21,7 @@ struct StartCardWidgets {
 
 StartCardWidgets startCard(ui::Widget canvas, const StartCard& content);
 
+/// How to play, in a line under the top bar that fades away after `seconds`, before the won badge needs the room.
+ui::Widget fadingHint(ui::Widget canvas, std::string text, float seconds = 6);
+
 }  // namespace tembarol::grid
