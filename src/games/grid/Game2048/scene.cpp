@@ -55,8 +55,8 @@ void buildScene(Scene& scene) {
     const ui::Widget bestCaption = scoreCard(scores, "Best", "En İyi");
     const ui::Widget newGame = button(scores, "NewGame", "Yeni Oyun", "replay", palette::green).width(340);
     newGame.onClick(game, &GameManager7::NewGame);
-    game.widgets.score = scoreCaption.find("Value");
-    game.widgets.hiscore = bestCaption.find("Value");
+    game.widgets.scoreText = scoreCaption.find("Value");
+    game.widgets.hiscoreText = bestCaption.find("Value");
 
     const float side = columns * cellSize + (columns - 1) * gap + 2 * gap;
     const ui::Widget tray =
