@@ -74,7 +74,8 @@ void buildScene(Scene& scene) {
     game.widgets.gameOver = gameOver;
     game.widgets.yenioyun = button(gameOver, "yenioyun", "Yeni Oyun", "replay", palette::green).sides(160).top(440);
     game.widgets.yenioyun.onClick(game, &GameManager7::NewGame);
-    const ui::Widget friends = friendsButton(gameOver).sides(160).top(610);
+    // The friends' scores stay on the panel, which shows and hides as a whole.
+    const ui::Widget friends = friendsButton(gameOver).sides(160).top(610).onClick(frame, &GameRewardFrame::skorGoster);
 
     canvas.label("Hint", "Kaydır: aynı sayılar birleşir. 250 puanı geç!", type::lightBody)
         .sides(margin)
@@ -84,7 +85,6 @@ void buildScene(Scene& scene) {
     FrameWidgets widgets{
         .kazanildi = wonBadge(canvas).top(topBarHeight + 10).hide(),
         .extra = bonusButton(canvas).sides(200).bottom(BannerSlot::height + 30),
-        .arkadas = friends,
     };
     addWaitAndWarning(canvas, widgets);
     frame.bind(std::move(widgets));
