@@ -10,7 +10,9 @@
 
 // Grid, board and tap games
 #include "games/grid/BlockStacking/scene.h"
+#include "games/grid/Bounce/scene.h"
 #include "games/grid/CatchTheThief/scene.h"
+#include "games/grid/DinoRunner/scene.h"
 #include "games/grid/FlappingBird/scene.h"
 #include "games/grid/FruitSlicing/scene.h"
 #include "games/grid/Game2048/scene.h"
@@ -22,6 +24,7 @@
 
 // Quiz, word and memory games
 #include "games/quiz/NumberGuess/scene.h"
+#include "games/quiz/PictureReveal/scene.h"
 #include "games/quiz/QuickAddition/scene.h"
 #include "games/quiz/ThreeCups/scene.h"
 #include "games/quiz/TimedHangman/scene.h"
@@ -55,6 +58,8 @@ SceneTable sceneTable() {
         {{"yilan", "Tistis"}, snake::buildScene},
         {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
         {{"bird", "BeyinGocu"}, flapping_bird::buildScene},
+        {{"Bounce", "ToplaTirman"}, bounce::buildScene},
+        {{"dinozor", "Dino"}, dino_runner::buildScene},
         {{"kutu", "BlokYerlestir"}, block_stacking::buildScene},
         {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
         {{"2048", "oyun2048"}, game2048::buildScene},
@@ -80,6 +85,9 @@ SceneTable sceneTable() {
         {{"ManOyunu", "adamasmaca"}, hangman::buildScene},
         {{"ManOyunuBitti"}, hangman::buildWonScene},
         {{"ManOyunuKazanamadi"}, hangman::buildLostScene},
+        {{"ResimBul"}, picture_reveal::buildScene},
+        {{"ResimBulBitti"}, picture_reveal::buildWonScene},
+        {{"ResimBulKazanamadi"}, picture_reveal::buildLostScene},
 
         // Online duel
 

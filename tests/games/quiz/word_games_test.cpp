@@ -1,6 +1,8 @@
 #include <set>
 
 #include "core/text.h"
+#include "engine/engine.h"
+#include "games/quiz/PictureReveal/picture_reveal.h"
 #include "games/quiz/TimedHangman/hangman.h"
 #include "support/app_test.h"
 
@@ -8,6 +10,7 @@ namespace tembarol {
 namespace {
 
 using hangman::TimedHangmanGame;
+using picture_reveal::PictureRevealWordGame;
 
 /// The keys that the answer needs, each once, and some that it does not.
 struct Letters {
@@ -132,6 +135,67 @@ TEST_F(WordGamesTest, HangmanRunsOutOfTimeWithTheDrawingAsFarAsItGot) {
     EXPECT_TRUE(visible("Canvas/kafa"));
     EXPECT_FALSE(visible("Canvas/vucut"));
     ASSERT_TRUE(stepUntil([&] { return scene().name() == "ManOyunuKazanamadi"; }, 3));
+}
+
+TEST_F(WordGamesTest, ThePictureListNumbersItsEntriesInOrderAndEachCanBeSpelled) {
+    const std::vector<picture_reveal::Entry> entries = picture_reveal::readEntries(engine().platform);
+    ASSERT_EQ(entries.size(), 241u);
+    for (std::size_t n = 0; n < entries.size(); ++n) EXPECT_EQ(entries[n].number, std::to_string(n + 1));
+    EXPECT_EQ(entries[106].word, "Saat");
+    EXPECT_EQ(entries[107].word, "Saat");
+    EXPECT_EQ(entries[139].word, "Ejder Meyvesi");
+    EXPECT_EQ(entries[140].word, "karadut");
+    EXPECT_EQ(entries[240].word, "Lale");
+    for (const auto& entry : entries)
+        for (const char32_t character : text::decode(text::upper(entry.word)))
+            EXPECT_TRUE(character == U' ' || lettersOf(text::encode(std::u32string(1, character))).hits.size() == 1)
+                << entry.word;
+}
+
+TEST_F(WordGamesTest, ThePictureGameWonWithTwoLiftsCountsTheWin) {
+    signIn();
+    const PlayerData before = player();
+    open("ResimBul");
+    auto& game = behaviour<PictureRevealWordGame>();
+    std::vector<std::string> covered;
+    for (int n = 1; n <= PictureRevealWordGame::tileCount; ++n)
+        if (visible("Canvas/resim/" + std::to_string(n))) covered.push_back("Canvas/resim/" + std::to_string(n));
+    ASSERT_EQ(covered.size(), 15u);  // One tile is lifted at the start.
+    for (int lift = 0; lift < 3; ++lift) tap(covered[lift]);
+    EXPECT_FALSE(visible(covered[0]));
+    EXPECT_FALSE(visible(covered[1]));
+    EXPECT_TRUE(visible(covered[2]));  // Only two lifts are the player's.
+    EXPECT_EQ(game.hak, 0);
+
+    for (const std::string& letter : lettersOf(game.keyboard.answer).hits) tapKey(letter);
+    EXPECT_FALSE(visible(covered[2]));  // The whole picture shows.
+    ASSERT_TRUE(stepUntil([&] { return scene().name() == "ResimBulBitti"; }, 1));
+    step(3);
+    const PlayerData after = player();
+    EXPECT_EQ(after.resimi, before.resimi + 1);
+    EXPECT_EQ(after.resimk, before.resimk + 1);
+}
+
+TEST_F(WordGamesTest, ThePictureGameLostBySixMissesShowsTheWordAndTheWholePicture) {
+    signIn();
+    const PlayerData before = player();
+    open("ResimBul");
+    const auto& game = behaviour<PictureRevealWordGame>();
+    for (int miss = 0; miss < 6; ++miss) tapKey(lettersOf(game.keyboard.answer).misses[miss]);
+    EXPECT_EQ(text("Canvas/kelime"), game.keyboard.answer);
+    for (int n = 1; n <= PictureRevealWordGame::tileCount; ++n)
+        EXPECT_FALSE(visible("Canvas/resim/" + std::to_string(n)));
+    ASSERT_TRUE(stepUntil([&] { return scene().name() == "ResimBulKazanamadi"; }, 3));
+    step(2);
+    EXPECT_EQ(player().resimy, before.resimy + 1);
+}
+
+TEST_F(WordGamesTest, ThePictureGameOnlyAsksForPicturesThatItHas) {
+    for (int round = 0; round < 40; ++round) {
+        open("ResimBul");
+        const auto& game = behaviour<PictureRevealWordGame>();
+        EXPECT_TRUE(engine().pictures.exists("resimbul/" + game.resim)) << game.resim;
+    }
 }
 
 }  // namespace
