@@ -89,6 +89,18 @@ TEST_F(FruitSlicingTest, ARoundEndingAtExactlyThirtyIsWon) {
     EXPECT_EQ(settings().get(gunlukGorev), 1);
 }
 
+TEST_F(FruitSlicingTest, OfflineAWinStillCountsForTheDayButRecordsNothing) {
+    device().setOnline(false);
+    playWell();
+    EXPECT_GT(game().score, 30);
+    EXPECT_EQ(settings().get(gunlukGorev), 1);
+    const PlayerData player = this->player();
+    EXPECT_EQ(player.ninjai, 1) << "counted when the round started, still online";
+    EXPECT_EQ(player.ninjak, 0);
+    EXPECT_EQ(player.ninjaskor, 0);
+    EXPECT_EQ(player.bespuanSkor, 0);
+}
+
 TEST_F(FruitSlicingTest, IdlingLosesWhenTheClockRunsOut) {
     stepSeconds(59);
     EXPECT_TRUE(game().playing());
