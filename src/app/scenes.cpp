@@ -10,17 +10,13 @@
 
 // Grid, board and tap games
 #include "games/grid/BlockStacking/scene.h"
-#include "games/grid/CatchTheThief/scene.h"
-#include "games/grid/FlappingBird/scene.h"
-#include "games/grid/FruitSlicing/scene.h"
-#include "games/grid/Game2048/scene.h"
-#include "games/grid/SlidingPuzzle/scene.h"
 #include "games/grid/Bounce/scene.h"
 #include "games/grid/CatchTheThief/scene.h"
 #include "games/grid/DinoRunner/scene.h"
 #include "games/grid/FlappingBird/scene.h"
 #include "games/grid/FruitSlicing/scene.h"
 #include "games/grid/Game2048/scene.h"
+#include "games/grid/SlidingPuzzle/scene.h"
 #include "games/grid/Snake/scene.h"
 #include "games/grid/StickBridge/scene.h"
 #include "games/grid/Sudoku/scene.h"

@@ -138,10 +138,6 @@ void anamenu::handle(std::string_view handler) {
 }
 
 void anamenu::onCreate() {
-    // Whatever the last screen did to the clock, the home screen runs at normal speed.
-    time().scale = 1;
-    time().targetFrameRate = Time::normalFrameRate;
-
     Settings& store = settings();
     for (IntKey flow : {key::sandik, key::harita, key::yaris, key::bird}) store.set(flow, 0);
     store.set(key::bespuan, 5);

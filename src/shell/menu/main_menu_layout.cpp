@@ -26,7 +26,7 @@ struct Binding {
 };
 
 /// One illustrated tile of the main panel.
-struct TileSpec {
+struct MenuTile {
     std::string_view name, caption;
     Picture picture;
     Color color;
@@ -35,7 +35,7 @@ struct TileSpec {
 };
 
 // The main panel's actions, the big ones first.
-const TileSpec mainTiles[] = {
+const MenuTile mainTiles[] = {
     {"online", "Online Düello", "look/duel", palette::sky, "online"},
     {"yenioyun", "Bilgi Arenası", "covers/BilgiArenasi", palette::orange, "yenioyun", line::arenaName},
     {"ciftlikBtn", "Köyüm", "look/farm", palette::green, "ciftlik", line::farm},
@@ -51,7 +51,7 @@ const TileSpec mainTiles[] = {
 };
 
 // The smaller tiles below them.
-const TileSpec moreTiles[] = {
+const MenuTile moreTiles[] = {
     {"arkadaslarBtn", "Arkadaşlar", Picture::emoji("👫"), palette::sky, "Friends", line::friends},
     {"davetlerim", "Arkadaş Bul", Picture::emoji("🤝"), palette::green, "arkadaslar"},
     {"referanslarBtn", "Davetlerim", Picture::emoji("🔗"), palette::violet, "referanslar"},
@@ -164,9 +164,10 @@ private:
             rank.label("seviye", "Çaylak", type::lightHeading.sized(40).left().oneLine()).left(90).right(24);
 
         // The round buttons in the top right. Each pair shares a place; the menu shows one of the two.
-        for (const RoundButton& spec : topButtons)
-            bind(iconButton(card, std::string(spec.name), spec.icon, spec.color).right(spec.right).top(40).size(100),
-                 spec.handler);
+        for (const RoundButton& entry : topButtons)
+            bind(
+                iconButton(card, std::string(entry.name), entry.icon, entry.color).right(entry.right).top(40).size(100),
+                entry.handler);
         w_.seskapat = card.find("seskapat");
         w_.normalzil = card.find("normalzil");
         w_.zil = card.find("zil");
@@ -244,10 +245,11 @@ private:
         return pulses(badge);
     }
 
-    ui::Widget addTile(ui::Widget parent, const TileSpec& spec) {
-        const ui::Widget face = bind(
-            tile(parent, std::string(spec.name), std::string(spec.caption), spec.picture, spec.color), spec.handler);
-        translate(face.find("Text"), spec.line);
+    ui::Widget addTile(ui::Widget parent, const MenuTile& entry) {
+        const ui::Widget face =
+            bind(tile(parent, std::string(entry.name), std::string(entry.caption), entry.picture, entry.color),
+                 entry.handler);
+        translate(face.find("Text"), entry.line);
         return face;
     }
 
@@ -273,20 +275,20 @@ private:
         pulses(games);
 
         const ui::Widget grid = list.group("Eylemler").grid(3, 24, 300).fitHeight();
-        for (const TileSpec& spec : mainTiles) {
-            const ui::Widget face = addTile(grid, spec);
-            if (spec.handler == "ciftlik") w_.ciftliketkinlik = eventBadge(face, "ciftliketkinlik");
-            if (spec.handler == "odul") {
+        for (const MenuTile& entry : mainTiles) {
+            const ui::Widget face = addTile(grid, entry);
+            if (entry.handler == "ciftlik") w_.ciftliketkinlik = eventBadge(face, "ciftliketkinlik");
+            if (entry.handler == "odul") {
                 face.find("Text").object().name = "paketText";
                 w_.onjeton = eventBadge(face, "onjeton");
             }
-            if (spec.handler == "skor") w_.aylikpuan = eventBadge(face, "aylikpuan");
+            if (entry.handler == "skor") w_.aylikpuan = eventBadge(face, "aylikpuan");
         }
 
         list.label("Daha", "Daha Fazlası", type::display.sized(56).left()).height(80);
         const ui::Widget more = list.group("Diger").grid(4, 20, 230).fitHeight();
-        for (const TileSpec& spec : moreTiles) {
-            const ui::Widget face = addTile(more, spec);
+        for (const MenuTile& entry : moreTiles) {
+            const ui::Widget face = addTile(more, entry);
             face.find("Text").as<Label>().style.size = 30;
         }
     }
