@@ -23,7 +23,7 @@ TEST(ShellScreens, TextsFitAndPicturesExist) {
     app.stepSeconds(5);
     app.tap("ozelreklam/kapat");
     app.load("AdsSettings");
-    app.tap("secim8");
+    app.tap("Choice8");
     EXPECT_THAT(app.clippedLabels(), IsEmpty()) << "AdsSettings";
     app.load("AnaKontrol");
     ASSERT_EQ(app.scene().name(), "AnaKontrol");

@@ -159,9 +159,9 @@ void aDCaller::onCreate() {
     appAds->failedToLoad.add(*this, &aDCaller::appReklamHata);
 
     // The manager's own canvas: the own advert and the bundle overlay over every screen, and the state marks.
-    const ui::Widget canvas = canvas_ = ui::canvas(scene(), "ReklamCanvas", canvasOrder);
+    const ui::Widget canvas = canvas_ = ui::canvas(scene(), "AdvertCanvas", canvasOrder);
     canvas.object().keep();
-    const ui::Widget marks = canvas.group("Durum").left(20).bottom(20).size(400, 60).row(10).hide();
+    const ui::Widget marks = canvas.group("Marks").left(20).bottom(20).size(400, 60).row(10).hide();
     yesil2 = marks.panel("yesil2", surface::flat(palette::green)).size(40).hide();
     kirmizi2 = marks.panel("kirmizi2", surface::flat(palette::red)).size(40);
     yuklemesayisi = marks.label("yuklemesayisi", "0", type::lightCaption).width(120);
@@ -193,7 +193,7 @@ void aDCaller::onCreate() {
     answersBackKey(cancel.onClick([] {}));
     kapat = answersBackKey(iconButton(ozelreklam, "kapat", "close", palette::red).right(margin).top(50));
     kapat.onClick(*this, &aDCaller::ozelKapatildi);
-    button(ozelreklam, "incele", "Hemen İncele", "forward", palette::green)
+    button(ozelreklam, "Open", "Hemen İncele", "forward", palette::green)
         .sides(150)
         .bottom(230)
         .onClick(*this, &aDCaller::ozelTiklandi);

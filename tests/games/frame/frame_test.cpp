@@ -13,7 +13,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using Variant = GameRewardFrame::Variant;
 
-/// The smallest game there is: every tap on "puan" scores one, three win the round, "bitir" ends it, and "basla"
+/// The smallest game there is: every tap on "score" scores one, three win the round, "finish" ends it, and "start"
 /// starts a new round where the variant has rounds.
 class TinyGame : public Behaviour {
 public:
@@ -43,13 +43,13 @@ protected:
     /// Puts the tiny game on a quiet screen and lets it start.
     GameRewardFrame& play(GameRewardFrame::Options options) {
         load("AdsSettings");
-        const ui::Widget canvas = ui::canvas(scene(), "Oyun", 10);
+        const ui::Widget canvas = ui::canvas(scene(), "Game", 10);
         const ui::Widget controls = canvas.group("Controls").sides(60).bottom(200).height(132).row(20);
         GameRewardFrame& frame = addFrame(scene(), std::move(options)).bind(resultPanel(canvas));
         auto& game = canvas.object().attach<TinyGame>(frame);
-        look::button(controls, "basla", "Başla", "play").onClick(game, &TinyGame::begin);
-        look::button(controls, "puan", "Puan", "plus").onClick(game, &TinyGame::score);
-        look::button(controls, "bitir", "Bitir", "close").onClick(game, &TinyGame::finish);
+        look::button(controls, "start", "Başla", "play").onClick(game, &TinyGame::begin);
+        look::button(controls, "score", "Puan", "plus").onClick(game, &TinyGame::score);
+        look::button(controls, "finish", "Bitir", "close").onClick(game, &TinyGame::finish);
         step(2);
         return frame;
     }
@@ -57,10 +57,10 @@ protected:
         return play({.game = GameId::Snake, .variant = variant, .replayScene = "AnaKontrol"});
     }
     void scorePoints(int taps) {
-        for (int tap = 0; tap < taps; ++tap) this->tap("Controls/puan");
+        for (int tap = 0; tap < taps; ++tap) this->tap("Controls/score");
     }
     void finish() {
-        tap("Controls/bitir");
+        tap("Controls/finish");
         step(2);
     }
 };
@@ -155,7 +155,7 @@ TEST_F(Frame, BundleThatNeverLeftIsPutBackWithItsToken) {
     for (const Variant variant : {Variant::Plain, Variant::Waiting}) {
         editPlayer([](PlayerData& player) { player.jpuan = 990; });
         play({.game = GameId::WhackAMole, .variant = variant});
-        if (variant == Variant::Waiting) tap("Controls/basla");
+        if (variant == Variant::Waiting) tap("Controls/start");
         scorePoints(3);
         step(2);
         EXPECT_EQ(player().jpuan, 990);
@@ -265,7 +265,7 @@ TEST_F(Frame, WaitingRoundsRepeatAndBundlesEarnTokens) {
     const int tokens = player().oj;
     play({.game = GameId::WhackAMole, .variant = Variant::Waiting});
     EXPECT_EQ(player().kostebeki, 0);
-    tap("Controls/basla");
+    tap("Controls/start");
     EXPECT_EQ(player().kostebeki, 1);
     scorePoints(3);
     step(3);
@@ -299,7 +299,7 @@ TEST_F(Frame, FailedTaskReportHidesTheWaitOverlay) {
     http().hold("gorev2.php");
     play({.game = GameId::WhackAMole, .variant = Variant::Waiting});
     waitsForReplies = false;
-    tap("Controls/basla");
+    tap("Controls/start");
     scorePoints(3);
     EXPECT_TRUE(visible("bekle"));
     http().release();
@@ -324,7 +324,7 @@ TEST_F(Frame, LightKeepsItsCountersInTheSettings) {
     (void)music;
     play({.game = GameId::FillTheTrucks, .variant = Variant::Light});
     const PlayerData before = player();
-    tap("Controls/basla");
+    tap("Controls/start");
     EXPECT_EQ(settings().get(IntKey{"kamyoni"}), 1);
     EXPECT_EQ(settings().get(key::ciftlikReklam), 1);
     scorePoints(4);
