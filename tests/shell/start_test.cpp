@@ -88,6 +88,7 @@ TEST(StartUp, OfflineLaunchPlaysAsAGuestAndSendsNothing) {
     app.logged.clear();
     EXPECT_EQ(app.behaviour<DontDestroy>().sayi, 0);
     EXPECT_EQ(app.behaviour<DontDestroy>().bannerdurumu, "1");
+    EXPECT_EQ(app.behaviour<DontDestroy>().uid, "test-device");
     EXPECT_EQ(app.behaviour<DontDestroy2>().oyuncuAdi, "Çevrimdışı");
     EXPECT_EQ(app.behaviour<DontDestroy3>().zor1, 1191);
     EXPECT_FALSE(PlayerFile(app.engine().platform).exists());

@@ -144,6 +144,8 @@ Sequence anaekranScript::uidkontrol() {
 }
 
 void anaekranScript::cevrimdisi() {
+    // A guest who registers later needs it as much as a signed-in player does.
+    kept<DontDestroy>(*this).uid = MobileDeviceHelper::Custom_ID(platform());
     if (signingIn) signingIn.find("Text").setText("Çevrimdışı devam ediliyor...");
     becomeGuest(*this, std::string(offlineName));
     scene().load("AnaKontrol");
