@@ -309,6 +309,32 @@ TEST_F(Frame, FailedTaskReportHidesTheWaitOverlay) {
     EXPECT_EQ(player().kostebek25durum, 0);
 }
 
+TEST_F(Frame, FullRewardsTheWinAtTheRoundsEndAndRestartsInPlace) {
+    play({.game = GameId::Game2048, .variant = Variant::Full});
+    EXPECT_EQ(player().o2048i, 0);
+    EXPECT_EQ(settings().get(key::ciftlikReklam), 1);
+    tap("Controls/start");
+    scorePoints(3);
+    EXPECT_TRUE(visible("kazanildi"));
+    EXPECT_EQ(player().o2048k, 0);  // rewarded when the round ends
+    finish();
+    EXPECT_EQ(player().o2048i, 1);
+    EXPECT_EQ(player().o2048k, 1);
+    EXPECT_EQ(player().o2048skor, 3);
+    EXPECT_EQ(player().bespuanSkor, 20);
+    EXPECT_EQ(player().o204825, 1);
+    EXPECT_EQ(settings().get(key::gunlukGorev), 1);
+
+    behaviour<TinyGame>().begin();
+    step();
+    EXPECT_FALSE(visible("kazanildi"));
+    scorePoints(1);
+    finish();
+    EXPECT_EQ(player().o2048i, 2);
+    EXPECT_EQ(player().o2048y, 1);
+    EXPECT_EQ(player().o2048k, 1);
+}
+
 TEST_F(Frame, ReducedCountsEveryWinAndNoLoss) {
     play({.game = GameId::Sudoku, .variant = Variant::Reduced});
     EXPECT_EQ(player().sudokui, 1);
