@@ -387,12 +387,17 @@ TEST_F(Frame, WonScreenRewardsAtOnceAndCountsTheWinBelowTheBundle) {
     EXPECT_EQ(scene().name(), "AnaProfil");
 }
 
-TEST_F(Frame, LostScreenCountsTheLoss) {
+TEST_F(Frame, PlayCounterThenLostScreenCountThePlayAndTheLoss) {
+    play({.game = GameId::ThreeCups, .variant = Variant::PlayCounter});
+    EXPECT_EQ(player().bulbakalimi, 1);
+    EXPECT_EQ(settings().get(key::ciftlikReklam), 1);
+
     load("AdsSettings");
     buildResultScene(scene(), {.game = GameId::ThreeCups, .variant = Variant::LostScreen, .replayScene = "AnaKontrol"},
                      look::Backdrop::Stage);
     step(3);
     EXPECT_EQ(player().bulbakalimy, 1);
+    EXPECT_EQ(settings().get(key::ciftlikReklam), 0);
     tap("yenidenoyna");
     EXPECT_EQ(scene().name(), "AnaKontrol");
 }
