@@ -9,17 +9,17 @@
 #include "shell/start/loading_screen.h"
 
 // Grid, board and tap games
-#include "games/grid/CatchTheThief/scene.h"
-#include "games/grid/Game2048/scene.h"
-#include "games/grid/Snake/scene.h"
 #include "games/grid/BlockStacking/scene.h"
+#include "games/grid/CatchTheThief/scene.h"
 #include "games/grid/FlappingBird/scene.h"
 #include "games/grid/FruitSlicing/scene.h"
+#include "games/grid/Game2048/scene.h"
 #include "games/grid/Snake/scene.h"
 #include "games/grid/StickBridge/scene.h"
 #include "games/grid/WhackAMole/scene.h"
 
 // Quiz, word and memory games
+#include "games/quiz/KnowledgeArena/scene.h"
 #include "games/quiz/NumberGuess/scene.h"
 #include "games/quiz/PictureReveal/scene.h"
 #include "games/quiz/QuickAddition/scene.h"
@@ -62,6 +62,7 @@ SceneTable sceneTable() {
         {{"kostebek", "ToprakAlti"}, mole::buildScene},
 
         // Quiz, word and memory games
+        {{"oyun", "BilgiArenasi"}, arena::buildScene},
         {{"SayiTuttum", "bilbakalim"}, number_guess::buildScene},
         {{"SayiTuttumBitti"}, number_guess::buildWonScene},
         {{"SayiTuttumKazanamadi"}, number_guess::buildLostScene},
