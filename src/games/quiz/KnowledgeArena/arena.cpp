@@ -182,6 +182,7 @@ void oyun::cevapKontrol(int option) {
             setTopPrize();
             endRound();
             tebrikler_.show();
+            gameOver_.find("Uzgun").hide();
         }
         blockAnswers(true);
         for (int n = 0; n < std::min(kacincisoru, questionCount); ++n) markers_[n].show();

@@ -137,6 +137,7 @@ ui::Widget gameOver(Scene& scene) {
     root.panel("Scrim", surface::scrim);
     root.panel("Card", surface::card).sides(cardSides).top(cardTop).height(1060);
     root.label("Title", "Yarışma bitti!", type::title.sized(72)).sides(cardSides).top(cardTop + 50).height(100);
+    root.image("Uzgun", "look/heartbreak").size(240).top(cardTop + 180);
     popsIn(root.image("tebrikler", "look/trophy").size(260).top(cardTop + 170));
     root.label("score", "", type::heading.sized(60)).sides(cardSides + 40).top(cardTop + 450).height(100);
     const ui::Widget extra = bonusButton(root).sides(cardSides + 60).top(cardTop + 570);
