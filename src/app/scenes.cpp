@@ -14,8 +14,16 @@
 #include "games/grid/FlappingBird/scene.h"
 #include "games/grid/FruitSlicing/scene.h"
 #include "games/grid/Game2048/scene.h"
+#include "games/grid/Bounce/scene.h"
+#include "games/grid/CatchTheThief/scene.h"
+#include "games/grid/DinoRunner/scene.h"
+#include "games/grid/FlappingBird/scene.h"
+#include "games/grid/FruitSlicing/scene.h"
+#include "games/grid/Game2048/scene.h"
+#include "games/grid/SlidingPuzzle/scene.h"
 #include "games/grid/Snake/scene.h"
 #include "games/grid/StickBridge/scene.h"
+#include "games/grid/Sudoku/scene.h"
 #include "games/grid/WhackAMole/scene.h"
 
 // Quiz, word and memory games
@@ -55,11 +63,16 @@ SceneTable sceneTable() {
         {{"yilan", "Tistis"}, snake::buildScene},
         {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
         {{"bird", "BeyinGocu"}, flapping_bird::buildScene},
+        {{"Bounce", "ToplaTirman"}, bounce::buildScene},
+        {{"dinozor", "Dino"}, dino_runner::buildScene},
         {{"kutu", "BlokYerlestir"}, block_stacking::buildScene},
         {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
         {{"2048", "oyun2048"}, game2048::buildScene},
         {{"hirsiz", "HirsiziYakala"}, thief::buildScene},
         {{"kostebek", "ToprakAlti"}, mole::buildScene},
+        {{"SudokuMenu"}, sudoku::buildMenu},
+        {{"Sudoku"}, sudoku::buildScene},
+        {{"Yapboz"}, puzzle::buildScene},
 
         // Quiz, word and memory games
         {{"oyun", "BilgiArenasi"}, arena::buildScene},

@@ -1,7 +1,7 @@
 #include "shell/decoration.h"
 
 #include "core/random.h"
-#include "engine/scene/object.h"
+#include "engine/engine.h"
 
 namespace tembarol {
 namespace {
@@ -29,7 +29,7 @@ void BackgroundEffectsAnimator::onStart() {
 }
 
 Sequence BackgroundEffectsAnimator::pause() {
-    co_await seconds(random().range(shortestPause, longestPause));
+    co_await seconds(engine().effectsRandom.range(shortestPause, longestPause));
 }
 
 Sequence BackgroundEffectsAnimator::Efekt1HareketEt() {

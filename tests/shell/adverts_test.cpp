@@ -302,6 +302,11 @@ TEST_F(OwnAdvert, AdvertFrequencyScreenSetsTheQuota) {
     EXPECT_EQ(settings().get(key::ReklamSayisi), 2);
     EXPECT_THAT(text("sonuc"), StartsWith("2 oyunda bir reklam seçeneği seçildi."));
     EXPECT_EQ(manager().reklammiktari, 2);
+    EXPECT_THAT(http().requests("reklam.jpg"), ElementsAre(HasSubstr("/reklam/tr/reklam.jpg")));
+    tap("Promo");
+    EXPECT_TRUE(visible("ozelreklam"));
+    stepSeconds(6);
+    tap("ozelreklam/kapat");
     tap("geri");
     step();
     EXPECT_EQ(scene().name(), "AnaProfil");

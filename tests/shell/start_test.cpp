@@ -1,4 +1,5 @@
 #include "platform/settings.h"
+#include "shell/adverts/ad_caller.h"
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/player_file.h"
@@ -75,7 +76,8 @@ TEST(StartUp, ASecondLaunchKeepsTheCountersAndTheAccount) {
     EXPECT_EQ(second.behaviour<DontDestroy>().sayi, account);
     EXPECT_EQ(second.player().yilank, 7);
     EXPECT_EQ(second.player().jpuan, 640);
-    EXPECT_EQ(second.player().guncelleme, 1);
+    // The main menu has uploaded the counters since, which clears the mark.
+    EXPECT_EQ(second.player().guncelleme, 0);
 }
 
 TEST(StartUp, OfflineLaunchPlaysAsAGuestAndSendsNothing) {
@@ -158,6 +160,38 @@ TEST(StartUp, ReturningToTheFirstSceneRestoresTimeAndStartsAgain) {
     EXPECT_EQ(app.engine().time.targetFrameRate, 60);
     EXPECT_EQ(app.scene().findAll<DontDestroy>().size(), 1u);
     EXPECT_EQ(app.http().requests("giriskontrol.php").size(), 2u);
+    int farmTickers = 0;
+    for (const auto& root : app.scene().roots()) farmTickers += root->name == "FarmIncomeTicker";
+    EXPECT_EQ(farmTickers, 1);
+}
+
+TEST(StartUp, FileWrittenWhileTheFarmIsAwaitedIsKept) {
+    TestSurroundings kept;
+    { TestApp({.dataFolder = kept.folder.path()}).signIn(); }
+    TestApp app({.dataFolder = kept.folder.path()});
+    app.http().hold("ciftlik.php");
+    app.waitsForReplies = false;
+    ASSERT_TRUE(app.stepUntil([&] { return !app.http().requests("ciftlik.php").empty(); }));
+    app.editPlayer([](PlayerData& player) { player.hirsizk = 5; });
+    app.http().release();
+    app.waitsForReplies = true;
+    ASSERT_TRUE(reaches(app, "AnaProfil"));
+    EXPECT_EQ(app.player().hirsizk, 5);
+}
+
+TEST(KeptObjects, DestroyedSetIsMadeAgainOnce) {
+    TestApp app;
+    app.signIn();
+    destroyKeptObjects(app.scene());
+    app.scene().load(0);
+    app.step();
+    ASSERT_TRUE(reaches(app, "AnaProfil"));
+    EXPECT_EQ(app.scene().findAll<aDCaller>().size(), 1u);
+    EXPECT_EQ(app.scene().findAll<DontDestroy2>().size(), 1u);
+    int canvases = 0;
+    for (const auto& root : app.scene().roots()) canvases += !root->destroyed() && root->name == "ReklamCanvas";
+    EXPECT_EQ(canvases, 1);
+    EXPECT_GT(app.behaviour<DontDestroy>().sayi, 0);
 }
 
 }  // namespace

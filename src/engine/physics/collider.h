@@ -37,7 +37,10 @@ public:
     std::uint16_t layerBit() const { return static_cast<std::uint16_t>(1u << (layer & 15)); }
 
 protected:
+    friend class Physics2D;
+    friend class Physics3D;
     Ref<Object> bodyObject_;
+    std::uint64_t serial_ = 0;  ///< Names it in a world's list of touching pairs; set when it joins one.
 };
 
 namespace physics {

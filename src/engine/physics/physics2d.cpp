@@ -730,7 +730,7 @@ std::vector<Collider2D*> Physics2D::overlapShape(const void* shapeAddress, Vec2 
             break;
         }
     }
-    std::ranges::sort(hits, {}, &Collider2D::serial_);
+    std::ranges::sort(hits, [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
     return hits;
 }
 

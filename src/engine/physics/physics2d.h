@@ -132,7 +132,6 @@ private:
     b2Body* anchor_ = nullptr;  ///< Its own static body when it has no `Body2D`.
     b2Fixture* fixture_ = nullptr;
     std::optional<Built> built_;
-    std::uint64_t serial_ = 0;
 };
 
 /// Ties its object's body to `connected`, or to the world when that is empty. Anchors are in the objects' own space

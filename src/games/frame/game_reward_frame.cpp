@@ -184,6 +184,8 @@ Sequence GameRewardFrame::puanona() {
                          .with("uid", settings().get(key::uid))
                          .with("platform", settings().get(key::platform));
     if (options_.bundleOverPlainHttp) report.plainHttp();
+    // The reset (`puansifirla`, on a won screen `DosyaIceriginiDegistir3`) is done before the report leaves, so
+    // no `yukleme` state outlives this line.
     const Pending<Reply> outcome = bankBundle(*this, kind, report);
     if (earnsTokens()) show(widgets.bekle, false);
     const Reply reply = co_await outcome;

@@ -117,6 +117,7 @@ void aDCaller::onCreate() {
     wire(*bunnerOBJ, Kind::Banner);
     wire(*interOBJ, Kind::Gecis);
     wire(*RewOBJ, Kind::Odullu);
+    // yuklemeKontrol, yuklemeKontrol3 and yuklemeKontrol2 mark them loaded.
     wireReward(*sandikReward, key::sandikReklamiHazir, &aDCaller::kodSayfasi);
     wireReward(*haritaReward, key::haritaReklamiHazir, &aDCaller::haritaSayfasi);
     wireReward(*yarisReward, key::yarisTahminHazir, &aDCaller::tahminSayfasi);
@@ -124,7 +125,7 @@ void aDCaller::onCreate() {
     appAds->failedToLoad.add(*this, [this] { yuklemesayisi.setText("hata"); });  // appReklamHata
 
     // The manager's own canvas: the own advert and the bundle overlay over every screen, and the state marks.
-    const ui::Widget canvas = ui::canvas(scene(), "ReklamCanvas", canvasOrder);
+    const ui::Widget canvas = canvas_ = ui::canvas(scene(), "ReklamCanvas", canvasOrder);
     canvas.object().keep();
     const ui::Widget marks = canvas.group("Durum").left(20).bottom(20).size(400, 60).row(10).hide();
     yesil2 = marks.panel("yesil2", surface::flat(palette::green)).size(40).hide();
@@ -174,6 +175,10 @@ void aDCaller::onCreate() {
     scene().building.add(*this, [this](Scene& loaded) {
         if (loaded.index() == 0) run(restoreOffers());
     });
+}
+
+void aDCaller::onDestroy() {
+    if (canvas_) canvas_.object().destroy();
 }
 
 void aDCaller::update() {

@@ -56,11 +56,16 @@ public:
 
     void onCreate() override;
     void update() override;
+    /// Takes its canvas along, so that a new manager starts with a clean screen.
+    void onDestroy() override;
 
 private:
     enum class Kind { Banner, Odullu, Gecis, Ozel };
     struct Wiring;
 
+    /// Hands every event of a banner, rewarded or interstitial advert to `onEvent`. Their handlers (`bannerYuklendi`,
+    /// `bannerTikla`, `odulAcildi`, `odulKapatildi`, `gecisYuklenirkenHata`, `gecisKapatildi` and the others) are the
+    /// rows of the counter table in `count` and the branches of `onEvent`.
     void wire(Advert& advert, Kind kind);
     void wireReward(Advert& advert, const IntKey& ready, void (aDCaller::*granted)());
     void count(Kind kind, Event<> Advert::*event);
@@ -89,6 +94,7 @@ private:
     void allowClosing();
 
     std::unique_ptr<Advert> bunnerOBJ, interOBJ, RewOBJ, sandikReward, haritaReward, yarisReward, appAds;
+    ui::Widget canvas_;
     int loads_ = 0;  ///< Interstitials loaded in this run.
     Job countdown_, backup_;
 };

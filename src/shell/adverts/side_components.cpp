@@ -86,10 +86,16 @@ void buildAdsSettingsScene(Scene& scene) {
 
     page.sonuc = body.panel("sonuc", surface::glass).fitHeight().padding(48, 36).hide();
     page.sonuc.label("Text", "", type::lightBody).fitHeight();
+
+    // What an advert of our own looks like; a tap opens it whole.
+    promoBanner(frame.canvas).sides(margin).bottom(70).height(330);
 }
 
 ui::Widget promoBanner(ui::Widget parent, std::string name) {
-    const ui::Widget frame = parent.panel(std::move(name), surface::card).height(300).clip();
+    const ui::Widget frame =
+        parent.panel(std::move(name), {.color = palette::violet.darker(0.25f), .radius = 48, .shadow = 30})
+            .height(300)
+            .clip();
     const ui::Widget picture = frame.image("rawImage", "look/gift").inset(0);
     picture.object().attach<PromoBannerImageLoader>().rawImage = picture;
     frame.onClick([frame] { frame.object().scene().require<aDCaller>().ozelAcildi(); });

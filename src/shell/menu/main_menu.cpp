@@ -9,8 +9,8 @@
 #include "shell/game_registry.h"
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
-#include "shell/menu/statistics_hook.h"
 #include "shell/player_file.h"
+#include "shell/statistics_upload.h"
 #include "shell/text/content_text.h"
 
 namespace tembarol {
@@ -91,12 +91,15 @@ const std::vector<SceneHandler>& allSceneHandlers() {
     return all;
 }
 
-void show(ui::Widget widget, bool shown = true) {
-    if (widget) widget.show(shown);
+/// The new day, on the record that the profile refresh holds: the file's counters begin again, dated today, and so
+/// do the settings that count the day.
+void beginDay(const Behaviour& menu, PlayerData& player) {
+    player.beginDay(menu.platform().clock.now().date());
+    Settings& settings = menu.settings();
+    resetArcadeCounters(settings);
+    for (IntKey day : {key::gunlukGorev, key::reklamYedek, key::jetonYedek}) settings.set(day, 0);
 }
-void setText(ui::Widget widget, std::string text) {
-    if (widget) widget.setText(std::move(text));
-}
+
 /// Two decimals with a point, whatever the device's separator; "0" for nothing.
 std::string farmBalanceText(float profit) {
     std::string text = fmt::format("{:.2f}", profit);
@@ -105,6 +108,14 @@ std::string farmBalanceText(float profit) {
 }
 
 }  // namespace
+
+void showIfMade(ui::Widget widget, bool shown) {
+    if (widget) widget.show(shown);
+}
+
+void setTextIfMade(ui::Widget widget, std::string text) {
+    if (widget) widget.setText(std::move(text));
+}
 
 std::span<const SceneHandler> sceneHandlers() {
     return allSceneHandlers();
@@ -127,10 +138,6 @@ void anamenu::handle(std::string_view handler) {
 }
 
 void anamenu::onCreate() {
-    // Whatever the last screen did to the clock, the home screen runs at normal speed.
-    time().scale = 1;
-    time().targetFrameRate = Time::normalFrameRate;
-
     Settings& store = settings();
     for (IntKey flow : {key::sandik, key::harita, key::yaris, key::bird}) store.set(flow, 0);
     store.set(key::bespuan, 5);
@@ -138,15 +145,15 @@ void anamenu::onCreate() {
     store.set(key::ciftlikReklam, 0);
     dil = language(store);
 
-    for (ui::Widget hidden : {w.dolarResmi, w.on10, w.onbes15, w.arti}) show(hidden, false);
-    show(w.ilkoyun, store.get(key::yardim) != "1");
+    for (ui::Widget hidden : {w.dolarResmi, w.on10, w.onbes15, w.arti}) showIfMade(hidden, false);
+    showIfMade(w.ilkoyun, store.get(key::yardim) != "1");
     for (ui::Widget hidden :
          {w.zil, w.kopyalandi, w.davet, w.kazanctablosu, w.kayitoluyari, w.guncel, w.puan5uyari, w.cikisuyari,
           w.vipResim, w.ciftliketkinlik, w.onjeton, w.aylikpuan, w.oyunPanel, w.oyunPanel2})
-        show(hidden, false);
-    for (ui::Widget segment : w.bar) show(segment, false);
-    for (ui::Widget rank : w.r) show(rank, false);
-    for (ui::Widget mark : w.baro) show(mark, false);
+        showIfMade(hidden, false);
+    for (ui::Widget segment : w.bar) showIfMade(segment, false);
+    for (ui::Widget rank : w.r) showIfMade(rank, false);
+    for (ui::Widget mark : w.baro) showIfMade(mark, false);
 }
 
 void anamenu::onStart() {
@@ -156,14 +163,19 @@ void anamenu::onStart() {
     showBackgroundByClock();
     showFarmBalance();
     DosyaIceriginiDegistir2();
-    startStatisticsUpload(*this);
+    run(guncelleCheck(*this, {.newDay =
+                                  [this] {
+                                      check = 1;
+                                      DosyaIceriginiDegistir2();
+                                  },
+                              .failed = [this] { setTextIfMade(w.kullaniciAdiText, "Bir hata oluştu..."); }}));
 
     platform().push.tokenReceived.add(*this, &anamenu::OnTokenReceived);
     platform().push.subscribe(dil);
 }
 
 Sequence anamenu::diller() {
-    show(w.dolarResmi, dil != "tr");
+    showIfMade(w.dolarResmi, dil != "tr");
     co_await tembarol::diller(*this, w.texts);
     const Fields& lines = contentText(*this);
     for (int level = 0; level < 5; ++level) oyuncuseviyesi[level] = lines.get(line::level1.number + level);
@@ -173,30 +185,30 @@ Sequence anamenu::diller() {
 void anamenu::showBackgroundByClock() {
     const DateTime now = platform().clock.now();
     const float hour = static_cast<float>(now.hour) + static_cast<float>(now.minute) / 60;
-    show(w.gunduz, hour >= 6 && hour < 15);
-    show(w.gunbatimi, hour >= 15 && hour < 17);
-    show(w.gece, hour < 6 || hour >= 17);
+    showIfMade(w.gunduz, hour >= 6 && hour < 15);
+    showIfMade(w.gunbatimi, hour >= 15 && hour < 17);
+    showIfMade(w.gece, hour < 6 || hour >= 17);
 }
 
 void anamenu::showFarmBalance() {
-    setText(w.ciftlikbakiye, dil.empty() ? "0" : farmBalanceText(settings().get(key::kar)));
+    setTextIfMade(w.ciftlikbakiye, dil.empty() ? "0" : farmBalanceText(settings().get(key::kar)));
 }
 
 void anamenu::DosyaIceriginiDegistir2() {
     PlayerFile(platform()).change([this](PlayerData& player) {
-        setText(w.kullaniciAdiText, player.oyuncuAdi);
-        setText(w.kacjeton, fmt::format("{}/1000", player.jpuan));
+        setTextIfMade(w.kullaniciAdiText, player.oyuncuAdi);
+        setTextIfMade(w.kacjeton, fmt::format("{}/1000", player.jpuan));
         increase(player.anasayfa);
 
         const bool guest = player.oyuncuAdi.find("Misafir") != std::string::npos;
-        show(guest ? w.kapatBtn : w.girisBtn, false);
-        show(guest ? w.girisBtn : w.kapatBtn);
+        showIfMade(guest ? w.kapatBtn : w.girisBtn, false);
+        showIfMade(guest ? w.girisBtn : w.kapatBtn);
         yeniveri = static_cast<float>(player.jpuan);
         beskontrol = player.bespuanSkor;
         if (w.avatarResim) w.avatarResim.setPicture("avatar/" + player.avatar);
         kept<DontDestroy2>(*this).bespuandurum = 2;
 
-        if (check == 1) dailyReset(*this, player);
+        if (check == 1) beginDay(*this, player);
         showPoints(player.jpuan, player.bespuanSkor);
     });
     check = 0;
@@ -205,18 +217,18 @@ void anamenu::DosyaIceriginiDegistir2() {
 void anamenu::showPoints(int pending, int daily) {
     // Only ever shows: a second refresh in the same visit leaves what the first one showed.
     for (int segment = 0; segment < static_cast<int>(w.bar.size()); ++segment)
-        if (pending > pointsPerSegment * (segment + 1)) show(w.bar[segment]);
+        if (pending > pointsPerSegment * (segment + 1)) showIfMade(w.bar[segment]);
 
     int& state = kept<DontDestroy2>(*this).bespuandurum;
-    setText(w.gunlukbespuan, std::to_string(daily));
+    setTextIfMade(w.gunlukbespuan, std::to_string(daily));
     if (daily < bonusTiers[0]) return;
     state = 0;
     for (std::size_t tier = 0; tier < bonusTiers.size(); ++tier)
-        if (daily >= bonusTiers[tier]) show(w.baro[tier]);
+        if (daily >= bonusTiers[tier]) showIfMade(w.baro[tier]);
     if (daily >= bonusTiers.back()) {
-        setText(w.gunlukbespuan, "");
+        setTextIfMade(w.gunlukbespuan, "");
         state = 1;
-        show(w.arti);
+        showIfMade(w.arti);
     }
 }
 
@@ -227,9 +239,9 @@ void anamenu::rutbeDegis(int level) {
 void anamenu::showRank() {
     if (level_.size() != 1 || level_[0] < '1' || level_[0] > '5') return;
     const int level = level_[0] - '1';
-    show(w.r[level]);
+    showIfMade(w.r[level]);
     // Until the language file is read, the layout's own name of the level stands.
-    if (!oyuncuseviyesi[level].empty()) setText(w.seviyeyazi, oyuncuseviyesi[level]);
+    if (!oyuncuseviyesi[level].empty()) setTextIfMade(w.seviyeyazi, oyuncuseviyesi[level]);
 }
 
 void anamenu::oyundanCik() {
@@ -250,58 +262,58 @@ void anamenu::guncelAc() {
 }
 
 void anamenu::oyunlar() {
-    show(w.ustPanel, false);
-    show(w.anamenuPanel, false);
-    show(dil == "tr" ? w.oyunPanel : w.oyunPanel2);
+    showIfMade(w.ustPanel, false);
+    showIfMade(w.anamenuPanel, false);
+    showIfMade(dil == "tr" ? w.oyunPanel : w.oyunPanel2);
 }
 
 void anamenu::anamenuDon() {
-    show(w.ustPanel);
-    show(w.anamenuPanel);
-    show(w.oyunPanel, false);
-    show(w.oyunPanel2, false);
+    showIfMade(w.ustPanel);
+    showIfMade(w.anamenuPanel);
+    showIfMade(w.oyunPanel, false);
+    showIfMade(w.oyunPanel2, false);
 }
 
 void anamenu::sesiac() {
-    show(w.seskapat);
+    showIfMade(w.seskapat);
     kept<DontDestroy>(*this).seskontrol = 0;
 }
 
 void anamenu::sesikapat() {
-    show(w.seskapat, false);
+    showIfMade(w.seskapat, false);
     kept<DontDestroy>(*this).seskontrol = 1;
 }
 
 void anamenu::davetac() {
-    show(w.davet);
+    showIfMade(w.davet);
 }
 void anamenu::davetkapat() {
-    show(w.davet, false);
+    showIfMade(w.davet, false);
 }
 void anamenu::kazancac() {
-    show(w.kazanctablosu);
+    showIfMade(w.kazanctablosu);
 }
 void anamenu::kazanckapat() {
-    show(w.kazanctablosu, false);
+    showIfMade(w.kazanctablosu, false);
 }
 void anamenu::kayitkapat() {
-    show(w.kayitoluyari, false);
+    showIfMade(w.kayitoluyari, false);
 }
 void anamenu::puanaciklama() {
-    show(w.puan5uyari);
+    showIfMade(w.puan5uyari);
 }
 void anamenu::puankapat() {
-    show(w.puan5uyari, false);
+    showIfMade(w.puan5uyari, false);
 }
 void anamenu::cikisUyari() {
-    show(w.cikisuyari);
+    showIfMade(w.cikisuyari);
 }
 void anamenu::cikisUyariKapat() {
-    show(w.cikisuyari, false);
+    showIfMade(w.cikisuyari, false);
 }
 
 void anamenu::yardimkapat() {
-    show(w.ilkoyun, false);
+    showIfMade(w.ilkoyun, false);
     settings().set(key::yardim, "1");
 }
 
@@ -321,7 +333,7 @@ void anamenu::ShareTextInAnroid() {
 
 void anamenu::CopyToClipboard() {
     platform().device.setClipboard(link_);
-    show(w.kopyalandi);
+    showIfMade(w.kopyalandi);
 }
 
 void anamenu::OnTokenReceived(const std::string&) {

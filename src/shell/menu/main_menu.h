@@ -45,6 +45,11 @@ struct MainMenuWidgets {
     std::vector<LabelText> texts;
 };
 
+/// Shows or hides a widget, which the layout may have left out.
+void showIfMade(ui::Widget widget, bool shown = true);
+/// Sets the text of a widget, which the layout may have left out.
+void setTextIfMade(ui::Widget widget, std::string text);
+
 /// A main-menu handler that does nothing but load a scene.
 struct SceneHandler {
     std::string_view handler;

@@ -2,6 +2,8 @@
 
 #include "shell/menu/main_menu_layout.h"
 
+#include <fmt/format.h>
+
 #include "look/look.h"
 #include "shell/decoration.h"
 #include "shell/game_registry.h"
@@ -24,7 +26,7 @@ struct Binding {
 };
 
 /// One illustrated tile of the main panel.
-struct TileSpec {
+struct MenuTile {
     std::string_view name, caption;
     Picture picture;
     Color color;
@@ -33,7 +35,7 @@ struct TileSpec {
 };
 
 // The main panel's actions, the big ones first.
-const TileSpec mainTiles[] = {
+const MenuTile mainTiles[] = {
     {"online", "Online Düello", "look/duel", palette::sky, "online"},
     {"yenioyun", "Bilgi Arenası", "covers/BilgiArenasi", palette::orange, "yenioyun", line::arenaName},
     {"ciftlikBtn", "Köyüm", "look/farm", palette::green, "ciftlik", line::farm},
@@ -49,7 +51,7 @@ const TileSpec mainTiles[] = {
 };
 
 // The smaller tiles below them.
-const TileSpec moreTiles[] = {
+const MenuTile moreTiles[] = {
     {"arkadaslarBtn", "Arkadaşlar", Picture::emoji("👫"), palette::sky, "Friends", line::friends},
     {"davetlerim", "Arkadaş Bul", Picture::emoji("🤝"), palette::green, "arkadaslar"},
     {"referanslarBtn", "Davetlerim", Picture::emoji("🔗"), palette::violet, "referanslar"},
@@ -62,6 +64,24 @@ const TileSpec moreTiles[] = {
     {"yardim", "Yardım", Picture::emoji("❓"), palette::gold, "yardimGoster", line::help},
     {"kayitBtn", "Kayıt Ol", Picture::emoji("📝"), palette::green, "YeniKayit"},
     {"cikisBtn", "Çıkış", Picture::emoji("🚪"), palette::red, "oyundanCik", line::exit},
+};
+
+/// A round button of the top card, placed from the right edge.
+struct RoundButton {
+    std::string_view name;
+    std::string_view icon;
+    Color color;
+    float right;
+    std::string_view handler;
+};
+
+const RoundButton topButtons[] = {
+    {"ses", "sound", palette::sky, 36, "sesiac"},
+    {"seskapat", "sound_off", palette::muted, 36, "sesikapat"},  // Covers the sound button while sound is off.
+    {"normalzil", "bell", palette::violet, 152, "bildirimac"},
+    {"zil", "bell", palette::orange, 152, "bildirimac"},     // With the number of unread notices.
+    {"girisBtn", "login", palette::green, 268, "girisAc"},   // For a guest.
+    {"kapatBtn", "power", palette::red, 268, "cikisUyari"},  // For an account.
 };
 
 class Layout {
@@ -143,22 +163,19 @@ private:
         w_.seviyeyazi =
             rank.label("seviye", "Çaylak", type::lightHeading.sized(40).left().oneLine()).left(90).right(24);
 
-        // The round buttons in the top right, from the corner inwards.
-        const ui::Widget ses =
-            bind(iconButton(card, "ses", "sound", palette::sky).right(36).top(40).size(100), "sesiac");
-        w_.seskapat =
-            bind(iconButton(card, "seskapat", "sound_off", palette::muted).right(36).top(40).size(100), "sesikapat");
-        (void)ses;
-        w_.normalzil =
-            bind(iconButton(card, "normalzil", "bell", palette::violet).right(152).top(40).size(100), "bildirimac");
-        w_.zil = bind(iconButton(card, "zil", "bell", palette::orange).right(152).top(40).size(100), "bildirimac");
+        // The round buttons in the top right. Each pair shares a place; the menu shows one of the two.
+        for (const RoundButton& entry : topButtons)
+            bind(
+                iconButton(card, std::string(entry.name), entry.icon, entry.color).right(entry.right).top(40).size(100),
+                entry.handler);
+        w_.seskapat = card.find("seskapat");
+        w_.normalzil = card.find("normalzil");
+        w_.zil = card.find("zil");
+        w_.girisBtn = card.find("girisBtn");
+        w_.kapatBtn = card.find("kapatBtn");
         w_.bildirimsayisi = w_.zil.panel("sayi", surface::flat(palette::red)).floating().size(52).right(-8).top(-8);
         w_.bildirimsayisi.passThrough().label("Text", "",
                                               type::lightCaption.sized(30).colored(palette::white).oneLine());
-        w_.girisBtn =
-            bind(iconButton(card, "girisBtn", "login", palette::green).right(268).top(40).size(100), "girisAc");
-        w_.kapatBtn =
-            bind(iconButton(card, "kapatBtn", "power", palette::red).right(268).top(40).size(100), "cikisUyari");
 
         // Balance, tokens, and the earnings and invitation buttons.
         w_.bakiyeText = pill(card, "bakiye", "look/wallet", "0").left(36).top(262).size(320, 100);
@@ -177,9 +194,7 @@ private:
         well.sides(36).top(384).height(220);
 
         well.image("Icon", "look/coin").left(24).top(18).size(52);
-        const ui::Widget caption =
-            well.label("Caption", "Bekleyen Puan", type::lightCaption.left()).left(88).top(18).height(52).right(400);
-        (void)caption;
+        well.label("Caption", "Bekleyen Puan", type::lightCaption.left()).left(88).top(18).height(52).right(400);
         w_.kacjeton = well.label("kac-jeton", "0/1000", type::lightHeading.sized(42).right().oneLine())
                           .right(130)
                           .top(14)
@@ -225,22 +240,23 @@ private:
     /// A small note on a tile's corner, for the day's event.
     static ui::Widget eventBadge(ui::Widget tile, std::string name) {
         const ui::Widget badge = tile.panel(std::move(name), surface::flat(palette::red)).floating();
-        badge.right(-10).top(-14).size(150, 56).passThrough();
+        badge.right(10).top(10).size(250, 56).passThrough();
         badge.label("Text", "", type::lightCaption.sized(28).colored(palette::white).oneLine()).sides(10);
         return pulses(badge);
     }
 
-    ui::Widget addTile(ui::Widget parent, const TileSpec& spec) {
-        const ui::Widget face = bind(
-            tile(parent, std::string(spec.name), std::string(spec.caption), spec.picture, spec.color), spec.handler);
-        translate(face.find("Text"), spec.line);
+    ui::Widget addTile(ui::Widget parent, const MenuTile& entry) {
+        const ui::Widget face =
+            bind(tile(parent, std::string(entry.name), std::string(entry.caption), entry.picture, entry.color),
+                 entry.handler);
+        translate(face.find("Text"), entry.line);
         return face;
     }
 
     void mainPanel() {
         const ui::Widget panel =
             canvas_.group("anamenuPanel").sides(32).top(32 + topCardHeight + 24).bottom(BannerSlot::height + 16);
-        w_.anamenuPanel = panel;
+        w_.anamenuPanel = popsIn(panel);
         const ui::Widget list = panel.scrollView("Liste").content().column(28).padding(0, 8);
 
         // The way into the games stands first and largest.
@@ -250,7 +266,7 @@ private:
         const ui::Widget caption =
             games.label("Text", "Oyunlar", type::lightTitle.sized(76).left()).left(260).right(150).top(36).height(100);
         translate(caption, line::games);
-        games.label("Note", "40'tan fazla oyun seni bekliyor", type::lightBody.sized(36).left())
+        games.label("Note", fmt::format("{} oyun seni bekliyor", allGames().size()), type::lightBody.sized(36).left())
             .left(260)
             .right(150)
             .top(140)
@@ -259,27 +275,27 @@ private:
         pulses(games);
 
         const ui::Widget grid = list.group("Eylemler").grid(3, 24, 300).fitHeight();
-        for (const TileSpec& spec : mainTiles) {
-            const ui::Widget face = addTile(grid, spec);
-            if (spec.handler == "ciftlik") w_.ciftliketkinlik = eventBadge(face, "ciftliketkinlik");
-            if (spec.handler == "odul") {
+        for (const MenuTile& entry : mainTiles) {
+            const ui::Widget face = addTile(grid, entry);
+            if (entry.handler == "ciftlik") w_.ciftliketkinlik = eventBadge(face, "ciftliketkinlik");
+            if (entry.handler == "odul") {
                 face.find("Text").object().name = "paketText";
                 w_.onjeton = eventBadge(face, "onjeton");
             }
-            if (spec.handler == "skor") w_.aylikpuan = eventBadge(face, "aylikpuan");
+            if (entry.handler == "skor") w_.aylikpuan = eventBadge(face, "aylikpuan");
         }
 
         list.label("Daha", "Daha Fazlası", type::display.sized(56).left()).height(80);
         const ui::Widget more = list.group("Diger").grid(4, 20, 230).fitHeight();
-        for (const TileSpec& spec : moreTiles) {
-            const ui::Widget face = addTile(more, spec);
+        for (const MenuTile& entry : moreTiles) {
+            const ui::Widget face = addTile(more, entry);
             face.find("Text").as<Label>().style.size = 30;
         }
     }
 
     /// The games as the main menu opens them, with the ways to the full list and the arcade launcher.
     ui::Widget gamesPanel(std::string name, std::string_view handlerOf2048) {
-        const ui::Widget panel = canvas_.group(std::move(name));
+        const ui::Widget panel = popsIn(canvas_.group(std::move(name)));
         bind(backButton(panel, "anamenuDon"), "anamenuDon");
         const ui::Widget title =
             panel.label("Title", "Oyunlar", type::display.sized(72)).sides(170).top(36).height(112);

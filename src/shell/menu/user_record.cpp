@@ -30,13 +30,6 @@ int levelNumber(const std::string& text) {
     return error == std::errc() && end == text.data() + text.size() ? level : 1;
 }
 
-void setText(ui::Widget label, std::string text) {
-    if (label) label.setText(std::move(text));
-}
-void show(ui::Widget widget, bool shown = true) {
-    if (widget) widget.show(shown);
-}
-
 }  // namespace
 
 Sequence anamenu::DegiskeniGonder() {
@@ -47,7 +40,7 @@ Sequence anamenu::DegiskeniGonder() {
     uid = current.uid;
     current.bannersayi = 1;
     current.oyunaktif = 0;
-    show(w.seskapat, sesdeger != 1);
+    showIfMade(w.seskapat, sesdeger != 1);
 
     if (gelenDegisken == 0) {
         showGuestProfile();
@@ -59,18 +52,18 @@ Sequence anamenu::DegiskeniGonder() {
                             .with("uid", settings().get(key::uid))
                             .send();
     if (!reply.ok()) {
-        setText(w.kullaniciAdiText, "Bir hata oluştu...");
+        setTextIfMade(w.kullaniciAdiText, "Bir hata oluştu...");
         co_return;
     }
     applyUserRecord(reply.strippedList());
 }
 
 void anamenu::showGuestProfile() {
-    for (ui::Widget zero : {w.kendi, w.referans, w.toplam, w.bakiyeText, w.jeton}) setText(zero, "0");
-    setText(w.kullaniciAdiText, "Çevrimdışı");
-    setText(w.referanskisi, "0 Kişi");
-    setText(w.kacjeton, "0/1000");
-    setText(w.aciklama, "Arkadaşını davet et!");
+    for (ui::Widget zero : {w.kendi, w.referans, w.toplam, w.bakiyeText, w.jeton}) setTextIfMade(zero, "0");
+    setTextIfMade(w.kullaniciAdiText, "Çevrimdışı");
+    setTextIfMade(w.referanskisi, "0 Kişi");
+    setTextIfMade(w.kacjeton, "0/1000");
+    setTextIfMade(w.aciklama, "Arkadaşını davet et!");
     DontDestroy2& profile = kept<DontDestroy2>(*this);
     profile.oyuncuSeviyesi = "1";
     profile.tutar = "0";
@@ -80,22 +73,22 @@ void anamenu::showGuestProfile() {
 // A field that is missing, or not a number where one is read, ends the step there: what came before stays applied.
 void anamenu::applyUserRecord(const Fields& record) {
     const int requiredVersion = record.integer(settings().get(key::surum));
-    setText(w.ciftlikKazanc, record[field::farmEarnings]);
+    setTextIfMade(w.ciftlikKazanc, record[field::farmEarnings]);
 
-    setText(w.jeton, record[field::tokens]);
-    setText(w.referanskisi, record[field::referredPlayers]);
-    setText(w.kendi, record[field::ownEarnings]);
-    setText(w.referans, record[field::referralEarnings]);
-    setText(w.toplam, record[field::balance]);
-    setText(w.bakiyeText, record[field::balance]);
+    setTextIfMade(w.jeton, record[field::tokens]);
+    setTextIfMade(w.referanskisi, record[field::referredPlayers]);
+    setTextIfMade(w.kendi, record[field::ownEarnings]);
+    setTextIfMade(w.referans, record[field::referralEarnings]);
+    setTextIfMade(w.toplam, record[field::balance]);
+    setTextIfMade(w.bakiyeText, record[field::balance]);
 
     DontDestroy2& profile = kept<DontDestroy2>(*this);
     profile.oyuncuSeviyesi = record[field::level];
     profile.tutar = record[field::balance];
     profile.cekimkontrol = record[field::withdrawals];
 
-    setText(w.farmpuan, record[field::farmPoints]);
-    setText(w.skorpuan, record[field::scorePoints]);
+    setTextIfMade(w.farmpuan, record[field::farmPoints]);
+    setTextIfMade(w.skorpuan, record[field::scorePoints]);
     const std::string deviceState = record[field::deviceState];
     const int androidPoints = record.integer(field::androidAdvertPoints);
     const int iosPoints = record.integer(field::iosAdvertPoints);
@@ -112,14 +105,14 @@ void anamenu::applyUserRecord(const Fields& record) {
 
     if (deviceState == "0") oyundanCik();
     if (record[field::vip] == "1") {
-        show(w.vipResim);
+        showIfMade(w.vipResim);
         settings().set(key::vipOyuncu, 1);
     }
-    show(w.guncel, versiyon < requiredVersion);
+    showIfMade(w.guncel, versiyon < requiredVersion);
 
     int& visits = kept<DontDestroy>(*this).kayitsayisi;
     if (record[field::accountState] == unregistered && kayiticin >= visitsBetweenPrompts) {
-        show(w.kayitoluyari);
+        showIfMade(w.kayitoluyari);
         visits = 0;
     } else {
         visits = kayiticin + 1;
@@ -127,9 +120,9 @@ void anamenu::applyUserRecord(const Fields& record) {
 
     link_ = platform().addresses.main_server + "r.php?r=" + record[field::referralCode];
     if (const std::string unread = record[field::unreadNotices]; unread != "0") {
-        show(w.zil);
-        show(w.normalzil, false);
-        setText(w.bildirimsayisi, unread);
+        showIfMade(w.zil);
+        showIfMade(w.normalzil, false);
+        setTextIfMade(w.bildirimsayisi, unread);
     }
     if (record[field::accountState] == "2" || record[field::signOut] == "1") oyundanCik();
 }
@@ -144,17 +137,17 @@ Sequence anamenu::etkinlikKontrol() {
     if (code == "onpuan" || code == "onbespuan") {
         const bool fifteen = code == "onbespuan";
         settings().set(key::bespuan, fifteen ? 15 : 10);
-        show(w.bes5, false);
-        show(fifteen ? w.onbes15 : w.on10);
+        showIfMade(w.bes5, false);
+        showIfMade(fifteen ? w.onbes15 : w.on10);
     } else if (code == "puan") {
-        setText(w.ciftliketkinlik, event[1]);
-        show(w.ciftliketkinlik);
+        setTextIfMade(w.ciftliketkinlik, event[1]);
+        showIfMade(w.ciftliketkinlik);
     } else if (code == "onjeton" || code == "anahtar") {
-        setText(w.onjeton, event[2]);
-        show(w.onjeton);
+        setTextIfMade(w.onjeton, event[2]);
+        showIfMade(w.onjeton);
     } else if (code == "aylik") {
-        setText(w.aylikpuan, event[1]);
-        show(w.aylikpuan);
+        setTextIfMade(w.aylikpuan, event[1]);
+        showIfMade(w.aylikpuan);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "look/look.h"
 #include "shell/decoration.h"
+#include "shell/device_helper.h"
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
@@ -83,7 +84,7 @@ void anaekranScript::tarih2() {
 }
 
 Sequence anaekranScript::uidkontrol() {
-    const std::string device = platform().device.id();
+    const std::string device = MobileDeviceHelper::Custom_ID(platform());
     if (device.empty()) co_return;
     // A registration started from here reads it, so it must be set before any reply can fail.
     kept<DontDestroy>(*this).uid = device;

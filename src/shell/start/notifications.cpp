@@ -22,6 +22,7 @@ void bildirimFonk(Behaviour& owner, std::function<void(const std::string&)> onTo
     });
 }
 
+// The permission "android.permission.POST_NOTIFICATIONS" on a phone.
 void AndroidNotifications::RequestAuthorization() {
     if (!platform_.notifications.permitted()) platform_.notifications.requestPermission();
 }

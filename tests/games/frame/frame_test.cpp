@@ -230,7 +230,11 @@ TEST_F(Frame, ButtonsLeadOut) {
     finish();
     tap("arkadas");
     EXPECT_EQ(settings().get(key::aktifoyun), "yilan");
-    EXPECT_EQ(settings().get(key::skorcek), 1);
+    // The friends' scores open over the result, and close again.
+    step(2);
+    EXPECT_TRUE(visible("yuksekskor"));
+    tap("yuksekskor/Card/kapat");
+    step();
 
     engine().time.scale = 0;
     tap("tekraroyna");

@@ -82,5 +82,12 @@ TEST_F(BlockStackingTest, IdlingCountsOnlyThePlay) {
     EXPECT_EQ(player().kutuk + player().kutuy, 0);
 }
 
+TEST_F(BlockStackingTest, TheMainMenuOpensTheSameGame) {
+    open("kutu");
+    step();
+    EXPECT_EQ(scene().name(), "kutu");
+    EXPECT_NE(scene().find<GameManager5>(), nullptr);
+}
+
 }  // namespace
 }  // namespace tembarol

@@ -97,5 +97,12 @@ TEST_F(FlappingBirdTest, TheMenuButtonLeavesWithTimeRunning) {
     EXPECT_EQ(engine().time.scale, 1);
 }
 
+TEST_F(FlappingBirdTest, TheMainMenuOpensTheSameGame) {
+    open("bird");
+    step();
+    EXPECT_EQ(scene().name(), "bird");
+    EXPECT_NE(scene().find<GameManager3>(), nullptr);
+}
+
 }  // namespace
 }  // namespace tembarol

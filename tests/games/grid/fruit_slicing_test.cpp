@@ -114,5 +114,12 @@ TEST_F(FruitSlicingTest, AHeldStillPointerSlicesNothing) {
     EXPECT_EQ(game().score, 0);
 }
 
+TEST_F(FruitSlicingTest, TheMainMenuOpensTheSameGame) {
+    open("MeyveKesme");
+    step();
+    EXPECT_EQ(scene().name(), "MeyveKesme");
+    EXPECT_NE(scene().find<GameManager8>(), nullptr);
+}
+
 }  // namespace
 }  // namespace tembarol

@@ -102,5 +102,12 @@ TEST_F(StickBridgeTest, ReplayStartsAtOnceUntilTheMenuButtonClearsIt) {
     EXPECT_TRUE(visible("startPanel"));
 }
 
+TEST_F(StickBridgeTest, TheMainMenuOpensTheSameGame) {
+    open("kopru");
+    step();
+    EXPECT_EQ(scene().name(), "kopru");
+    EXPECT_NE(scene().find<GameManager12>(), nullptr);
+}
+
 }  // namespace
 }  // namespace tembarol

@@ -111,7 +111,10 @@ TEST_F(MenuTest, AnUnusableRecordStopsWhereItFails) {
 
 TEST_F(MenuTest, AGuestSendsNoUserRecordButStillAsksForTheEvent) {
     behaviour<DontDestroy>().sayi = 0;
-    editPlayer([](PlayerData& player) { player.oyuncuAdi = "Misafir1"; });
+    editPlayer([](PlayerData& player) {
+        player.oyuncuAdi = "Misafir1";
+        player.jpuan = 250;
+    });
     http().forgetAnswers();
     const std::size_t before = http().requests("kullanicivericek2.php").size();
     load("AnaProfil");
@@ -119,11 +122,21 @@ TEST_F(MenuTest, AGuestSendsNoUserRecordButStillAsksForTheEvent) {
     EXPECT_EQ(http().requests("kullanicivericek2.php").size(), before);
     EXPECT_THAT(http().requests("etkinlikkontrol.php"), Contains(testing::EndsWith("etkinlikkontrol.php?no=0")));
     EXPECT_EQ(text("bakiye"), "0");
-    EXPECT_EQ(text("kac-jeton"), "0/1000");
-    // The guest's own file, read after the guest texts, names the player.
+    // The guest's own file, read after the guest texts, names the player and its points.
     EXPECT_EQ(text("kullaniciAdiText"), "Misafir1");
+    EXPECT_EQ(text("kac-jeton"), "250/1000");
     EXPECT_TRUE(visible("girisBtn"));
     EXPECT_FALSE(visible("kapatBtn"));
+
+    // Without a record there is no link to share: the text goes without one.
+    tap("arkadas");
+    step();
+    tap("kopyala");
+    step();
+    EXPECT_EQ(device().clipboard(), "");
+    tap("paylas");
+    step();
+    EXPECT_THAT(device().shares().back().text, testing::EndsWith("indirebilirsin.\n"));
 }
 
 TEST_F(MenuTest, TheRegistrationPromptComesOnTheFirstVisitAndThenEveryFifth) {
@@ -234,6 +247,30 @@ TEST_F(MenuTest, ARefreshAskedForTheNewDayResetsTheDay) {
     // The daily points start again, while the marks of this visit stay until the next.
     EXPECT_EQ(text("gunlukbespuan"), "0");
     EXPECT_TRUE(visible("baro2"));
+}
+
+TEST_F(MenuTest, TheUploadsAnswerOfANewDayResetsTheDay) {
+    const auto played = [](PlayerData& player) {
+        player.yilani = 4;
+        player.guncelleme = 1;
+    };
+    editPlayer(played);
+    http().answer("vg3.php", "!0");
+    openMenu();
+    EXPECT_EQ(player().yilani, 0);
+    EXPECT_EQ(player().guncelleme, 1);
+
+    editPlayer(played);
+    http().answer("vg3.php", "!1");
+    openMenu();
+    EXPECT_EQ(player().yilani, 4);
+    EXPECT_EQ(player().guncelleme, 0);
+
+    editPlayer(played);
+    http().refuse("vg3.php");
+    openMenu();
+    EXPECT_EQ(text("kullaniciAdiText"), "Bir hata oluştu...");
+    EXPECT_EQ(player().guncelleme, 1);
 }
 
 TEST_F(MenuTest, BackgroundFollowsTheClock) {

@@ -3,6 +3,7 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/WhackAMole/game.h"
+#include "games/grid/common/decoration.h"
 #include "shell/text/lines.h"
 
 namespace tembarol::mole {
@@ -37,6 +38,7 @@ void addHole(ui::Widget field, int index) {
 
 void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Day);
+    grid::addSkyTraffic(scene);
     GameRewardFrame& frame =
         addFrame(scene, {.game = GameId::WhackAMole, .variant = GameRewardFrame::Variant::Waiting});
     auto& game = scene.add("Game").attach<GameManager>(GameManager::Tuning{.startingTime = 30, .winningScore = 35});
