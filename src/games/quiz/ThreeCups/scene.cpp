@@ -43,7 +43,7 @@ void buildScene(Scene& scene) {
         holder.image("bardak" + number, "games/ThreeCups/cup").size(280, 340).bottom(0).onClick([] {});
     }
     // Keeps the cups from being picked until the first shuffle ends; it covers only the table.
-    quiz::blocker(canvas, "block").top(holdersTop - 160).bottom(0);
+    quiz::blocker(canvas, "block").top(holdersTop - 160).bottom(0).show();
 }
 
 void buildWonScene(Scene& scene) {
