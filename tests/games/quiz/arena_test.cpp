@@ -42,6 +42,8 @@ protected:
                 GTEST_SKIP() << questionPath(level) << " is not there yet";
         signIn();
         before = player();
+    }
+    void start() {
         open("BilgiArenasi");
         step();
     }
@@ -63,6 +65,7 @@ protected:
 };
 
 TEST_F(ArenaTest, TwelveRightAnswersWinTheTopPrize) {
+    start();
     for (int question = 1; question < questionCount; ++question) {
         EXPECT_EQ(text("Canvas/kacinciSoru"), std::to_string(question) + "/12");
         answerRight();
@@ -88,6 +91,7 @@ TEST_F(ArenaTest, TwelveRightAnswersWinTheTopPrize) {
 }
 
 TEST_F(ArenaTest, AWrongAnswerEndsTheRoundAndShowsTheRightOne) {
+    start();
     const int right = rightOption(), wrong = (right + 1) % 4;
     tap(option(wrong));
     EXPECT_TRUE(game().ended());
@@ -107,6 +111,7 @@ TEST_F(ArenaTest, AWrongAnswerEndsTheRoundAndShowsTheRightOne) {
 }
 
 TEST_F(ArenaTest, TheClockEndsTheRoundOnceAndTheTimeJokerStopsIt) {
+    start();
     answerRight();
     tapJoker("sureJoker");
     stepSeconds(questionSeconds + 1);
@@ -120,6 +125,7 @@ TEST_F(ArenaTest, TheClockEndsTheRoundOnceAndTheTimeJokerStopsIt) {
 }
 
 TEST_F(ArenaTest, FiftyFiftyLeavesTheRightOptionAndTheX2JokerGivesASecondAnswer) {
+    start();
     tapJoker("50Joker");
     const int right = rightOption();
     int shown = 0;
@@ -140,6 +146,7 @@ TEST_F(ArenaTest, FiftyFiftyLeavesTheRightOptionAndTheX2JokerGivesASecondAnswer)
 }
 
 TEST_F(ArenaTest, TheAdvertJokerGivesBackAUsedJoker) {
+    start();
     game().OyuncuyaOdulVer();
     EXPECT_EQ(text("Canvas/sohbetBalonu/sohbet"), "Joker kazanamadınız.");
     stepSeconds(3.1f);
@@ -155,6 +162,7 @@ TEST_F(ArenaTest, TheAdvertJokerGivesBackAUsedJoker) {
 
 TEST_F(ArenaTest, ARoundWhosePointsReachTwoThousandIsBankedAndNotCounted) {
     editPlayer([](PlayerData& player) { player.jpuan = 1995; });
+    start();
     const int tokens = player().oj;
     for (int question = 1; question <= 4; ++question) answerRight();
     tap(option((rightOption() + 1) % 4));  // Lost at question 5: 1995 + 5 points.
@@ -164,6 +172,83 @@ TEST_F(ArenaTest, ARoundWhosePointsReachTwoThousandIsBankedAndNotCounted) {
     EXPECT_EQ(after.oj, tokens + 1);
     EXPECT_EQ(after.bilgiy, before.bilgiy);
     EXPECT_THAT(http().requests("binpuan.php"), testing::SizeIs(1));
+}
+
+TEST_F(ArenaTest, TheAdvertJokerIsOfferedFromQuestionSevenAndItsAdvertGivesAJokerBack) {
+    enableAdverts();
+    start();
+    tapJoker("50Joker");
+    for (int question = 1; question <= 5; ++question) {
+        EXPECT_TRUE(visible("Canvas/JokerlerTablosu/reklamJoker/Block")) << question;
+        answerRight();
+    }
+    EXPECT_TRUE(visible("Canvas/JokerlerTablosu/reklamJoker/Block"));
+    answerRight();
+    EXPECT_EQ(text("Canvas/kacinciSoru"), "7/12");
+    EXPECT_FALSE(visible("Canvas/JokerlerTablosu/reklamJoker/Block"));
+
+    tapJoker("reklamJoker");
+    step(2);
+    ASSERT_EQ(adverts().showing(), AdvertKind::Rewarded);
+    adverts().close();
+    step(2);
+    EXPECT_EQ(text("Canvas/sohbetBalonu/sohbet"), "%50 jokeri kazandınız.");
+    EXPECT_FALSE(visible("Canvas/JokerlerTablosu/50Joker/Block"));
+    EXPECT_TRUE(visible("Canvas/JokerlerTablosu/reklamJoker/Block"));
+    stepSeconds(questionSeconds);
+    EXPECT_FALSE(game().ended());  // The advert joker stopped this question's clock.
+}
+
+TEST_F(ArenaTest, AFailedTaskRequestStillAdvancesTheCounterAndLiftsTheWaitOverlay) {
+    editPlayer([](PlayerData& player) { player.yedincisoru = 14; });
+    http().refuse("gorev2.php");
+    start();
+    for (int question = 1; question <= 6; ++question) answerRight();
+    EXPECT_EQ(text("Canvas/kacinciSoru"), "7/12");
+    EXPECT_FALSE(visible("bekle2"));
+    EXPECT_THAT(http().requests("gorev=yedincisoru"), testing::SizeIs(1));
+    EXPECT_EQ(player().yedincisoru, 14);
+    EXPECT_EQ(player().yedincisorudurum, 0);
+}
+
+TEST_F(ArenaTest, ATaskReplyThatComesAfterTheRoundKeepsTheRoundsCounts) {
+    editPlayer([](PlayerData& player) { player.x2jokeri = 49; });
+    http().answer("gorev2.php", " 2");
+    start();
+    for (int question = 1; question <= 5; ++question) answerRight();
+    waitsForReplies = false;
+    http().hold("gorev2.php");
+    tapJoker("2xJoker");
+    EXPECT_TRUE(visible("bekle2"));
+    const int right = rightOption();
+    tap(option((right + 1) % 4));
+    tap(option((right + 2) % 4));  // The second wrong answer ends the round, which counts the loss.
+    step(2);
+    EXPECT_EQ(player().bilgiy, before.bilgiy + 1);
+    http().release();
+    waitsForReplies = true;
+    step(3);
+    const PlayerData after = player();
+    EXPECT_EQ(after.x2jokeridurum, 1);
+    EXPECT_EQ(after.bilgiy, before.bilgiy + 1);
+    EXPECT_EQ(after.soru250, before.soru250 + 5);
+    EXPECT_FALSE(visible("bekle2"));
+}
+
+using ArenaContentTest = AppTest;
+
+TEST_F(ArenaContentTest, ThePhoneFriendsCallsNameTheLettersTheirKindPromises) {
+    const std::vector<PhoneCall> calls = readPhoneCalls(engine().platform);
+    ASSERT_EQ(calls.size(), 13u);
+    std::array<int, 3> kinds{};
+    for (const PhoneCall& call : calls) {
+        ++kinds[static_cast<int>(call.kind)];
+        std::string all;
+        for (const std::string& line : call.lines) all += PhoneCall::spoken(line, "<right>", "<other>");
+        EXPECT_EQ(all.find("<right>") != std::string::npos, call.kind != PhoneCall::Kind::Unsure) << all;
+        EXPECT_EQ(all.find("<other>") != std::string::npos, call.kind == PhoneCall::Kind::TwoOf) << all;
+    }
+    EXPECT_EQ(kinds, (std::array{5, 5, 3}));
 }
 
 }  // namespace
