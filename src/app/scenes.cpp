@@ -10,10 +10,6 @@
 
 // Grid, board and tap games
 #include "games/grid/BlockStacking/scene.h"
-#include "games/grid/CatchTheThief/scene.h"
-#include "games/grid/FlappingBird/scene.h"
-#include "games/grid/FruitSlicing/scene.h"
-#include "games/grid/Game2048/scene.h"
 #include "games/grid/Bounce/scene.h"
 #include "games/grid/CatchTheThief/scene.h"
 #include "games/grid/DinoRunner/scene.h"
