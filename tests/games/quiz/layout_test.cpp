@@ -53,5 +53,29 @@ TEST_F(LayoutTest, TheLongestWordAndTheLongestQuestionFit) {
     EXPECT_THAT(clippedLabels(), testing::Not(testing::IsEmpty()));  // The check itself can see a clipped text.
 }
 
+TEST_F(LayoutTest, EveryPlayScreenHasAWayBackThatNoBlockerCovers) {
+    struct Way {
+        const char* scene;
+        const char* back;
+        bool backKey;  ///< Whether the device's back key leaves too.
+    };
+    for (const auto& [name, back, backKey] :
+         {Way{"SayiTuttum", "Canvas/geri", true}, Way{"HizliToplama", "Canvas/geri", false},
+          Way{"GorselHafiza", "Canvas/geri", true}, Way{"UcBardak", "Canvas/geri", true},  // Its blocker is up.
+          Way{"ManOyunu", "Canvas/geriDon", true}, Way{"ResimBul", "Canvas/geriDon", true},
+          Way{"BilgiArenasi", "Canvas/geriTusu", true}}) {
+        open(name);
+        step(2);
+        tap(back);
+        step(2);
+        EXPECT_EQ(scene().name(), "AnaProfil") << name;
+        open(name);
+        step(2);
+        key(KeyCode::Escape);
+        step(2);
+        EXPECT_EQ(scene().name() == "AnaProfil", backKey) << name;
+    }
+}
+
 }  // namespace
 }  // namespace tembarol

@@ -150,6 +150,7 @@ ui::Widget gameOver(Scene& scene) {
 
 void buildScene(Scene& scene) {
     oyun& game = scene.add("Game").attach<oyun>();
+    game.object().attach<quiz::LeavesOnBackKey>();
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Stage);
     backButton(canvas, "geriTusu");

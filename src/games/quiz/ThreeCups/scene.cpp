@@ -19,7 +19,7 @@ constexpr float holderWidth = 300, holderHeight = 520, holdersTop = 820, holderS
 
 void buildScene(Scene& scene) {
     GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::ThreeCups);
-    scene.add("Game").attach<ThreeCupsGame>(frame);
+    scene.add("Game").attach<ThreeCupsGame>(frame).object().attach<quiz::LeavesOnBackKey>();
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Stage);
     backButton(canvas, "geri");

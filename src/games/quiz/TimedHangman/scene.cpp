@@ -26,6 +26,7 @@ private:
 void buildScene(Scene& scene) {
     GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::Hangman);
     TimedHangmanGame& game = scene.add("Game").attach<TimedHangmanGame>(frame);
+    game.object().attach<quiz::LeavesOnBackKey>();
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Sunset);
     backButton(canvas, "geriDon");
