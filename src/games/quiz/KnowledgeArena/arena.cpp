@@ -59,7 +59,6 @@ void oyun::onStart() {
     counter_ = canvas.find("kacinciSoru");
     for (int n = 0; n < 4; ++n) {
         const std::string name(optionNames[n]);
-        const std::string letter = name.substr(0, 1);
         const ui::Widget group = canvas.find(name);
         options_[n] = {group, group.find(name + "Btn"), group.find(name + "Kirmizi"), group.find(name + "Yesil"),
                        group.find("Block")};

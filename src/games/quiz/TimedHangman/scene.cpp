@@ -45,6 +45,8 @@ void buildScene(Scene& scene) {
 
 void buildWonScene(Scene& scene) {
     GameRewardFrame& frame = quiz::buildWonScreen(scene, results);
+    // The hangman's task reports run unseen: its won screen never waits behind the overlay.
+    frame.widgets.bekle = {};
     frame.object().attach<SecondTask>(frame);
 }
 
