@@ -37,11 +37,14 @@ TEST(ArenaRules, FiftyFiftyNeverTakesTheRightOption) {
 class ArenaTest : public AppTest {
 protected:
     void SetUp() override {
-        for (int level = 1; level <= questionLevels; ++level)
-            if (!engine().platform.files.hasContent(questionPath(level)))
-                GTEST_SKIP() << questionPath(level) << " is not there yet";
         signIn();
         before = player();
+    }
+    /// The first question file, of those up to `level`, that the content lacks; empty when all are there.
+    std::string missingUpTo(int level) {
+        for (int n = 1; n <= level; ++n)
+            if (!engine().platform.files.hasContent(questionPath(n))) return questionPath(n);
+        return {};
     }
     void start() {
         open("BilgiArenasi");
@@ -65,6 +68,7 @@ protected:
 };
 
 TEST_F(ArenaTest, TwelveRightAnswersWinTheTopPrize) {
+    if (const std::string missing = missingUpTo(4); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
     start();
     for (int question = 1; question < questionCount; ++question) {
         EXPECT_EQ(text("Canvas/kacinciSoru"), std::to_string(question) + "/12");
@@ -91,6 +95,7 @@ TEST_F(ArenaTest, TwelveRightAnswersWinTheTopPrize) {
 }
 
 TEST_F(ArenaTest, AWrongAnswerEndsTheRoundAndShowsTheRightOne) {
+    if (const std::string missing = missingUpTo(1); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
     start();
     const int right = rightOption(), wrong = (right + 1) % 4;
     tap(option(wrong));
@@ -111,6 +116,7 @@ TEST_F(ArenaTest, AWrongAnswerEndsTheRoundAndShowsTheRightOne) {
 }
 
 TEST_F(ArenaTest, TheClockEndsTheRoundOnceAndTheTimeJokerStopsIt) {
+    if (const std::string missing = missingUpTo(1); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
     start();
     answerRight();
     tapJoker("sureJoker");
@@ -125,6 +131,7 @@ TEST_F(ArenaTest, TheClockEndsTheRoundOnceAndTheTimeJokerStopsIt) {
 }
 
 TEST_F(ArenaTest, FiftyFiftyLeavesTheRightOptionAndTheX2JokerGivesASecondAnswer) {
+    if (const std::string missing = missingUpTo(3); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
     start();
     tapJoker("50Joker");
     const int right = rightOption();
@@ -146,6 +153,7 @@ TEST_F(ArenaTest, FiftyFiftyLeavesTheRightOptionAndTheX2JokerGivesASecondAnswer)
 }
 
 TEST_F(ArenaTest, TheAdvertJokerGivesBackAUsedJoker) {
+    if (const std::string missing = missingUpTo(1); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
     start();
     game().OyuncuyaOdulVer();
     EXPECT_EQ(text("Canvas/sohbetBalonu/sohbet"), "Joker kazanamadınız.");
@@ -161,6 +169,7 @@ TEST_F(ArenaTest, TheAdvertJokerGivesBackAUsedJoker) {
 }
 
 TEST_F(ArenaTest, ARoundWhosePointsReachTwoThousandIsBankedAndNotCounted) {
+    if (const std::string missing = missingUpTo(2); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
     editPlayer([](PlayerData& player) { player.jpuan = 1995; });
     start();
     const int tokens = player().oj;
@@ -175,6 +184,7 @@ TEST_F(ArenaTest, ARoundWhosePointsReachTwoThousandIsBankedAndNotCounted) {
 }
 
 TEST_F(ArenaTest, TheAdvertJokerIsOfferedFromQuestionSevenAndItsAdvertGivesAJokerBack) {
+    if (const std::string missing = missingUpTo(3); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
     enableAdverts();
     start();
     tapJoker("50Joker");
@@ -200,6 +210,7 @@ TEST_F(ArenaTest, TheAdvertJokerIsOfferedFromQuestionSevenAndItsAdvertGivesAJoke
 }
 
 TEST_F(ArenaTest, AFailedTaskRequestStillAdvancesTheCounterAndLiftsTheWaitOverlay) {
+    if (const std::string missing = missingUpTo(3); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
     editPlayer([](PlayerData& player) { player.yedincisoru = 14; });
     http().refuse("gorev2.php");
     start();
@@ -212,6 +223,7 @@ TEST_F(ArenaTest, AFailedTaskRequestStillAdvancesTheCounterAndLiftsTheWaitOverla
 }
 
 TEST_F(ArenaTest, ATaskReplyThatComesAfterTheRoundKeepsTheRoundsCounts) {
+    if (const std::string missing = missingUpTo(3); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
     editPlayer([](PlayerData& player) { player.x2jokeri = 49; });
     http().answer("gorev2.php", " 2");
     start();
