@@ -13,6 +13,16 @@ class b2Fixture;
 class b2Joint;
 class b2World;
 
+// 2D physics in the plane z = 0. A ball that drops onto the ground and hears it land:
+//
+//     scene.add("Ground").at(0, -4).attach<Collider2D>(Collider2D::Box{{20, 1}});
+//     Object& ball = scene.add("Ball").at(0, 3);
+//     ball.attach<Collider2D>(Collider2D::Circle{0.5f}).bounciness = 0.6f;
+//     ball.attach<Body2D>();
+//     ball.attach<Ball>();  // its onCollisionEnter plays the thud
+//
+// Move bodies by velocity, forces and impulses; setting an object's position makes its body jump there.
+
 namespace tembarol {
 
 class Physics2D;

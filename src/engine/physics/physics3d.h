@@ -18,6 +18,16 @@ class btTypedConstraint;
 class btTriangleMesh;
 class btVector3;
 
+// 3D physics. A crate that falls onto the floor, and a walker that a game steers:
+//
+//     scene.add("Floor").attach<Collider3D>(Collider3D::Box{{20, 1, 20}});
+//     Object& crate = scene.add("Crate").at(0, 5, 0);
+//     crate.attach<Collider3D>();
+//     crate.attach<Body3D>().mass = 5;
+//     scene.add("Walker").at(2, 2, 0).attach<CharacterController>().move({0.1f, -0.2f, 0});
+//
+// Move bodies by velocity, forces and impulses; setting an object's position makes its body jump there.
+
 namespace tembarol {
 
 class Body3D;
