@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/scene/object.h"
+
+namespace tembarol {
+
+/// Every layer, as a collider's mask or a query's.
+inline constexpr std::uint16_t allLayers = 0xffff;
+inline constexpr float infinity = std::numeric_limits<float>::infinity();
+
+/// How a body moves. A static body never does; a kinematic one goes where its object or its velocity takes it and
+/// pushes dynamic ones, which gravity, forces and contacts move.
+enum class BodyKind { Dynamic, Kinematic, Static };
+
+/// What 2D and 3D colliders share. Fields may change at any time; the world picks the change up before its next step
+/// or query.
+class Collider : public Behaviour {
+public:
+    /// A trigger reports what enters it and stops nothing.
+    bool trigger = false;
+    /// 0 is ice; contacts take the square root of the two frictions' product.
+    float friction = 0.4f;
+    /// The share of speed kept in a bounce, 0 to 1; contacts take the larger of the two.
+    float bounciness = 0;
+    /// Metres per second: slower impacts do not bounce. Contacts take the smaller of the two.
+    float bounceThreshold = 1;
+    /// One of 16 layers, 0 to 15. Two colliders meet when each one's mask holds the other's layer.
+    int layer = 0;
+    std::uint16_t mask = allLayers;
+
+    /// The object of the body this collider moves with, or its own object when it has no body.
+    Object& bodyObject() const { return bodyObject_ ? *bodyObject_ : object(); }
+    bool meets(const Collider& other) const { return (mask & other.layerBit()) != 0 && (other.mask & layerBit()) != 0; }
+    std::uint16_t layerBit() const { return static_cast<std::uint16_t>(1u << (layer & 15)); }
+
+protected:
+    friend class Physics2D;
+    friend class Physics3D;
+    Ref<Object> bodyObject_;
+    std::uint64_t serial_ = 0;  ///< Names it in a world's list of touching pairs; set when it joins one.
+};
+
+namespace physics {
+
+enum class Phase { Enter, Stay, Exit };
+
+/// Tells every behaviour on `self`'s object, and on its body's object when that differs, unless it is destroyed.
+/// Called after a step, never from inside the solver, so handlers may destroy and create.
+void deliver(Phase phase, bool trigger, Collider& self, Collider& other, Vec3 point, Vec3 normal,
+             Vec3 relativeVelocity);
+
+}  // namespace physics
+}  // namespace tembarol
