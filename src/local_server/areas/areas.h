@@ -8,12 +8,16 @@
 namespace tembarol::server {
 
 void addAdverts(Site& site);
+void addDuel(Site& site);
 void addEvents(Site& site);
 void addFarm(Site& site);
 void addPoints(Site& site);
 void addProfile(Site& site);
+/// The realtime JSON database, which keeps its state in memory and apart from the scripts.
+void addRealtime(Site& site);
 void addScores(Site& site);
 
-inline constexpr std::array areas{addAdverts, addEvents, addFarm, addPoints, addProfile, addScores};
+inline constexpr std::array areas{addAdverts, addDuel,    addEvents,   addFarm,
+                                  addPoints,  addProfile, addRealtime, addScores};
 
 }  // namespace tembarol::server
