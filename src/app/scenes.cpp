@@ -33,6 +33,7 @@
 // Online duel
 
 // Rewards and the farm
+#include "rewards/scenes.h"
 
 // Account, friends and information
 
@@ -92,6 +93,9 @@ SceneTable sceneTable() {
         // Online duel
 
         // Rewards and the farm
+        {{"carkAndroid", "carkIOS"}, rewards::buildUngatedWheel},
+        {{"paket4"}, rewards::buildGatedWheel},
+        {{"paket2"}, rewards::buildSingleSpinWheel},
 
         // Account, friends and information
 

@@ -13,7 +13,8 @@ void addFarm(Site& site);
 void addPoints(Site& site);
 void addProfile(Site& site);
 void addScores(Site& site);
+void addWheels(Site& site);
 
-inline constexpr std::array areas{addAdverts, addEvents, addFarm, addPoints, addProfile, addScores};
+inline constexpr std::array areas{addAdverts, addEvents, addFarm, addPoints, addProfile, addScores, addWheels};
 
 }  // namespace tembarol::server

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "rewards/wheel/wheel_screen.h"
