@@ -96,6 +96,9 @@ SceneTable sceneTable() {
         {{"carkAndroid", "carkIOS"}, rewards::buildUngatedWheel},
         {{"paket4"}, rewards::buildGatedWheel},
         {{"paket2"}, rewards::buildSingleSpinWheel},
+        {{"hediyeatolyesi"}, rewards::buildWithdrawalEntry},
+        {{"TalepOlustur"}, rewards::buildWithdrawalForm},
+        {{"Talepisteklerim"}, rewards::buildWithdrawalStatus},
 
         // Account, friends and information
 

@@ -1,3 +1,4 @@
 #pragma once
 
 #include "rewards/wheel/wheel_screen.h"
+#include "rewards/withdrawal/withdrawal.h"

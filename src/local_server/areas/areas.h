@@ -14,7 +14,9 @@ void addPoints(Site& site);
 void addProfile(Site& site);
 void addScores(Site& site);
 void addWheels(Site& site);
+void addWithdrawals(Site& site);
 
-inline constexpr std::array areas{addAdverts, addEvents, addFarm, addPoints, addProfile, addScores, addWheels};
+inline constexpr std::array areas{addAdverts, addEvents, addFarm,   addPoints,
+                                  addProfile, addScores, addWheels, addWithdrawals};
 
 }  // namespace tembarol::server
