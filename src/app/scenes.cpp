@@ -99,6 +99,7 @@ SceneTable sceneTable() {
         {{"hediyeatolyesi"}, rewards::buildWithdrawalEntry},
         {{"TalepOlustur"}, rewards::buildWithdrawalForm},
         {{"Talepisteklerim"}, rewards::buildWithdrawalStatus},
+        {{"rutbe"}, rewards::buildLevelInfo},
 
         // Account, friends and information
 
