@@ -23,6 +23,7 @@
 #include "games/grid/WhackAMole/scene.h"
 
 // Quiz, word and memory games
+#include "games/quiz/KnowledgeArena/scene.h"
 #include "games/quiz/NumberGuess/scene.h"
 #include "games/quiz/PictureReveal/scene.h"
 #include "games/quiz/QuickAddition/scene.h"
@@ -71,6 +72,7 @@ SceneTable sceneTable() {
         {{"Yapboz"}, puzzle::buildScene},
 
         // Quiz, word and memory games
+        {{"oyun", "BilgiArenasi"}, arena::buildScene},
         {{"SayiTuttum", "bilbakalim"}, number_guess::buildScene},
         {{"SayiTuttumBitti"}, number_guess::buildWonScene},
         {{"SayiTuttumKazanamadi"}, number_guess::buildLostScene},
