@@ -34,6 +34,7 @@
 // Online duel
 
 // Rewards and the farm
+#include "rewards/scenes.h"
 
 // Account, friends and information
 
@@ -94,6 +95,13 @@ SceneTable sceneTable() {
         // Online duel
 
         // Rewards and the farm
+        {{"carkAndroid", "carkIOS"}, rewards::buildUngatedWheel},
+        {{"paket4"}, rewards::buildGatedWheel},
+        {{"paket2"}, rewards::buildSingleSpinWheel},
+        {{"hediyeatolyesi"}, rewards::buildWithdrawalEntry},
+        {{"TalepOlustur"}, rewards::buildWithdrawalForm},
+        {{"Talepisteklerim"}, rewards::buildWithdrawalStatus},
+        {{"rutbe"}, rewards::buildLevelInfo},
 
         // Account, friends and information
 
