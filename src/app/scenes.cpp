@@ -37,6 +37,7 @@
 // Account, friends and information
 
 // Action games
+#include "games/action/RingOrbit/scene.h"
 
 // Arcade games I
 
@@ -96,6 +97,8 @@ SceneTable sceneTable() {
         // Account, friends and information
 
         // Action games
+        {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},
+        {{"Atom"}, ring_orbit::buildScene},
 
         // Arcade games I
 
