@@ -38,6 +38,7 @@
 
 // Action games
 #include "games/action/RingOrbit/scene.h"
+#include "games/action/RotatingBlade/scene.h"
 
 // Arcade games I
 
@@ -99,6 +100,8 @@ SceneTable sceneTable() {
         // Action games
         {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},
         {{"Atom"}, ring_orbit::buildScene},
+        {{"GiyotinMenu", "KeskinKenarMenu"}, rotating_blade::buildMenuScene},
+        {{"KeskinKenar"}, rotating_blade::buildScene},
 
         // Arcade games I
 
