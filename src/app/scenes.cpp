@@ -39,6 +39,8 @@
 // Account, friends and information
 
 // Action games
+#include "games/action/RingOrbit/scene.h"
+#include "games/action/RotatingBlade/scene.h"
 
 // Arcade games I
 
@@ -106,6 +108,10 @@ SceneTable sceneTable() {
         // Account, friends and information
 
         // Action games
+        {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},
+        {{"Atom"}, ring_orbit::buildScene},
+        {{"GiyotinMenu", "KeskinKenarMenu"}, rotating_blade::buildMenuScene},
+        {{"KeskinKenar"}, rotating_blade::buildScene},
 
         // Arcade games I
 
