@@ -36,6 +36,7 @@
 // Rewards and the farm
 
 // Account, friends and information
+#include "account/login_screen.h"
 
 // Action games
 
@@ -96,6 +97,7 @@ SceneTable sceneTable() {
         // Rewards and the farm
 
         // Account, friends and information
+        {{"login", "giris"}, account::buildLoginScene},
 
         // Action games
 

@@ -7,6 +7,7 @@
 /// Each area is one file that adds its paths to the site. A new one is declared and listed here.
 namespace tembarol::server {
 
+void addAccounts(Site& site);
 void addAdverts(Site& site);
 void addEvents(Site& site);
 void addFarm(Site& site);
@@ -14,6 +15,6 @@ void addPoints(Site& site);
 void addProfile(Site& site);
 void addScores(Site& site);
 
-inline constexpr std::array areas{addAdverts, addEvents, addFarm, addPoints, addProfile, addScores};
+inline constexpr std::array areas{addAccounts, addAdverts, addEvents, addFarm, addPoints, addProfile, addScores};
 
 }  // namespace tembarol::server
