@@ -37,6 +37,7 @@
 #include "rewards/scenes.h"
 
 // Account, friends and information
+#include "account/login_screen.h"
 
 // Action games
 #include "games/action/RingOrbit/scene.h"
@@ -106,6 +107,7 @@ SceneTable sceneTable() {
         {{"rutbe"}, rewards::buildLevelInfo},
 
         // Account, friends and information
+        {{"login", "giris"}, account::buildLoginScene},
 
         // Action games
         {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},

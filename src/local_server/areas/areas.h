@@ -7,6 +7,7 @@
 /// Each area is one file that adds its paths to the site. A new one is declared and listed here.
 namespace tembarol::server {
 
+void addAccounts(Site& site);
 void addAdverts(Site& site);
 void addDuel(Site& site);
 void addEvents(Site& site);
@@ -22,6 +23,7 @@ void addWithdrawals(Site& site);
 // One area a line, so that areas added side by side merge cleanly.
 // clang-format off
 inline constexpr std::array areas{
+    addAccounts,
     addAdverts,
     addDuel,
     addEvents,
