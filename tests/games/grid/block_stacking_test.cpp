@@ -75,6 +75,15 @@ TEST_F(BlockStackingTest, ALostBlockCancelsTheCountdown) {
     EXPECT_FALSE(visible("kazanildi"));
 }
 
+TEST_F(BlockStackingTest, OfflineAWinIsShownButNotCounted) {
+    device().setOnline(false);
+    for (int block = 0; block < 10; ++block) dropAt(0);
+    stepSeconds(6);
+    EXPECT_TRUE(visible("kazanildi"));
+    EXPECT_EQ(settings().get(gunlukGorev), 0);
+    EXPECT_EQ(player().kutuk, 0);
+}
+
 TEST_F(BlockStackingTest, IdlingCountsOnlyThePlay) {
     stepSeconds(30);
     EXPECT_TRUE(game().playing);

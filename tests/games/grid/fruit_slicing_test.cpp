@@ -28,9 +28,9 @@ protected:
         release();
     }
 
-    /// Cuts every fruit in view that has no bomb near it, until the round ends.
-    void playWell() {
-        while (game().playing()) {
+    /// Cuts every fruit in view that has no bomb near it, until the round ends or has `enough` points.
+    void playWell(int enough = 1000) {
+        while (game().playing() && game().score < enough) {
             bool swiped = false;
             for (Fruit* fruit : scene().findAll<Fruit>()) {
                 const Vec2 place = screenOf(fruit->object());
@@ -74,6 +74,31 @@ TEST_F(FruitSlicingTest, SlicingThirtyFruitsWinsTheRoundAndItsRewardsOnce) {
     EXPECT_EQ(game().score, 0);
     EXPECT_FALSE(visible("kazanildi"));
     EXPECT_EQ(this->player().ninjai, 2);
+}
+
+TEST_F(FruitSlicingTest, ARoundEndingAtExactlyThirtyIsWon) {
+    playWell(30);
+    ASSERT_EQ(game().score, 30);
+    stepUntil([&] { return !game().playing(); }, 60);
+    EXPECT_EQ(game().score, 30);
+    EXPECT_TRUE(visible("extra"));
+    const PlayerData player = this->player();
+    EXPECT_EQ(player.ninjak, 1);
+    EXPECT_EQ(player.ninjay, 0);
+    EXPECT_EQ(player.bespuanSkor, 20);
+    EXPECT_EQ(settings().get(gunlukGorev), 1);
+}
+
+TEST_F(FruitSlicingTest, OfflineAWinStillCountsForTheDayButRecordsNothing) {
+    device().setOnline(false);
+    playWell();
+    EXPECT_GT(game().score, 30);
+    EXPECT_EQ(settings().get(gunlukGorev), 1);
+    const PlayerData player = this->player();
+    EXPECT_EQ(player.ninjai, 1) << "counted when the round started, still online";
+    EXPECT_EQ(player.ninjak, 0);
+    EXPECT_EQ(player.ninjaskor, 0);
+    EXPECT_EQ(player.bespuanSkor, 0);
 }
 
 TEST_F(FruitSlicingTest, IdlingLosesWhenTheClockRunsOut) {

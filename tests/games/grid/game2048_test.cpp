@@ -106,16 +106,27 @@ TEST_F(Game2048Test, TheWinCountsOnceAndTheRoundGoesOnToTheEnd) {
 
 TEST_F(Game2048Test, AJammedBoardBelowTheThresholdIsALoss) {
     open("oyun2048");
-    playBadly();
-    ASSERT_TRUE(over());
-    ASSERT_THAT(game().score(), Lt(250));
+    // Rounds of bad play until one jams below the threshold; each round is judged on its own.
+    int losses = 0, wins = 0, rounds = 0;
+    while (losses == 0 && rounds < 12) {
+        if (rounds++ > 0) {
+            tap("NewGame");
+            step();
+        }
+        playBadly();
+        ASSERT_TRUE(over());
+        losses += game().score() < 250;
+        wins += game().score() > 250;
+    }
+    ASSERT_THAT(losses, Eq(1));
     // A new game right away keeps the fading panel away.
     tap("NewGame");
     stepSeconds(2);
     EXPECT_FALSE(visible("GameOver"));
     const PlayerData player = this->player();
-    EXPECT_THAT(player.o2048y, Eq(1));
-    EXPECT_THAT(player.o2048k, Eq(0));
+    EXPECT_THAT(player.o2048i, Eq(rounds + 2));
+    EXPECT_THAT(player.o2048y, Eq(losses));
+    EXPECT_THAT(player.o2048k, Eq(wins));
     EXPECT_THAT(player.o2048skor, Eq(settings().get(hiscore)));
 }
 

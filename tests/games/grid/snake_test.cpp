@@ -31,9 +31,9 @@ protected:
         const Board& board = snake.board();
         std::vector<IntVector2> targets{snake.applePosition()};
         if (auto bonus = snake.bonusPosition()) targets.push_back(*bonus);
-        auto free = [&](IntVector2 cell) { return board.contains(cell) && !snake.snake().inWithoutTail(cell); };
+        auto free = [&](IntVector2 cell) { return board.contains(cell) && !snake.snake().WithoutTail(cell); };
 
-        const IntVector2 head = snake.snake().head();
+        const IntVector2 head = snake.snake().Head();
         std::map<std::pair<int, int>, IntVector2> firstMove;
         std::deque<IntVector2> open;
         for (const IntVector2 heading : {direction::up, direction::down, direction::left, direction::right}) {
@@ -59,8 +59,8 @@ protected:
 
     /// Runs until the snake has moved once more, or has crashed.
     void waitForStep() {
-        const IntVector2 head = game().snake().head();
-        stepUntil([&] { return game().snake().head() != head || game().paused(); }, 2);
+        const IntVector2 head = game().snake().Head();
+        stepUntil([&] { return game().snake().Head() != head || game().paused(); }, 2);
     }
 
     void playUntilScore(int score) {
@@ -133,7 +133,7 @@ TEST_F(SnakeTest, TheBodyBendsAndBulgesWhereItAte) {
     EXPECT_NEAR(at(5, 8).image().object().angle(), -90, 0.01);
 
     playUntilScore(1);
-    const IntVector2 ate = game().snake().head();
+    const IntVector2 ate = game().snake().Head();
     if (const IntVector2 heading = chooseHeading(); heading != game().heading()) key(keyFor(heading));
     waitForStep();
     ASSERT_FALSE(game().paused());

@@ -43,6 +43,7 @@ TEST_F(StickBridgeTest, TwentyFiveCrossingsWinWhenTheRoundEnds) {
     }
     EXPECT_TRUE(visible("kazanildi"));
     EXPECT_EQ(player().kopruk, 0) << "the round is judged at its end";
+    EXPECT_LT(scene().findTagged("Platform").size(), 10u) << "pillars far behind are cleared away";
 
     drop(-2);  // Far short of the next pillar.
     EXPECT_TRUE(visible("Result"));

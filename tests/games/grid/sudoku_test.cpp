@@ -22,6 +22,27 @@ protected:
         return count;
     }
 
+    /// A solution of the shown puzzle by the player's own search, highest digits first, which with many blanks
+    /// often differs from the one the board keeps.
+    static bool solveBackwards(Grid& grid) {
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 9; ++col) {
+                if (grid[row][col] != 0) continue;
+                for (int digit = 9; digit >= 1; --digit) {
+                    bool allowed = true;
+                    for (int i = 0; i < 9 && allowed; ++i)
+                        allowed = grid[row][i] != digit && grid[i][col] != digit &&
+                                  grid[row / 3 * 3 + i / 3][col / 3 * 3 + i % 3] != digit;
+                    if (!allowed) continue;
+                    grid[row][col] = digit;
+                    if (solveBackwards(grid)) return true;
+                }
+                grid[row][col] = 0;
+                return false;
+            }
+        return true;
+    }
+
     /// Fills every blank with the solution's digit.
     void solve() {
         for (int row = 0; row < 9; ++row)
@@ -69,6 +90,20 @@ TEST_F(SudokuTest, TheSliderSetsTheBlanksAndASolvedGridWinsOnce) {
     const PlayerData player = this->player();
     EXPECT_THAT(player.sudokuk, Eq(1));
     EXPECT_THAT(player.bespuanSkor, Eq(20));
+}
+
+TEST_F(SudokuTest, AnyGridThatKeepsTheRulesWins) {
+    engine().service<PlayerSettings>().difficulty = 55;
+    open("Sudoku");
+    Grid mine = board().puzzle();
+    ASSERT_TRUE(solveBackwards(mine));
+    EXPECT_NE(mine, board().solution());  // This puzzle has more than one answer.
+    for (int row = 0; row < 9; ++row)
+        for (int col = 0; col < 9; ++col)
+            if (board().puzzle()[row][col] == 0) enter(row, col, mine[row][col]);
+    tap("Check");
+    EXPECT_TRUE(visible("winMenu"));
+    EXPECT_THAT(player().sudokuk, Eq(1));
 }
 
 TEST_F(SudokuTest, DifficultyFiveLeavesFewBlanksAndTheMenuLeadsBack) {

@@ -56,6 +56,7 @@ void GameManager5::drop() {
     block.attach<Body2D>();
     auto& collider = block.attach<Collider2D>(Collider2D::Box{tuning_.blockSize});
     collider.friction = 0.9f;
+    block.attach<Block>();
     playSound(*this, "whoosh");
     after(tuning_.timeBetweenRounds, [this] {
         if (playing) SpawnNewBlock();
@@ -75,6 +76,7 @@ void GameManager5::RemoveLife() {
     livesRemaining = std::max(0, livesRemaining - 1);
     parts.livesText.setText(std::to_string(livesRemaining));
     tween::punch(parts.livesText.object(), 0.3f);
+    look::floatText(scene(), parts.livesText.object().worldPosition(), "-1", look::palette::red);
     if (lastLife && playing) lose();
     kutusayisi = std::max(0, shownCount(parts.icerde) - 1);
     durdur = 1;
@@ -136,8 +138,15 @@ void GameManager5::geriTusu() {
     scene().load(0);
 }
 
+void Block::onCollisionEnter(const Contact& contact) {
+    if (std::exchange(landed_, true)) return;
+    playSound(*this, "BlockStacking/land", {.pitch = random().range(0.9f, 1.1f)});
+    if (const Camera* camera = activeCamera(scene()))
+        look::sparkle(scene(), camera->worldToScreen(contact.point), look::palette::white, 0.3f);
+}
+
 void LoseLife::onTriggerEnter(const Contact& contact) {
-    playSound(*this, "thud");
+    playSound(*this, "BlockStacking/lost");
     if (auto* body = contact.other.getInParents<Body2D>()) body->object().destroyAfter(2);
     if (auto* game = scene().find<GameManager5>()) game->RemoveLife();
 }

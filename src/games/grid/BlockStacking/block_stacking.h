@@ -52,13 +52,25 @@ public:
 private:
     void SpawnNewBlock();
     void drop();
+    /// One tick of the countdown ("check"); each tick starts the next.
     Sequence kontrolet();
+    /// The win ("add points"): the badge, the panel and the rewards.
     void puanekle();
+    /// The loss of the last life: the panel, and the lost round counted.
     void lose();
     int shownCount(const ui::Widget& label) const;
 
     Tuning tuning_;
     float blockSpeed_ = 0;
+};
+
+/// A dropped block: it knocks when it first lands on something.
+class Block : public Behaviour {
+public:
+    void onCollisionEnter(const Contact& contact) override;
+
+private:
+    bool landed_ = false;
 };
 
 /// The loss zone below the platform: every block that falls in costs a life.

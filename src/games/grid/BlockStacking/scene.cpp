@@ -4,6 +4,7 @@
 #include "engine/physics/physics2d.h"
 #include "games/frame/frame_layout.h"
 #include "games/grid/BlockStacking/block_stacking.h"
+#include "games/grid/common/start_card.h"
 
 namespace tembarol::block_stacking {
 namespace {
@@ -41,10 +42,7 @@ void buildScene(Scene& scene) {
     parts.livesText = pill(canvas, "livesText", Picture::emoji("❤️"), "3").right(margin).top(36);
     parts.icerde = pill(canvas, "icerde", "games/BlockStacking/block_blue", "0").right(margin + 320).top(36);
     parts.gerisay = canvas.label("gerisay", "5", type::display.sized(300)).top(360).height(320);
-    canvas.label("Hint", "Dokun, blok düşsün! 10 blok üst üste gelince geri sayım başlar.", type::hud.sized(40))
-        .sides(80)
-        .top(170)
-        .height(130);
+    grid::fadingHint(canvas, "Dokun, blok düşsün! 10 blok üst üste gelince geri sayım başlar.", 8);
 
     auto& game = scene.add("Game").attach<GameManager5>(tuning, parts);
     GameRewardFrame& frame =

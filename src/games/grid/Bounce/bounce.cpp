@@ -166,7 +166,7 @@ void PlayerMovement::jump() {
     auto& body = (*object().get<Body2D>());
     body.setVelocity(Vec2{0});
     body.addForce({0, launchForce});
-    tembarol::playSound(*this, "bounce", {.pitch = random().range(0.95f, 1.1f)});
+    tembarol::playSound(*this, "Bounce/boing", {.pitch = random().range(0.95f, 1.1f)});
 }
 
 void PlayerMovement::onTriggerEnter(const Contact& contact) {
@@ -197,7 +197,10 @@ void PlayerMovement::fallOut() {
     body.freezeY = true;
     tembarol::playSound(*this, "lose");
     look::flash(scene());
-    if (auto* menus = scene().find<MenuSelect3>()) menus->parts.gameOverUI.show();
+    if (auto* menus = scene().find<MenuSelect3>()) {
+        menus->parts.finalText.setText(std::to_string(height));
+        menus->parts.gameOverUI.show();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

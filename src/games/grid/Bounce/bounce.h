@@ -18,6 +18,7 @@ public:
         ui::Widget transition;  ///< The black fade over everything.
         ui::Widget heightText;  ///< "Puan: N".
         ui::Widget bestText;    ///< The best height, on the game's own menu.
+        ui::Widget finalText;   ///< The run's height, on the game-over panel.
         Ref<Object> startPlatform, ball;
     };
     explicit MenuSelect3(Parts parts) : parts(std::move(parts)) {}

@@ -99,6 +99,8 @@ void buildScene(Scene& scene) {
     menus.parts.pauseMenuUI = paused.root;
 
     const Dialog over = panel(canvas, "gameOverUI", "Düştün!", "look/heartbreak");
+    menus.parts.finalText =
+        over.card.label("Points", "0", type::title.sized(140).colored(palette::violet).oneLine()).height(170);
     button(over.card, "restart", "Tekrar Oyna", "replay", palette::green).onClick(menus, &MenuSelect3::restart);
     button(over.card, "exit", "Menüye Dön", "back", palette::sky).onClick(menus, &MenuSelect3::exit);
     answersBackKey(button(over.card, "anamenu", "Ana Menü", "home")).onClick(menus, &MenuSelect3::anamenu);

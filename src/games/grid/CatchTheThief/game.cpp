@@ -10,7 +10,7 @@ namespace tembarol::thief {
 
 Board::Board(Random& random) : random_(random) {
     for (int row = 0; row < rows; ++row)
-        for (int col = 0; col < cols; ++col) indexList_.push_back({row, col});
+        for (int col = 0; col < cols; ++col) indexList.push_back({row, col});
     AddSharkandGold();
 }
 
@@ -22,9 +22,9 @@ void Board::AddSharkandGold() {
 }
 
 GridPos Board::GetRandomFromList() {
-    const auto index = static_cast<std::size_t>(random_.below(static_cast<int>(indexList_.size())));
-    const GridPos pos = indexList_[index];
-    indexList_.erase(indexList_.begin() + static_cast<std::ptrdiff_t>(index));
+    const auto index = static_cast<std::size_t>(random_.below(static_cast<int>(indexList.size())));
+    const GridPos pos = indexList[index];
+    indexList.erase(indexList.begin() + static_cast<std::ptrdiff_t>(index));
     return pos;
 }
 
@@ -46,14 +46,14 @@ void Card::PlayTurn() {
 }
 
 void Card::ChangeImage() {
-    widget.find("Back").hide();
+    widget.find("unrevealed").hide();
     const CardFace& face = faces_[static_cast<std::size_t>(mychoice)];
     widget.find("Face").show().setPicture(face.ground);
     widget.find("Figure").show().setPicture(face.figure);
 }
 
 void GameManager15::onCreate() {
-    myboard_.emplace(random());
+    myboard.emplace(random());
 }
 
 void GameManager15::onStart() {
@@ -81,17 +81,17 @@ void GameManager15::turn(Card& card) {
             finished_ = true;
             if (!kazanma_) frame->DosyaIceriginiDegistir(GameRewardFrame::Tally::Kazanamadi);
             run(oyunbitti());
-            playSound(*this, "thief/shark");
+            playSound(*this, tuning_.Ses.yakalanma);
             look::flash(scene());
             tween::shake(card.widget.object(), 20);
             break;
         case Choice::GOLD:
             puan = tuning_.goldPoints;
-            playSound(*this, "thief/gold");
+            playSound(*this, tuning_.Ses.altin);
             look::sparkle(scene(), where, look::palette::gold, 0.7f);
             break;
         case Choice::FISH:
-            playSound(*this, "thief/fish");
+            playSound(*this, tuning_.Ses.gumus);
             look::sparkle(scene(), where, look::palette::sky, 0.4f);
             break;
     }

@@ -29,7 +29,7 @@ private:
 
     Random& random_;
     std::array<std::array<Choice, cols>, rows> choices_{};
-    std::vector<GridPos> indexList_;  ///< The places not yet given a gold piece or a shark.
+    std::vector<GridPos> indexList;  ///< The places not yet given a gold piece or a shark.
 };
 
 /// How a turned card looks: its ground and what stands on it.
@@ -45,10 +45,10 @@ public:
     const int row, col;
     Choice mychoice = Choice::FISH;
     bool hasClicked = false;
-    ui::Widget widget;  ///< The card itself, with its `Back` and its hidden `Face` and `Figure`.
+    ui::Widget widget;  ///< The card itself, with its back `unrevealed` and its hidden `Face` and `Figure`.
 
     void onStart() override;
-    /// Flips it over; the face shows when it stands edge-on.
+    /// Flips it over ("Reveal"); the face shows when it stands edge-on.
     void PlayTurn();
 
 private:
@@ -60,10 +60,16 @@ private:
 /// The card game's controller: turns the card under the finger and keeps the total.
 class GameManager15 : public Behaviour {
 public:
+    /// The clips of a fish, a gold piece and a shark.
+    struct Clips {
+        std::string gumus = "thief/fish", altin = "thief/gold", yakalanma = "thief/shark";
+    };
+
     struct Tuning {
         int fishPoints = 5, goldPoints = 10;
         int winningTotal = 50;
         float endDelay = 1;  ///< Seconds between the shark and the end buttons.
+        Clips Ses;
     };
 
     explicit GameManager15(Tuning tuning) : tuning_(tuning) {}
@@ -71,7 +77,7 @@ public:
     Ref<GameRewardFrame> frame;
     ui::Widget message;  ///< The total.
 
-    const Board& board() const { return *myboard_; }
+    const Board& board() const { return *myboard; }
     int kazanilanpuan() const { return kazanilanpuan_; }
     bool hasGameFinsihed() const { return finished_; }
 
@@ -84,7 +90,7 @@ private:
     Sequence oyunbitti();
 
     Tuning tuning_;
-    std::optional<Board> myboard_;
+    std::optional<Board> myboard;
     std::vector<Ref<Card>> cards_;
     int kazanilanpuan_ = 0;  ///< The total.
     bool kazanma_ = false;   ///< The total has reached the winning line.

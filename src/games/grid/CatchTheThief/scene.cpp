@@ -23,7 +23,7 @@ std::array<CardFace, 3> faces() {
 
 void addCard(ui::Widget grid, int row, int col) {
     const ui::Widget widget = grid.group(fmt::format("{}-{}", row, col));
-    widget.image("Back", "games/CatchTheThief/back");
+    widget.image("unrevealed", "games/CatchTheThief/back");
     widget.image("Face", {}).hide();
     widget.image("Figure", {}).size(cardHeight - 16).hide();
     auto& card = widget.object().tagged("Card").attach<Card>(row, col, faces());

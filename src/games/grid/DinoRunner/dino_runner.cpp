@@ -54,7 +54,7 @@ void GameManager6::update() {
 void GameManager6::GameOver() {
     // Two obstacles met in one step end the round once.
     if (!enabled()) return;
-    playSound(*this, "hit");
+    playSound(*this, "DinoRunner/crash");
     look::flash(scene());
     if (Camera* camera = activeCamera(scene())) camera->shake(0.15f);
     burst(scene(), player_->object().position + Vec3{0, 0.5f, 0},
@@ -88,7 +88,7 @@ void Player2::update() {
 
 void Player2::jump() {
     if (direction.y == jumpForce) return;  // Key and touch in one frame jump once.
-    playSound(*this, "jump");
+    playSound(*this, "DinoRunner/jump");
     direction = Vec3{0, jumpForce, 0};
 }
 

@@ -3,6 +3,8 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/DinoRunner/dino_runner.h"
+#include "games/grid/common/decoration.h"
+#include "games/grid/common/start_card.h"
 
 namespace tembarol::dino_runner {
 namespace {
@@ -51,6 +53,7 @@ void addStrip(Scene& scene, std::string name, Picture picture, Vec2 centre, Vec2
 
 void buildScene(Scene& scene) {
     addCamera(scene, 4).object().at(0, 2.6f, -10);
+    grid::addSkyTraffic(scene);
     addStrip(scene, "Dunes", "games/DinoRunner/dunes", {0, 0.5f}, {viewWidth, 1.2f}, 1, 0.2f, 1);
     addStrip(scene, "Ground", "games/DinoRunner/ground", {0, -0.8f}, {viewWidth, 1.6f}, 2.5f, 1, 2);
     scene.add("Floor").at(0, -0.5f).attach<Collider3D>(Collider3D::Box{{100, 1, 4}});
@@ -74,10 +77,7 @@ void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Desert);
     homeButton(canvas, frame);
     game.scoreText = pill(canvas, "Score", Picture::emoji("🦖"), "0").right(margin).top(36);
-    canvas.label("Hint", "Dokun ya da boşluk tuşuna bas: zıpla! 50 metreyi geçersen kazanırsın.", type::hud.sized(38))
-        .sides(80)
-        .top(170)
-        .height(110);
+    grid::fadingHint(canvas, "Dokun ya da boşluk tuşuna bas: zıpla! 50 metreyi geçersen kazanırsın.");
 
     FrameWidgets widgets = resultPanel(canvas);
     widgets.tekraroyna.onClick(game, &GameManager6::NewGame);

@@ -3,6 +3,8 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/FlappingBird/flapping_bird.h"
+#include "games/grid/common/decoration.h"
+#include "games/grid/common/start_card.h"
 #include "games/grid/common/zone.h"
 
 namespace tembarol::flapping_bird {
@@ -37,21 +39,11 @@ void addStrip(Scene& scene, std::string name, Picture picture, Vec2 place, Vec2 
     strip.attach<Parallax>(speed);
 }
 
-ui::Widget startCard(ui::Widget canvas, GameManager3& game) {
-    const ui::Widget card =
-        canvas.panel("playButton", surface::card).sides(110).top(560).height(760).column(24).padding(50);
-    card.image("Picture", "games/FlappingBird/brain2").height(180);
-    card.label("Title", "Uçan Beyin", type::title).height(80);
-    card.label("Hint", "Dokun, beyin kanat çırpsın. Kalemlere değmeden 10 aralıktan geçersen kazanırsın!", type::body)
-        .height(160);
-    button(card, "oyna", "Oyna", "play", palette::green).onClick(game, &GameManager3::Play);
-    return popsIn(card);
-}
-
 }  // namespace
 
 void buildScene(Scene& scene) {
     addCamera(scene);
+    grid::addSkyTraffic(scene);
     addStrip(scene, "Town", "games/FlappingBird/city", {0, -2.5f}, {viewWidth, 2.4f}, 2, 0.08f, 1);
     const float groundRepeats = 3;
     addStrip(scene, "Ground", "games/FlappingBird/ground", {0, -4.4f}, {viewWidth, 1.3f}, groundRepeats,
@@ -71,8 +63,16 @@ void buildScene(Scene& scene) {
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Sky);
     backButton(canvas).onClick(game, &GameManager3::anamenuDon);
-    game.scoreText = canvas.label("scoreText", "0", type::score).sides(200).top(190).height(170);
-    game.playButton = startCard(canvas, game);
+    game.scoreText = canvas.label("scoreText", "0", type::score).sides(200).top(300).height(170);
+    const auto start = grid::startCard(
+        canvas, {.name = "playButton",
+                 .picture = "games/FlappingBird/brain2",
+                 .title = "Uçan Beyin",
+                 .hint = "Dokun, beyin kanat çırpsın. Kalemlere değmeden 10 aralıktan geçersen kazanırsın!",
+                 .buttonName = "oyna",
+                 .caption = "Oyna"});
+    start.button.onClick(game, &GameManager3::Play);
+    game.playButton = start.card;
 
     FrameWidgets widgets = resultPanel(canvas);
     widgets.tekraroyna.onClick(game, &GameManager3::Play);

@@ -211,6 +211,7 @@ Vec2 Blade::pointer() const {
 void Blade::startSlicing() {
     object().at(pointer());
     slicing = true;
+    swished_ = false;
     if (auto* trail = object().get<Trail>()) {
         trail->clear();
         trail->emitting = true;
@@ -233,7 +234,9 @@ void Blade::update() {
     direction = to - from;
     object().at(to);
     const float dt = time().delta;
-    if (dt <= 0 || glm::length(direction) / dt <= minSliceVelocity) return;
+    const float speed = dt > 0 ? glm::length(direction) / dt : 0;
+    if (speed <= minSliceVelocity) return;
+    if (speed > swishVelocity && !std::exchange(swished_, true)) playSound(*this, "whoosh", {.volume = 0.6f});
     for (Sliceable* thrown : scene().findAll<Sliceable>()) {
         if (thrown->cut || thrown->object().destroyed()) continue;
         if (grid::distanceToSegment(Vec2(thrown->object().position), from, to) < thrown->radius)

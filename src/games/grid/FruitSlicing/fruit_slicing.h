@@ -116,6 +116,7 @@ private:
 class Blade : public Behaviour {
 public:
     float minSliceVelocity = 0.01f;  ///< World units per second.
+    float swishVelocity = 15;        ///< A stroke this fast whooshes, once.
     Vec2 direction{0};               ///< The last movement, world units.
     bool slicing = false;
 
@@ -127,6 +128,8 @@ private:
     void startSlicing();
     void stopSlicing();
     Vec2 pointer() const;
+
+    bool swished_ = false;
 };
 
 }  // namespace tembarol::fruit_slicing

@@ -3,6 +3,7 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/FruitSlicing/fruit_slicing.h"
+#include "games/grid/common/start_card.h"
 
 namespace tembarol::fruit_slicing {
 namespace {
@@ -15,17 +16,6 @@ const std::vector<FruitKind> fruits{
     {Picture::emoji("🍍"), Color::hex(0xFFCB2E)}, {Picture::emoji("🥝"), Color::hex(0x8BD448)},
     {Picture::emoji("🍑"), Color::hex(0xFFA37A)}, {Picture::emoji("🥥"), Color::hex(0xF4F1EA)},
 };
-
-ui::Widget startCard(ui::Widget canvas, GameManager8& game) {
-    const ui::Widget card =
-        canvas.panel("oyunubaslat", surface::card).sides(110).top(560).height(760).column(26).padding(50);
-    card.image("Picture", Picture::emoji("🍉")).height(200);
-    card.label("Title", "Keskin Kılıç", type::title).height(80);
-    card.label("Hint", "Meyveleri kesmek için parmağını hızla sürükle. 30 meyve kes, bombalara dokunma!", type::body)
-        .height(160);
-    button(card, "baslat", "Başla", "play", palette::green).onClick(game, &GameManager8::NewGame);
-    return popsIn(card);
-}
 
 }  // namespace
 
@@ -45,7 +35,13 @@ void buildScene(Scene& scene) {
     homeButton(canvas, frame);
     game.zaman_T = pill(canvas, "sure", Picture::emoji("⏱️"), "60").top(36);
     game.scoreText = pill(canvas, "Score", Picture::emoji("🍉"), "0").right(margin).top(36);
-    game.oyunubaslat = startCard(canvas, game);
+    const auto start = grid::startCard(
+        canvas, {.name = "oyunubaslat",
+                 .picture = Picture::emoji("🍉"),
+                 .title = "Keskin Kılıç",
+                 .hint = "Meyveleri kesmek için parmağını hızla sürükle. 30 meyve kes, bombalara dokunma!"});
+    start.button.onClick(game, &GameManager8::NewGame);
+    game.oyunubaslat = start.card;
 
     FrameWidgets widgets = resultPanel(canvas);
     // The round starts again in this screen; no reload.

@@ -31,12 +31,13 @@ struct TileCell {
     ui::Widget widget;
     Tile* tile = nullptr;
     bool empty() const { return tile == nullptr; }
+    bool occupied() const { return tile != nullptr; }
 };
 
 /// The cells, row by row from the top; each row's cells from the left.
 class TileGrid {
 public:
-    /// Takes its rows from the children of `grid` and its cells from theirs.
+    /// Takes its rows (each a `TileRow`) from the children of `grid` and its cells from theirs.
     explicit TileGrid(ui::Widget grid);
 
     int size() const { return static_cast<int>(cells_.size()); }

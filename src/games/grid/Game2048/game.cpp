@@ -24,7 +24,7 @@ void GameManager7::NewGame() {
     frame->DosyaIceriginiDegistir(Tally::Istatistik);
     devam2_ = 0;
     SetScore(0);
-    widgets.hiscore.setText(std::to_string(LoadHiscore()));
+    widgets.hiscoreText.setText(std::to_string(LoadHiscore()));
     // A game over still fading in from the last round stays away.
     fade_.stop();
     widgets.gameOver.opacity(0).hide();
@@ -37,7 +37,7 @@ void GameManager7::NewGame() {
 
 void GameManager7::SetScore(int score) {
     score_ = score;
-    widgets.score.setText(std::to_string(score));
+    widgets.scoreText.setText(std::to_string(score));
     SaveHiscore();
 }
 
@@ -48,7 +48,7 @@ void GameManager7::SaveHiscore() {
 void GameManager7::IncreaseScore(int points, ui::Widget tile) {
     SetScore(score_ + points);
     look::floatText(scene(), grid::centreOf(tile), "+" + std::to_string(points));
-    tween::punch(widgets.score.object(), 0.12f);
+    tween::punch(widgets.scoreText.object(), 0.12f);
     if (score_ <= tuning_.winAbove || devam2_ != 0) return;
     // The win is counted the moment it happens, and the round goes on.
     frame->DosyaIceriginiDegistir(Tally::Kazandi);
@@ -56,7 +56,7 @@ void GameManager7::IncreaseScore(int points, ui::Widget tile) {
     frame->offerBonus();
     devam2_ = 1;
     frame->soruartir();
-    look::sparkle(scene(), grid::centreOf(widgets.score), look::palette::gold, 1.2f);
+    look::sparkle(scene(), grid::centreOf(widgets.scoreText), look::palette::gold, 1.2f);
     playSound(*this, "success");
 }
 

@@ -17,7 +17,7 @@ public:
     };
     struct Widgets {
         ui::Widget gameOver;  ///< The panel that fades in over a stuck board.
-        ui::Widget score, hiscore;
+        ui::Widget scoreText, hiscoreText;
         ui::Widget yenioyun;  ///< "New game", on the panel.
     };
 

@@ -55,8 +55,8 @@ void buildScene(Scene& scene) {
     const ui::Widget bestCaption = scoreCard(scores, "Best", "En İyi");
     const ui::Widget newGame = button(scores, "NewGame", "Yeni Oyun", "replay", palette::green).width(340);
     newGame.onClick(game, &GameManager7::NewGame);
-    game.widgets.score = scoreCaption.find("Value");
-    game.widgets.hiscore = bestCaption.find("Value");
+    game.widgets.scoreText = scoreCaption.find("Value");
+    game.widgets.hiscoreText = bestCaption.find("Value");
 
     const float side = columns * cellSize + (columns - 1) * gap + 2 * gap;
     const ui::Widget tray =
@@ -74,7 +74,8 @@ void buildScene(Scene& scene) {
     game.widgets.gameOver = gameOver;
     game.widgets.yenioyun = button(gameOver, "yenioyun", "Yeni Oyun", "replay", palette::green).sides(160).top(440);
     game.widgets.yenioyun.onClick(game, &GameManager7::NewGame);
-    const ui::Widget friends = friendsButton(gameOver).sides(160).top(610);
+    // The friends' scores stay on the panel, which shows and hides as a whole.
+    const ui::Widget friends = friendsButton(gameOver).sides(160).top(610).onClick(frame, &GameRewardFrame::skorGoster);
 
     canvas.label("Hint", "Kaydır: aynı sayılar birleşir. 250 puanı geç!", type::lightBody)
         .sides(margin)
@@ -84,7 +85,6 @@ void buildScene(Scene& scene) {
     FrameWidgets widgets{
         .kazanildi = wonBadge(canvas).top(topBarHeight + 10).hide(),
         .extra = bonusButton(canvas).sides(200).bottom(BannerSlot::height + 30),
-        .arkadas = friends,
     };
     addWaitAndWarning(canvas, widgets);
     frame.bind(std::move(widgets));

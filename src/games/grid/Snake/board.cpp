@@ -11,29 +11,29 @@ IntVector2 IntVector2::rounded(Vec2 direction) {
     return {static_cast<int>(std::nearbyint(direction.x)), static_cast<int>(std::nearbyint(direction.y))};
 }
 
-void Tile3::setContent(TileContent content) {
+void Tile3::Content(TileContent content) {
     content_ = content;
     const TileSprites& s = *sprites_;
     switch (content) {
-        case TileContent::Empty: lastUsedImage_ = s.empty; break;
-        case TileContent::Apple: lastUsedImage_ = s.apple; break;
-        case TileContent::Bonus: lastUsedImage_ = RandomElement(s.bonuses, *random_); break;
-        case TileContent::SnakesHead: lastUsedImage_ = s.head; break;
-        case TileContent::SnakesBody: lastUsedImage_ = s.body; break;
-        case TileContent::SnakesTail: lastUsedImage_ = s.tail; break;
-        case TileContent::SnakesBulge: lastUsedImage_ = s.bulge; break;
-        case TileContent::SnakesL: lastUsedImage_ = s.corner; break;
-        case TileContent::SnakesLBulged: lastUsedImage_ = s.cornerBulged; break;
+        case TileContent::Empty: lastUsedImage = s.empty; break;
+        case TileContent::Apple: lastUsedImage = s.apple; break;
+        case TileContent::Bonus: lastUsedImage = RandomElement(s.bonuses, *random_); break;
+        case TileContent::SnakesHead: lastUsedImage = s.head; break;
+        case TileContent::SnakesBody: lastUsedImage = s.body; break;
+        case TileContent::SnakesTail: lastUsedImage = s.tail; break;
+        case TileContent::SnakesBulge: lastUsedImage = s.bulge; break;
+        case TileContent::SnakesL: lastUsedImage = s.corner; break;
+        case TileContent::SnakesLBulged: lastUsedImage = s.cornerBulged; break;
     }
-    image_.setPicture(lastUsedImage_).show(content != TileContent::Empty);
-    setZRotation(0);
+    image_.setPicture(lastUsedImage).show(content != TileContent::Empty);
+    ZRotation(0);
 }
 
-void Tile3::setContentHidden(bool hidden) {
+void Tile3::ContentHidden(bool hidden) {
     image_.show(!hidden && content_ != TileContent::Empty);
 }
 
-void Tile3::setZRotation(float degrees) {
+void Tile3::ZRotation(float degrees) {
     image_.object().turned(degrees);
 }
 
@@ -64,54 +64,54 @@ Tile3& Board::operator[](IntVector2 cell) {
     return tiles_[static_cast<std::size_t>(cell.x + cell.y * columns())];
 }
 
-std::vector<IntVector2> Board::positions() const {
+std::vector<IntVector2> Board::Positions() const {
     std::vector<IntVector2> all;
     for (int y = 0; y < rows(); ++y)
         for (int x = 0; x < columns(); ++x) all.push_back({x, y});
     return all;
 }
 
-std::vector<IntVector2> Board::emptyPositions() const {
+std::vector<IntVector2> Board::EmptyPositions() const {
     std::vector<IntVector2> empty;
-    for (const IntVector2 cell : positions())
+    for (const IntVector2 cell : Positions())
         if (tiles_[static_cast<std::size_t>(cell.x + cell.y * columns())].content() == TileContent::Empty)
             empty.push_back(cell);
     return empty;
 }
 
-void Board::reset() {
-    for (Tile3& tile : tiles_) tile.reset();
+void Board::Reset() {
+    for (Tile3& tile : tiles_) tile.Reset();
 }
 
-bool Snake::inWithoutTail(IntVector2 cell) const {
+bool Snake::WithoutTail(IntVector2 cell) const {
     for (std::size_t i = 1; i < body_.size(); ++i)
         if (body_[i] == cell && body_[i] != body_.front()) return true;
     return false;
 }
 
-void Snake::move(IntVector2 direction, bool extend) {
-    const IntVector2 next = nextHeadPosition(direction);
+void Snake::Move(IntVector2 direction, bool extend) {
+    const IntVector2 next = NextHeadPosition(direction);
     body_.push_back(next);
     if (extend) {
-        bulges_.insert(next);
+        bulges.insert(next);
     } else {
         const IntVector2 tail = body_.front();
-        bulges_.erase(tail);
-        board_[tail].setContent(TileContent::Empty);
+        bulges.erase(tail);
+        board_[tail].Content(TileContent::Empty);
         body_.erase(body_.begin());
     }
     draw();
 }
 
-void Snake::reset() {
-    for (const IntVector2 cell : body_) board_[cell].setContent(TileContent::Empty);
+void Snake::Reset() {
+    for (const IntVector2 cell : body_) board_[cell].Content(TileContent::Empty);
     body_ = {{5, 13}, {5, 12}, {5, 11}, {5, 10}, {5, 9}};
-    bulges_.clear();
+    bulges.clear();
     draw();
 }
 
 void Snake::setHidden(bool hidden) {
-    for (const IntVector2 cell : body_) board_[cell].setContentHidden(hidden);
+    for (const IntVector2 cell : body_) board_[cell].ContentHidden(hidden);
 }
 
 namespace {
@@ -143,43 +143,43 @@ float cornerRotation(IntVector2 a, IntVector2 b) {
 
 void Snake::draw() {
     const IntVector2 head = body_.back();
-    board_[head].setContent(TileContent::SnakesHead);
-    board_[head].setZRotation(endRotation(sideOf(head, body_[body_.size() - 2])));
+    board_[head].Content(TileContent::SnakesHead);
+    board_[head].ZRotation(endRotation(sideOf(head, body_[body_.size() - 2])));
     const IntVector2 tail = body_.front();
-    board_[tail].setContent(TileContent::SnakesTail);
-    board_[tail].setZRotation(endRotation(sideOf(tail, body_[1])));
+    board_[tail].Content(TileContent::SnakesTail);
+    board_[tail].ZRotation(endRotation(sideOf(tail, body_[1])));
     for (std::size_t i = 1; i + 1 < body_.size(); ++i) drawMiddle(i);
 }
 
 void Snake::drawMiddle(std::size_t index) {
     const IntVector2 cell = body_[index];
     const IntVector2 towardHead = body_[index + 1], towardTail = body_[index - 1];
-    const bool bulged = bulges_.contains(cell);
+    const bool bulged = bulges.contains(cell);
     Tile3& tile = board_[cell];
     if (towardHead.x == towardTail.x || towardHead.y == towardTail.y) {
-        tile.setContent(bulged ? TileContent::SnakesBulge : TileContent::SnakesBody);
-        tile.setZRotation(towardHead.x == towardTail.x ? 0 : 90);
+        tile.Content(bulged ? TileContent::SnakesBulge : TileContent::SnakesBody);
+        tile.ZRotation(towardHead.x == towardTail.x ? 0 : 90);
         return;
     }
-    tile.setContent(bulged ? TileContent::SnakesLBulged : TileContent::SnakesL);
-    tile.setZRotation(cornerRotation(sideOf(cell, towardHead), sideOf(cell, towardTail)));
+    tile.Content(bulged ? TileContent::SnakesLBulged : TileContent::SnakesL);
+    tile.ZRotation(cornerRotation(sideOf(cell, towardHead), sideOf(cell, towardTail)));
 }
 
-IntVector2 Controller::nextDirection() {
-    if (queue_.empty()) return lastDirection_;
-    const IntVector2 next = queue_.front();
-    queue_.erase(queue_.begin());
+IntVector2 Controller::NextDirection() {
+    if (queue.empty()) return _lastDirection;
+    const IntVector2 next = queue.front();
+    queue.erase(queue.begin());
     return next;
 }
 
-void Controller::enqueue(IntVector2 direction) {
-    queue_.push_back(direction);
-    lastDirection_ = direction;
+void Controller::Enqueue(IntVector2 direction) {
+    queue.push_back(direction);
+    _lastDirection = direction;
 }
 
-void Controller::reset() {
-    queue_.clear();
-    enqueue(direction::up);
+void Controller::Reset() {
+    queue.clear();
+    Enqueue(direction::up);
 }
 
 IntVector2 Controller::turned(IntVector2 from, bool toTheLeft) {

@@ -41,12 +41,12 @@ public:
 
     TileContent content() const { return content_; }
     /// Shows the content's picture upright.
-    void setContent(TileContent content);
+    void Content(TileContent content);
     /// While hidden the cell looks empty, though it keeps its content.
-    void setContentHidden(bool hidden);
+    void ContentHidden(bool hidden);
     /// Degrees counter-clockwise.
-    void setZRotation(float degrees);
-    void reset() { setContent(TileContent::Empty); }
+    void ZRotation(float degrees);
+    void Reset() { Content(TileContent::Empty); }
     ui::Widget image() const { return image_; }
 
 private:
@@ -54,7 +54,7 @@ private:
     const TileSprites* sprites_;
     Random* random_;
     TileContent content_ = TileContent::Empty;
-    Picture lastUsedImage_;
+    Picture lastUsedImage;
 };
 
 /// The grid of cells, x to the right and y downward from the top left.
@@ -81,9 +81,9 @@ public:
     Tile3& operator[](IntVector2 cell);
     const Tile3& operator[](IntVector2 cell) const { return const_cast<Board&>(*this)[cell]; }
     /// Every cell, row by row from the top.
-    std::vector<IntVector2> positions() const;
-    std::vector<IntVector2> emptyPositions() const;
-    void reset();
+    std::vector<IntVector2> Positions() const;
+    std::vector<IntVector2> EmptyPositions() const;
+    void Reset();
 
 private:
     Layout layout_;
@@ -96,14 +96,14 @@ class Snake {
 public:
     explicit Snake(Board& board) : board_(board) {}
 
-    IntVector2 head() const { return body_.back(); }
+    IntVector2 Head() const { return body_.back(); }
     const std::vector<IntVector2>& body() const { return body_; }
     /// Every body cell but the tail's, which the tail leaves as the head moves.
-    bool inWithoutTail(IntVector2 cell) const;
-    IntVector2 nextHeadPosition(IntVector2 direction) const { return head() + IntVector2{direction.x, -direction.y}; }
+    bool WithoutTail(IntVector2 cell) const;
+    IntVector2 NextHeadPosition(IntVector2 direction) const { return Head() + IntVector2{direction.x, -direction.y}; }
     /// `extend` keeps the tail where it is and leaves a bulge where the head ate.
-    void move(IntVector2 direction, bool extend);
-    void reset();
+    void Move(IntVector2 direction, bool extend);
+    void Reset();
     void setHidden(bool hidden);
 
 private:
@@ -112,23 +112,23 @@ private:
 
     Board& board_;
     std::vector<IntVector2> body_;
-    std::unordered_set<IntVector2, IntVector2Hash> bulges_;
+    std::unordered_set<IntVector2, IntVector2Hash> bulges;
 };
 
 /// The turns asked for, applied one per step.
 class Controller {
 public:
-    IntVector2 nextDirection();
-    IntVector2 lastDirection() const { return lastDirection_; }
-    void enqueue(IntVector2 direction);
+    IntVector2 NextDirection();
+    IntVector2 LastDirection() const { return _lastDirection; }
+    void Enqueue(IntVector2 direction);
     /// Empties the queue and heads up.
-    void reset();
+    void Reset();
     /// The turn for a tap on the left or the right half of the screen.
     static IntVector2 turned(IntVector2 from, bool toTheLeft);
 
 private:
-    std::vector<IntVector2> queue_;
-    IntVector2 lastDirection_ = direction::up;
+    std::vector<IntVector2> queue;
+    IntVector2 _lastDirection = direction::up;
 };
 
 }  // namespace tembarol::snake

@@ -15,11 +15,11 @@ void Game::onCreate() {
 void Game::onStart() {
     frame->screenStart();
     setHighScore(settings().get(HighScore_snake));
-    startGame();
+    StartGame();
 }
 
 std::optional<IntVector2> Game::bonusPosition() const {
-    return bonusActive_ ? std::optional(bonusPosition_) : std::nullopt;
+    return bonusActive ? std::optional(bonusPosition_) : std::nullopt;
 }
 
 void Game::setScore(int score) {
@@ -36,27 +36,27 @@ void Game::setHighScore(int best) {
     widgets.highScore.setText(std::to_string(best));
 }
 
-void Game::startGame() {
-    restart();
+void Game::StartGame() {
+    Restart();
 }
 
-void Game::restart() {
-    controller_.reset();
+void Game::Restart() {
+    controller_.Reset();
     setScore(0);
-    bonusActive_ = false;
-    board_->reset();
-    snake_->reset();
-    plantAnApple();
-    plantABonus();
-    paused_ = false;
+    bonusActive = false;
+    board_->Reset();
+    snake_->Reset();
+    PlantAnApple();
+    PlantABonus();
+    Paused = false;
     time_ = 0;
 }
 
 void Game::update() {
     steer();
     time_ += time().delta;
-    while (time_ > tuning_.secondsPerStep) {
-        time_ -= tuning_.secondsPerStep;
+    while (time_ > tuning_.GameSpeed) {
+        time_ -= tuning_.GameSpeed;
         gameStep();
     }
 }
@@ -68,37 +68,37 @@ void Game::steer() {
                                       {KeyCode::Left, direction::left},
                                       {KeyCode::Right, direction::right}}) {
         if (!input().pressed(key)) continue;
-        const IntVector2 last = controller_.lastDirection();
-        if (heading.x != -last.x || heading.y != -last.y) controller_.enqueue(heading);
+        const IntVector2 last = controller_.LastDirection();
+        if (heading.x != -last.x || heading.y != -last.y) controller_.Enqueue(heading);
         break;
     }
     if (input().pressed() && !input().onControl) {
         const bool toTheLeft = input().position().x < screenSize.x / 2;
-        controller_.enqueue(Controller::turned(controller_.lastDirection(), toTheLeft));
+        controller_.Enqueue(Controller::turned(controller_.LastDirection(), toTheLeft));
     }
 }
 
 void Game::gameStep() {
-    if (paused_) return;
-    const IntVector2 heading = controller_.nextDirection();
-    const IntVector2 next = snake_->nextHeadPosition(heading);
-    if (snake_->inWithoutTail(next) || !board_->contains(next)) {
+    if (Paused) return;
+    const IntVector2 heading = controller_.NextDirection();
+    const IntVector2 next = snake_->NextHeadPosition(heading);
+    if (snake_->WithoutTail(next) || !board_->contains(next)) {
         run(gameOver());
         return;
     }
     if (next == applePosition_) {
-        playSound(*this, "snake/eat");
-        snake_->move(heading, true);
+        playSound(*this, tuning_.sounds.AppleClip);
+        snake_->Move(heading, true);
         eat(false);
-        plantAnApple();
-    } else if (bonusActive_ && next == bonusPosition_) {
-        playSound(*this, "snake/bonus");
-        snake_->move(heading, true);
+        PlantAnApple();
+    } else if (bonusActive && next == bonusPosition_) {
+        playSound(*this, tuning_.sounds.BonusClip);
+        snake_->Move(heading, true);
         eat(true);
         bonus_.stop();
-        plantABonus();
+        PlantABonus();
     } else {
-        snake_->move(heading, false);
+        snake_->Move(heading, false);
     }
     if (score_ >= tuning_.winningScore) frame->win();
 }
@@ -106,60 +106,60 @@ void Game::gameStep() {
 void Game::eat(bool bonus) {
     const int points = bonus ? tuning_.bonusPoints : tuning_.applePoints;
     setScore(score_ + points);
-    const Vec2 where = grid::centreOf((*board_)[snake_->head()].image());
+    const Vec2 where = grid::centreOf((*board_)[snake_->Head()].image());
     look::sparkle(scene(), where, bonus ? look::palette::pink : look::palette::gold, 0.6f);
     look::floatText(scene(), where, "+" + std::to_string(points));
     tween::punch(widgets.score.object());
 }
 
-void Game::plantAnApple() {
+void Game::PlantAnApple() {
     if (board_->contains(applePosition_) && (*board_)[applePosition_].content() == TileContent::Apple)
-        (*board_)[applePosition_].setContent(TileContent::Empty);
-    const std::vector<IntVector2> empty = board_->emptyPositions();
+        (*board_)[applePosition_].Content(TileContent::Empty);
+    const std::vector<IntVector2> empty = board_->EmptyPositions();
     if (empty.empty()) return;
     applePosition_ = RandomElement(empty, random());
-    (*board_)[applePosition_].setContent(TileContent::Apple);
+    (*board_)[applePosition_].Content(TileContent::Apple);
     tween::popIn((*board_)[applePosition_].image().object());
 }
 
-void Game::plantABonus() {
-    bonusActive_ = false;
+void Game::PlantABonus() {
+    bonusActive = false;
     bonus_ = run(bonusRun());
 }
 
 Sequence Game::bonusRun() {
-    const float step = tuning_.secondsPerStep;
+    const float step = tuning_.GameSpeed;
     co_await seconds(random().range(20 * step, 40 * step));
-    const std::vector<IntVector2> empty = board_->emptyPositions();
+    const std::vector<IntVector2> empty = board_->EmptyPositions();
     if (empty.empty()) co_return;
     bonusPosition_ = RandomElement(empty, random());
     Tile3& tile = (*board_)[bonusPosition_];
-    tile.setContent(TileContent::Bonus);
+    tile.Content(TileContent::Bonus);
     tween::popIn(tile.image().object());
-    bonusActive_ = true;
+    bonusActive = true;
     co_await seconds(8 * step);
     for (int blink = 0; blink < 3; ++blink) {
-        tile.setContentHidden(true);
+        tile.ContentHidden(true);
         co_await seconds(1.5f * step);
-        tile.setContentHidden(false);
+        tile.ContentHidden(false);
         co_await seconds(1.5f * step);
     }
-    bonusActive_ = false;
-    tile.setContent(TileContent::Empty);
-    plantABonus();
+    bonusActive = false;
+    tile.Content(TileContent::Empty);
+    PlantABonus();
 }
 
 Sequence Game::gameOver() {
-    playSound(*this, "snake/crash");
+    playSound(*this, tuning_.sounds.GameOverClip);
     look::flash(scene());
     tween::shake(widgets.board.object(), 24);
     bonus_.stop();
-    paused_ = true;
+    Paused = true;
     for (int blink = 0; blink < 3; ++blink) {
         snake_->setHidden(true);
-        co_await seconds(1.5f * tuning_.secondsPerStep);
+        co_await seconds(1.5f * tuning_.GameSpeed);
         snake_->setHidden(false);
-        co_await seconds(1.5f * tuning_.secondsPerStep);
+        co_await seconds(1.5f * tuning_.GameSpeed);
     }
     frame->roundEnd(score_);
 }

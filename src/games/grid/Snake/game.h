@@ -13,11 +13,17 @@ inline constexpr IntKey HighScore_snake{"HighScore_snake"};
 /// The snake screen's controller: steps the snake, plants apples and bonuses, and runs the one round.
 class Game : public Behaviour {
 public:
+    /// The clips of an apple, a bonus and a crash; an empty one stays silent.
+    struct SoundManager_snake {
+        std::string AppleClip = "snake/eat", BonusClip = "snake/bonus", GameOverClip = "snake/crash";
+    };
+
     struct Tuning {
-        float secondsPerStep = 0.16f;  ///< `GameSpeed`.
+        float GameSpeed = 0.16f;  ///< Seconds per step of the snake.
         int winningScore = 25;
         int applePoints = 1, bonusPoints = 2;
         Board::Layout board;
+        SoundManager_snake sounds;
     };
 
     struct Widgets {
@@ -31,13 +37,13 @@ public:
     Ref<GameRewardFrame> frame;
 
     int score() const { return score_; }
-    bool paused() const { return paused_; }
+    bool paused() const { return Paused; }
     const Snake& snake() const { return *snake_; }
     const Board& board() const { return *board_; }
     IntVector2 applePosition() const { return applePosition_; }
     /// Where the bonus lies while one is on the board.
     std::optional<IntVector2> bonusPosition() const;
-    IntVector2 heading() const { return controller_.lastDirection(); }
+    IntVector2 heading() const { return controller_.LastDirection(); }
 
     void onCreate() override;
     void onStart() override;
@@ -46,13 +52,13 @@ public:
 private:
     void setScore(int score);
     void setHighScore(int best);
-    void startGame();
-    void restart();
+    void StartGame();
+    void Restart();
     void steer();
     void gameStep();
     void eat(bool bonus);
-    void plantAnApple();
-    void plantABonus();
+    void PlantAnApple();
+    void PlantABonus();
     Sequence bonusRun();
     Sequence gameOver();
 
@@ -63,9 +69,9 @@ private:
     Controller controller_;
     float time_ = 0;
     int score_ = 0, highScore_ = 0;
-    bool paused_ = true;
+    bool Paused = true;
     IntVector2 applePosition_{-1, -1}, bonusPosition_{-1, -1};
-    bool bonusActive_ = false;
+    bool bonusActive = false;
     Job bonus_;
 };
 

@@ -31,8 +31,8 @@ void buildScene(Scene& scene) {
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::Snake, .replayScene = "Tistis"});
 
     const Board::Layout board{.columns = 10, .rows = 15, .margins = 20, .width = 1000};
-    auto& game = scene.add("Game").attach<Game>(
-        Game::Tuning{.secondsPerStep = 0.16f, .winningScore = 25, .board = board}, sprites());
+    auto& game =
+        scene.add("Game").attach<Game>(Game::Tuning{.GameSpeed = 0.16f, .winningScore = 25, .board = board}, sprites());
     game.frame = frame;
 
     homeButton(canvas, frame);

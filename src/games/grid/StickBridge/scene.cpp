@@ -3,6 +3,8 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/StickBridge/stick_bridge.h"
+#include "games/grid/common/decoration.h"
+#include "games/grid/common/start_card.h"
 
 namespace tembarol::stick_bridge {
 namespace {
@@ -15,6 +17,7 @@ Object& makePillar(Scene& scene) {
     Object& pillar = scene.add("Pillar").tagged("Platform");
     pillar.scale.x = tuning.firstWidth;
     pillar.attach<Sprite>("games/StickBridge/pillar", Vec2{1, 12}, 2).pivot = {0.5f, 1};
+    pillar.attach<grid::DistancedDestructor>();
     return pillar;
 }
 
@@ -38,26 +41,16 @@ Object& makeStick(Scene& scene) {
     Object& stick = scene.add("Stick");
     stick.scale.y = 0;
     stick.attach<Sprite>("games/StickBridge/stick", Vec2{0.1f, 1}, 3).pivot = {0.5f, 0};
+    stick.attach<grid::DistancedDestructor>();
     return stick;
 }
 
 Object& makeDiamond(Scene& scene) {
     Object& diamond = scene.add("Diamond");
     diamond.attach<Diamond>();
+    diamond.attach<grid::DistancedDestructor>();
     diamond.add("Picture").attach<Sprite>("look/gem", Vec2{0.42f}, 3);
     return diamond;
-}
-
-ui::Widget startCard(ui::Widget canvas, GameManager12& game, ui::Widget& best) {
-    const ui::Widget card =
-        canvas.panel("startPanel", surface::card).sides(110).top(520).height(820).column(24).padding(50);
-    card.image("Picture", "games/StickBridge/hero").height(190);
-    card.label("Title", "Uzayan Sopa", type::title).height(80);
-    card.label("Hint", "Basılı tut, sopa uzasın. Bırak, köprü olsun! 25 köprü geçersen kazanırsın.", type::body)
-        .height(160);
-    best = card.label("highScoreText", "En iyi: 0", type::heading.colored(palette::violet)).height(60);
-    button(card, "baslat", "Başla", "play", palette::green).onClick(game, &GameManager12::GameStart);
-    return popsIn(card);
 }
 
 }  // namespace
@@ -77,10 +70,18 @@ void buildScene(Scene& scene) {
     parts.makePillar = makePillar;
     parts.makePlayer = makePlayer;
     parts.makeStick = makeStick;
-    parts.scorePanel = canvas.group("scorePanel").top(200).height(200);
+    parts.scorePanel = canvas.group("scorePanel").top(300).height(200);
     parts.scoreText = parts.scorePanel.label("scoreText", "0", type::score);
     parts.diamondsText = pill(canvas, "diamondsText", "look/gem", "0").right(margin).top(36);
-    parts.startPanel = startCard(canvas, game, parts.highScoreText);
+    const auto start =
+        grid::startCard(canvas, {.name = "startPanel",
+                                 .picture = "games/StickBridge/hero",
+                                 .title = "Uzayan Sopa",
+                                 .hint = "Basılı tut, sopa uzasın. Bırak, köprü olsun! 25 köprü geçersen kazanırsın."});
+    parts.highScoreText =
+        start.card.label("highScoreText", "En iyi: 0", type::heading.colored(palette::violet)).height(60);
+    start.button.onClick(game, &GameManager12::GameStart).object().bringToFront();
+    parts.startPanel = start.card;
 
     FrameWidgets widgets = resultPanel(canvas);
     parts.endPanel = widgets.panel;

@@ -58,21 +58,21 @@ void SudokuCell::setSelected(bool selected) {
 }
 
 void InputButton::ActivateInputButton(SudokuCell& cell) {
-    if (lastCell_) lastCell_->setSelected(false);
-    lastCell_ = cell;
+    if (lastCell) lastCell->setSelected(false);
+    lastCell = cell;
     cell.setSelected(true);
     pad.show();
     playSound(*this, "pop");
 }
 
 void InputButton::ClickedButton(int num) {
-    if (lastCell_) lastCell_->UpdateValue(num);
+    if (lastCell) lastCell->UpdateValue(num);
     wrongText.hide();
     close();
 }
 
 void InputButton::close() {
-    if (lastCell_) lastCell_->setSelected(false);
+    if (lastCell) lastCell->setSelected(false);
     pad.hide();
 }
 

@@ -46,7 +46,7 @@ public:
     void onStart() override { close(); }
 
 private:
-    Ref<SudokuCell> lastCell_;
+    Ref<SudokuCell> lastCell;
 };
 
 /// Makes the puzzle, lays out its cells and checks the player's grid.

@@ -37,10 +37,12 @@ public:
     }
 };
 
-/// The menu's start: one more game toward the next interstitial.
+/// The menu's buttons; its screen counts one more game toward the next interstitial.
 class PlayButton : public Behaviour {
 public:
     void onStart() override { pushInterstitial(*this); }
+    void StartButtonClicked() { scene().load("Sudoku"); }
+    void anamenu() { loadMainMenu(*this); }
 };
 
 ui::Widget cellTemplate(ui::Widget square, std::string name) {
@@ -53,8 +55,8 @@ ui::Widget cellTemplate(ui::Widget square, std::string name) {
 
 void buildMenu(Scene& scene) {
     const Screen screen = look::screen(scene, "Sudoku", Backdrop::Classroom);
-    screen.back.onClick([&scene] { loadMainMenu(*scene.find<PlayButton>()); });
     auto& play = scene.add("PlayButton").attach<PlayButton>();
+    screen.back.onClick(play, &PlayButton::anamenu);
     auto& slider = scene.add("Difficulty").attach<DifficultySlider>();
 
     const ui::Widget card = look::card(screen.body(), "Card").sides(40).top(160).fitHeight().column(36).padding(60);
@@ -64,7 +66,7 @@ void buildMenu(Scene& scene) {
     slider.difficultySlider = look::slider(card, "difficultySlider", lowestDifficulty, highestDifficulty, 5);
     slider.difficultySlider.as<ui::Slider>().wholeNumbers = true;
     slider.shown = card.label("Value", "5 boş kare", type::heading.colored(palette::violet)).height(70);
-    button(card, "Start", "Başla", "play", palette::green).onClick(play, [&scene] { scene.load("Sudoku"); });
+    button(card, "Start", "Başla", "play", palette::green).onClick(play, &PlayButton::StartButtonClicked);
 }
 
 void buildScene(Scene& scene) {

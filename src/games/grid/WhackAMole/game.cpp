@@ -13,14 +13,14 @@ void Mole::onStart() {
 }
 
 void Mole::update() {
-    if (moleType_ == Type::Bomb && hittable_)
+    if (moleType == Type::Bomb && hittable_)
         body.object().turned(8 * std::sin(12 * static_cast<float>(time().elapsed)));
     if (hittable_ && input().pressed() && grid::hits(mask, input().position()) && grid::hits(body, input().position()))
         hit();
 }
 
 void Mole::setHeight(float share) {
-    body.object().position.y = -tuning_.hiddenDepth * (1 - share);
+    body.object().position.y = -tuning_.startPosition * (1 - share);
 }
 
 void Mole::Activate(int level) {
@@ -31,22 +31,22 @@ void Mole::Activate(int level) {
 
 void Mole::SetLevel(int level) {
     const float l = static_cast<float>(level);
-    hardRate_ = std::min(0.025f * l, 1.f);
-    bombRate_ = std::min(0.025f * l, 0.25f);
+    hardRate = std::min(0.025f * l, 1.f);
+    bombRate = std::min(0.025f * l, 0.25f);
     duration_ = random().range(std::clamp(1 - 0.1f * l, 0.01f, 1.f), std::clamp(2 - 0.1f * l, 0.01f, 2.f));
 }
 
 void Mole::CreateNext() {
     body.object().turned(0);
-    if (random().value() < bombRate_) {
-        moleType_ = Type::Bomb;
+    if (random().value() < bombRate) {
+        moleType = Type::Bomb;
         body.setPicture(sprites_.bomb);
-    } else if (random().value() < hardRate_) {
-        moleType_ = Type::HardHat;
+    } else if (random().value() < hardRate) {
+        moleType = Type::HardHat;
         body.setPicture(sprites_.moleHardHat);
         lives_ = 2;
     } else {
-        moleType_ = Type::Standard;
+        moleType = Type::Standard;
         body.setPicture(sprites_.mole);
         lives_ = 1;
     }
@@ -69,17 +69,17 @@ Sequence Mole::ShowHide() {
     setHeight(0);
     if (hittable_) {
         hittable_ = false;
-        gameManager_->Missed(moleIndex_, moleType_ != Type::Bomb);
+        gameManager_->Missed(moleIndex_, moleType != Type::Bomb);
     }
 }
 
 void Mole::hit() {
     const Vec2 where = grid::centreOf(body);
-    if (moleType_ == Type::Bomb) {
+    if (moleType == Type::Bomb) {
         gameManager_->GameOver(1);
         return;
     }
-    if (moleType_ == Type::HardHat && lives_ == 2) {
+    if (moleType == Type::HardHat && lives_ == 2) {
         body.setPicture(sprites_.moleHatBroken);
         lives_ = 1;
         playSound(*this, "mole/clank");
@@ -87,7 +87,7 @@ void Mole::hit() {
         look::sparkle(scene(), where, look::palette::white, 0.4f);
         return;
     }
-    body.setPicture(moleType_ == Type::HardHat ? sprites_.moleHatHit : sprites_.moleHit);
+    body.setPicture(moleType == Type::HardHat ? sprites_.moleHatHit : sprites_.moleHit);
     gameManager_->AddScore(moleIndex_);
     look::sparkle(scene(), where, look::palette::gold, 0.6f);
     look::floatText(scene(), where, "+1");
@@ -129,7 +129,7 @@ void GameManager::StartGame() {
         moles_[i]->Hide();
         moles_[i]->SetIndex(static_cast<int>(i));
     }
-    currentMoles_.clear();
+    currentMoles.clear();
     score_ = 0;
     timeRemaining_ = tuning_.startingTime;
     widgets.scoreText.setText("0");
@@ -146,10 +146,10 @@ void GameManager::update() {
     showTime();
     if (!playing_) return;
     const int level = score_ / tuning_.pointsPerLevel;
-    if (static_cast<int>(currentMoles_.size()) > level) return;
+    if (static_cast<int>(currentMoles.size()) > level) return;
     // At most one rises a frame; a draw that finds a mole already up waits for the next frame.
     const int index = random().below(static_cast<int>(moles_.size()));
-    if (currentMoles_.insert(index).second) moles_[static_cast<std::size_t>(index)]->Activate(level);
+    if (currentMoles.insert(index).second) moles_[static_cast<std::size_t>(index)]->Activate(level);
 }
 
 void GameManager::showTime() {
@@ -158,7 +158,7 @@ void GameManager::showTime() {
 }
 
 void GameManager::AddScore(int moleIndex) {
-    playSound(*this, "mole/bonk");
+    playSound(*this, tuning_.Ses2.vurma);
     ++score_;
     widgets.scoreText.setText(std::to_string(score_));
     tween::punch(widgets.scoreText.object(), 0.15f);
@@ -167,7 +167,7 @@ void GameManager::AddScore(int moleIndex) {
         frame->win();
     }
     timeRemaining_ += tuning_.hitBonus;
-    currentMoles_.erase(moleIndex);
+    currentMoles.erase(moleIndex);
 }
 
 void GameManager::Missed(int moleIndex, bool isMole) {
@@ -175,19 +175,19 @@ void GameManager::Missed(int moleIndex, bool isMole) {
         timeRemaining_ -= tuning_.missPenalty;
         look::floatText(scene(), grid::centreOf(widgets.timeText), "-2", look::palette::red);
     }
-    currentMoles_.erase(moleIndex);
+    currentMoles.erase(moleIndex);
 }
 
 void GameManager::GameOver(int type) {
     if (!playing_) return;
     frame->roundEnd(score_);
     if (type == 1) {
-        playSound(*this, "mole/boom");
+        playSound(*this, tuning_.Ses2.patlama);
         look::flash(scene(), look::palette::orange);
         widgets.bombText.show();
     } else {
         widgets.outOfTimeText.show();
-        playSound(*this, "mole/timeup");
+        playSound(*this, tuning_.Ses2.surebitti);
     }
     for (const Ref<Mole>& mole : moles_) mole->StopGame();
     playing_ = false;

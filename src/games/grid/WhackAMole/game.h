@@ -19,7 +19,7 @@ public:
     enum class Type { Standard, HardHat, Bomb };
 
     struct Tuning {
-        float hiddenDepth = 260;    ///< Canvas units below the rim where it waits; `startPosition`.
+        float startPosition = 260;  ///< Canvas units below the rim where it waits; it stands fully out at 0.
         float showDuration = 0.5f;  ///< Seconds to rise or to sink.
         float quickHide = 0.25f;    ///< Seconds that a hit mole stays before it drops.
     };
@@ -29,7 +29,7 @@ public:
     ui::Widget body;  ///< The picture that rises, inside the hole's mask.
     ui::Widget mask;  ///< Cuts the body off at the rim; only what shows can be hit.
 
-    Type type() const { return moleType_; }
+    Type type() const { return moleType; }
     bool hittable() const { return hittable_; }
     /// Fully out of the hole.
     bool up() const { return body.object().position.y >= 0; }
@@ -54,21 +54,27 @@ private:
     Tuning tuning_;
     const MoleSprites& sprites_;
     Ref<GameManager> gameManager_;
-    Type moleType_ = Type::Standard;
+    Type moleType = Type::Standard;
     bool hittable_ = false;
     int lives_ = 1, moleIndex_ = 0;
-    float hardRate_ = 0, bombRate_ = 0, duration_ = 1;
+    float hardRate = 0, bombRate = 0, duration_ = 1;
     Job showHide_, quickHide_;
 };
 
 /// The round: thirty seconds plus a second a hit, and moles that come thicker as the score grows.
 class GameManager : public Behaviour {
 public:
+    /// The clips of a hit, a bomb and the time running out; the frame's badge sounds the win.
+    struct Clips {
+        std::string vurma = "mole/bonk", patlama = "mole/boom", surebitti = "mole/timeup";
+    };
+
     struct Tuning {
         float startingTime = 30;
         int winningScore = 35;
         float hitBonus = 1, missPenalty = 2;  ///< Seconds.
         int pointsPerLevel = 10;
+        Clips Ses2;
     };
     struct Widgets {
         ui::Widget playButton, gameUI, scoreText, timeText, outOfTimeText, bombText;
@@ -97,7 +103,7 @@ private:
 
     Tuning tuning_;
     std::vector<Ref<Mole>> moles_;
-    std::set<int> currentMoles_;  ///< The moles that are up, by index.
+    std::set<int> currentMoles;  ///< The moles that are up, by index.
     float timeRemaining_ = 0;
     int score_ = 0;
     bool playing_ = false;

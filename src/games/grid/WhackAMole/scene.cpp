@@ -28,7 +28,7 @@ void addHole(ui::Widget field, int index) {
     const ui::Widget hole = field.group("Hole" + std::to_string(index)).size(holeWidth, holeHeight);
     hole.image("Back", "games/WhackAMole/hole_back").size(280, 120).bottom(20);
     const ui::Widget mask = hole.group("Mask").size(240, 270).bottom(45).clip();
-    auto& mole = hole.object().attach<Mole>(Mole::Tuning{.hiddenDepth = 270, .showDuration = 0.5f}, sprites);
+    auto& mole = hole.object().attach<Mole>(Mole::Tuning{.startPosition = 270, .showDuration = 0.5f}, sprites);
     mole.mask = mask;
     mole.body = mask.image("Mole", sprites.mole).size(220, 240).bottom(0).hide();
     hole.image("Rim", "games/WhackAMole/hole_front").size(280, 70).bottom(0).passThrough();

@@ -2,7 +2,7 @@
 
 #include "engine/ui/widget.h"
 
-/// What the grid and tap games share: where a press lands, and small helpers for their layouts.
+/// What the grid and tap games share: whether a press lands on a widget, and where a widget is.
 namespace tembarol::grid {
 
 /// Whether the screen point lies on the widget as it was last laid out. A hidden widget is never hit.

@@ -41,17 +41,17 @@ void DistancedDestructor::update() {
 
 void TimerCountUp::onStart() {
     if (object().get<Label>())
-        timerText_ = ui::Widget(&object());
+        timerText = ui::Widget(&object());
     else if (const std::vector<Label*> labels = object().getInChildren<Label>(); !labels.empty())
-        timerText_ = ui::Widget(&labels.front()->object());
+        timerText = ui::Widget(&labels.front()->object());
 }
 
 void TimerCountUp::update() {
-    if (!timerText_) return;
+    if (!timerText) return;
     const float t = time().sinceSceneLoad;
     const int seconds = static_cast<int>(std::fmod(t, 60.f));
     const int minutes = static_cast<int>(std::fmod(t / 60, 60.f));
-    timerText_.setText(fmt::format("{:02}:{:02}", minutes, seconds));
+    timerText.setText(fmt::format("{:02}:{:02}", minutes, seconds));
 }
 
 void addSkyTraffic(Scene& scene) {

@@ -37,7 +37,7 @@ public:
     void update() override;
 
 private:
-    ui::Widget timerText_;
+    ui::Widget timerText;
 };
 
 /// Two clouds and a plane across the top of the view; adds the camera if the scene has none.
