@@ -105,6 +105,8 @@ SceneTable sceneTable() {
         {{"onlineRastgele"}, duel::buildRandomDuel},
         {{"onlineBot"}, duel::buildBotDuel},
         {{"onlineBilgi"}, duel::buildInfoScene},
+        {{"onlineBekleme"}, duel::buildMatchLobby},
+        {{"onlineHakem"}, duel::buildReferee},
 
         // Rewards and the farm
         {{"carkAndroid", "carkIOS"}, rewards::buildUngatedWheel},

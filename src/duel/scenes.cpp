@@ -3,6 +3,7 @@
 #include "duel/bot_duel.h"
 #include "duel/layout.h"
 #include "duel/lobbies.h"
+#include "duel/match_lobby.h"
 #include "duel/room_duel.h"
 #include "shell/kept_objects.h"
 
@@ -45,6 +46,17 @@ void buildBotDuel(Scene& scene) {
 
 void buildInfoScene(Scene& scene) {
     buildBareLayout(scene, "Online Düello", "Eşleşme bulundu. Düello yakında burada başlayacak.");
+    ui::Widget(scene.find("Canvas/geri")).onClick([&scene] { scene.load("onlineGiris"); });
+}
+
+void buildMatchLobby(Scene& scene) {
+    scene.add("Lobi").attach<OnlineQuizMatchLobby>();
+    buildMatchLobbyLayout(scene);
+}
+
+void buildReferee(Scene& scene) {
+    scene.add("Hakem").attach<OnlineQuizRoomReferee>();
+    buildRefereeLayout(scene);
     ui::Widget(scene.find("Canvas/geri")).onClick([&scene] { scene.load("onlineGiris"); });
 }
 

@@ -13,5 +13,7 @@ void buildFriendDuel(Scene& scene);    ///< onlineArkadas
 void buildRandomDuel(Scene& scene);    ///< onlineRastgele
 void buildBotDuel(Scene& scene);       ///< onlineBot
 void buildInfoScene(Scene& scene);     ///< onlineBilgi
+void buildMatchLobby(Scene& scene);    ///< onlineBekleme
+void buildReferee(Scene& scene);       ///< onlineHakem
 
 }  // namespace tembarol::duel
