@@ -42,6 +42,20 @@ private:
     bool moving_ = false;
 };
 
+/// The three lobbies under their own names.
+class FriendRoomHostLobby : public FriendRoomLobby {
+public:
+    FriendRoomHostLobby() : FriendRoomLobby(LobbyKind::Host) {}
+};
+class FriendRoomGuestLobby : public FriendRoomLobby {
+public:
+    FriendRoomGuestLobby() : FriendRoomLobby(LobbyKind::Guest) {}
+};
+class FriendRoomNewGameLobby : public FriendRoomLobby {
+public:
+    FriendRoomNewGameLobby() : FriendRoomLobby(LobbyKind::NewGame) {}
+};
+
 /// The entrance to the duel (`onlineGiris`): a simulated search that leads to the bot duel, the host's room, and
 /// the join by number.
 class OnlineQuizEntryLobby : public Behaviour {

@@ -351,4 +351,23 @@ void RoomQuizDuel::yeniden() {
         scene().load(host() ? "onlineOdaYeniOyun" : "onlineOdaClient");
 }
 
+void FriendRoomQuestionClock::onStart() {
+    const DatabaseRef room = platform().database.root().child("odalar2").child(roomNumber);
+    sure_ = room.child("sure").listen([room](const DataSnapshot& value) {
+        if (!value.isNumber() || !value.integer() || *value.integer() > -5) return;
+        room.child("sure").setValue(std::int64_t{10});
+        room.child("soru")
+            .transaction([](const DataSnapshot& soru) -> std::optional<std::string> {
+                if (!soru.isNumber() || !soru.integer()) return std::nullopt;
+                return std::to_string(*soru.integer() + 1);
+            })
+            .then([](const DatabaseTransaction& done) {
+                if (done.committed)
+                    log::info("Süre sıfırlandı ve soru artırıldı.");
+                else
+                    log::warning("Soru artırma hatası: {}", done.error);
+            });
+    });
+}
+
 }  // namespace tembarol::duel

@@ -70,4 +70,29 @@ private:
     Job clock_;
 };
 
+/// The duel of a friend room (`onlineArkadas`).
+class FriendRoomQuizDuel : public RoomQuizDuel {
+public:
+    FriendRoomQuizDuel() : RoomQuizDuel(friendRoom) {}
+};
+
+/// The duel of a random room (`onlineRastgele`), which nothing in the app opens.
+class RandomMatchQuizDuel : public RoomQuizDuel {
+public:
+    RandomMatchQuizDuel() : RoomQuizDuel(randomRoom) {}
+};
+using RandomMatchQuizDuelCopy = RandomMatchQuizDuel;
+
+/// Restarts a friend room's question cycle on its own: when `sure` reaches -5 or less it writes 10 and moves
+/// `soru` on. The host's clock turns -4 into "10" first, so beside it this never acts; no scene holds it.
+class FriendRoomQuestionClock : public Behaviour {
+public:
+    std::string roomNumber = "465";
+
+    void onStart() override;
+
+private:
+    DatabaseListener sure_;
+};
+
 }  // namespace tembarol::duel

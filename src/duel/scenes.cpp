@@ -15,27 +15,27 @@ void buildEntryScene(Scene& scene) {
 }
 
 void buildHostLobby(Scene& scene) {
-    scene.add("Lobi").attach<FriendRoomLobby>(LobbyKind::Host);
+    scene.add("Lobi").attach<FriendRoomHostLobby>();
     buildLobbyLayout(scene, LobbyKind::Host);
 }
 
 void buildGuestLobby(Scene& scene) {
-    scene.add("Lobi").attach<FriendRoomLobby>(LobbyKind::Guest);
+    scene.add("Lobi").attach<FriendRoomGuestLobby>();
     buildLobbyLayout(scene, LobbyKind::Guest);
 }
 
 void buildNewGameLobby(Scene& scene) {
-    scene.add("Lobi").attach<FriendRoomLobby>(LobbyKind::NewGame);
+    scene.add("Lobi").attach<FriendRoomNewGameLobby>();
     buildLobbyLayout(scene, LobbyKind::NewGame);
 }
 
 void buildFriendDuel(Scene& scene) {
-    scene.add("Duello").attach<RoomQuizDuel>(friendRoom);
+    scene.add("Duello").attach<FriendRoomQuizDuel>();
     buildDuelLayout(scene, false);
 }
 
 void buildRandomDuel(Scene& scene) {
-    scene.add("Duello").attach<RoomQuizDuel>(randomRoom);
+    scene.add("Duello").attach<RandomMatchQuizDuel>();
     buildDuelLayout(scene, false);
 }
 
