@@ -130,9 +130,10 @@ void buildDuelLayout(Scene& scene, bool tableTakesTaps) {
     button(table, "yenioyun", "Yeni Oyun", "replay", palette::green).sides(112).top(1250);
     button(table, "anamenu", "Ana Menü", "home", palette::violet).sides(112).top(1420);
 
+    // Below the last option and the score table's buttons, so that it covers no control.
     const ui::Widget offline = ui::canvas(scene, "internet", 2);
     const ui::Widget strip =
-        offline.panel("Serit", surface::flat(palette::red, 36)).sides(160).top(1500).height(110).passThrough();
+        offline.panel("Serit", surface::flat(palette::red, 36)).sides(160).top(1772).height(104).passThrough();
     text(strip, "Text", "İnternet bağlantısı yok", type::lightHeading);
 }
 
