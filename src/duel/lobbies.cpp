@@ -104,16 +104,7 @@ void FriendRoomLobby::onStart() {
             roomNumber_.setText("Oda numarası : " + odanumarasi);
             status_.setText("Oda sahibinin başlatması bekleniyor...");
             StartRoomListener();
-            // Taken again at every opening, which is how a guest sits down for a rematch; never from another player.
-            room()
-                .child("oyuncu2")
-                .transaction([id = gelenDegisken](const DataSnapshot& seat) -> std::optional<std::string> {
-                    if (!seat.exists() || (seat.text() != "" && seat.text() != id)) return std::nullopt;
-                    return jsonText(id);
-                })
-                .then([](const DatabaseTransaction& done) {
-                    if (!done.committed) log::warning("The second seat could not be taken: {}", done.snapshot.text());
-                });
+            run(takeSeatAgain());
             break;
         }
         case LobbyKind::NewGame: {
@@ -130,6 +121,15 @@ void FriendRoomLobby::onStart() {
             break;
         }
     }
+}
+
+Sequence FriendRoomLobby::takeSeatAgain() {
+    // Taken again at every opening, which is how a guest sits down for a rematch; never from another player.
+    const Pending<DatabaseTransaction> taking = room().child("oyuncu2").transaction(takeSeat(gelenDegisken, true));
+    const DatabaseTransaction seat = co_await taking;
+    if (seat.committed || !seat.ok) co_return;
+    log::warning("The second seat could not be taken");
+    if (seat.snapshot.text() != "") status_.setText("Bu odada artık başka bir oyuncu var.");
 }
 
 Sequence FriendRoomLobby::GetWaitingPlayerId() {
