@@ -2,18 +2,46 @@
 
 // Shell
 #include "look/look.h"
+#include "shell/adverts/side_components.h"
+#include "shell/menu/game_list.h"
+#include "shell/menu/main_menu_layout.h"
+#include "shell/start/entry_screen.h"
+#include "shell/start/loading_screen.h"
 
 // Grid, board and tap games
+#include "games/grid/BlockStacking/scene.h"
+#include "games/grid/Bounce/scene.h"
+#include "games/grid/CatchTheThief/scene.h"
+#include "games/grid/DinoRunner/scene.h"
+#include "games/grid/FlappingBird/scene.h"
+#include "games/grid/FruitSlicing/scene.h"
+#include "games/grid/Game2048/scene.h"
+#include "games/grid/SlidingPuzzle/scene.h"
+#include "games/grid/Snake/scene.h"
+#include "games/grid/StickBridge/scene.h"
+#include "games/grid/Sudoku/scene.h"
+#include "games/grid/WhackAMole/scene.h"
 
 // Quiz, word and memory games
+#include "games/quiz/KnowledgeArena/scene.h"
+#include "games/quiz/NumberGuess/scene.h"
+#include "games/quiz/PictureReveal/scene.h"
+#include "games/quiz/QuickAddition/scene.h"
+#include "games/quiz/ThreeCups/scene.h"
+#include "games/quiz/TimedHangman/scene.h"
+#include "games/quiz/VisualMemory/scene.h"
 
 // Online duel
 
 // Rewards and the farm
+#include "rewards/scenes.h"
 
 // Account, friends and information
+#include "account/login_screen.h"
 
 // Action games
+#include "games/action/RingOrbit/scene.h"
+#include "games/action/RotatingBlade/scene.h"
 
 // Arcade games I
 
@@ -24,20 +52,68 @@ namespace tembarol {
 SceneTable sceneTable() {
     return {
         // Shell
-        {{"anaekran"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
-        {{"AnaProfil"}, [](Scene& scene) { look::screen(scene, "Tembarol"); }},
+        {{"anaekran"}, buildEntryScene},
+        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene); }},
+        {{"AdsSettings"}, buildAdsSettingsScene},
+        {{"AnaProfil"}, buildMainMenu},
+        {{"MiniOyunlar"}, buildGameList},
+        {{std::string(launcherScene)}, buildLauncher},
 
         // Grid, board and tap games
+        {{"yilan", "Tistis"}, snake::buildScene},
+        {{"MeyveKesme", "KeskinKilic"}, fruit_slicing::buildScene},
+        {{"bird", "BeyinGocu"}, flapping_bird::buildScene},
+        {{"Bounce", "ToplaTirman"}, bounce::buildScene},
+        {{"dinozor", "Dino"}, dino_runner::buildScene},
+        {{"kutu", "BlokYerlestir"}, block_stacking::buildScene},
+        {{"kopru", "UzayanSopa"}, stick_bridge::buildScene},
+        {{"2048", "oyun2048"}, game2048::buildScene},
+        {{"hirsiz", "HirsiziYakala"}, thief::buildScene},
+        {{"kostebek", "ToprakAlti"}, mole::buildScene},
+        {{"SudokuMenu"}, sudoku::buildMenu},
+        {{"Sudoku"}, sudoku::buildScene},
+        {{"Yapboz"}, puzzle::buildScene},
 
         // Quiz, word and memory games
+        {{"oyun", "BilgiArenasi"}, arena::buildScene},
+        {{"SayiTuttum", "bilbakalim"}, number_guess::buildScene},
+        {{"SayiTuttumBitti"}, number_guess::buildWonScene},
+        {{"SayiTuttumKazanamadi"}, number_guess::buildLostScene},
+        {{"HizliToplama", "toplama"}, quick_addition::buildScene},
+        {{"HizliToplamaBitti"}, quick_addition::buildWonScene},
+        {{"HizliToplamaKazanamadi"}, quick_addition::buildLostScene},
+        {{"GorselHafiza", "hafizaoyunu"}, visual_memory::buildScene},
+        {{"GorselHafizaBitti"}, visual_memory::buildWonScene},
+        {{"GorselHafizaKazanamadi"}, visual_memory::buildLostScene},
+        {{"UcBardak", "bulbakalim"}, three_cups::buildScene},
+        {{"UcBardakBitti"}, three_cups::buildWonScene},
+        {{"UcBardakKazanamadi"}, three_cups::buildLostScene},
+        {{"ManOyunu", "adamasmaca"}, hangman::buildScene},
+        {{"ManOyunuBitti"}, hangman::buildWonScene},
+        {{"ManOyunuKazanamadi"}, hangman::buildLostScene},
+        {{"ResimBul"}, picture_reveal::buildScene},
+        {{"ResimBulBitti"}, picture_reveal::buildWonScene},
+        {{"ResimBulKazanamadi"}, picture_reveal::buildLostScene},
 
         // Online duel
 
         // Rewards and the farm
+        {{"carkAndroid", "carkIOS"}, rewards::buildUngatedWheel},
+        {{"paket4"}, rewards::buildGatedWheel},
+        {{"paket2"}, rewards::buildSingleSpinWheel},
+        {{"hediyeatolyesi"}, rewards::buildWithdrawalEntry},
+        {{"TalepOlustur"}, rewards::buildWithdrawalForm},
+        {{"Talepisteklerim"}, rewards::buildWithdrawalStatus},
+        {{"rutbe"}, rewards::buildLevelInfo},
 
         // Account, friends and information
+        {{"login", "giris"}, account::buildLoginScene},
 
         // Action games
+        {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},
+        {{"Atom"}, ring_orbit::buildScene},
+        {{"GiyotinMenu", "KeskinKenarMenu"}, rotating_blade::buildMenuScene},
+        {{"KeskinKenar"}, rotating_blade::buildScene},
 
         // Arcade games I
 

@@ -37,6 +37,13 @@ struct Window::Native {
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // Wayland's client library prints its own complaint when it has no runtime folder, so do not let SDL try.
+        const auto unset = [](const char* name) { return !SDL_getenv(name) || !*SDL_getenv(name); };
+        if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && unset("DISPLAY") && unset("WAYLAND_DISPLAY") &&
+            unset("XDG_RUNTIME_DIR")) {
+            SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+            fail("there is no display");
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display");
         // With no display SDL falls back on a driver that shows nothing, which nobody wants unasked.
         const std::string_view driver = SDL_GetCurrentVideoDriver();

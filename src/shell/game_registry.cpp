@@ -129,6 +129,10 @@ constexpr DailyTask dailyTasks[] = {
     {"dunya40", &P::dunya40, &P::dunya40durum, 40, PlanetDefence},
 };
 
+// The two buttons of the game list that lead to no game.
+constexpr GameListEntry farmEntry{2, "Koyum", "KoyGiris", "Köyüm", nullptr};
+constexpr GameListEntry mainMenuEntry{gameListSize, "AnaProfil", "AnaProfil", "Ana Menü", nullptr};
+
 constexpr bool inOrderOfIds() {
     for (std::size_t i = 0; i < std::size(games); ++i)
         if (games[i].id != static_cast<GameId>(i)) return false;
@@ -145,6 +149,42 @@ std::span<const DailyTask> GameInfo::tasks() const {
 
 std::span<const GameInfo> allGames() {
     return games;
+}
+
+std::vector<std::string> sceneNames(GameId id) {
+    const GameInfo& game = gameInfo(id);
+    std::vector<std::string> names;
+    for (std::string_view name : {game.menuScene, game.listScene})
+        if (!name.empty() && std::ranges::find(names, name) == names.end()) names.emplace_back(name);
+    return names;
+}
+
+std::span<const GameListEntry> gameList() {
+    static const std::vector<GameListEntry> entries = [] {
+        std::vector<GameListEntry> list{farmEntry, mainMenuEntry};
+        for (const GameInfo& game : games)
+            if (game.listNumber > 0)
+                list.push_back({game.listNumber, game.listButton, game.listScene, game.title, &game});
+        std::ranges::sort(list, {}, &GameListEntry::number);
+        return list;
+    }();
+    return entries;
+}
+
+const GameListEntry* gameListEntry(int number) {
+    if (number < 1 || number > gameListSize) return nullptr;
+    return &gameList()[number - 1];
+}
+
+std::span<const GameInfo* const> launcherGames() {
+    static const std::vector<const GameInfo*> launched = [] {
+        std::vector<const GameInfo*> list;
+        // Bounce keeps its statistics as the arcade games do, but it is opened from the menus only.
+        for (const GameInfo& game : games)
+            if (game.isArcade() && game.id != Bounce) list.push_back(&game);
+        return list;
+    }();
+    return launched;
 }
 
 const GameInfo& gameInfo(GameId id) {

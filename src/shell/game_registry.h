@@ -1,7 +1,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/settings.h"
 #include "shell/player_data.h"
@@ -91,9 +93,29 @@ struct GameInfo {
 
 /// In the order of `GameId`.
 std::span<const GameInfo> allGames();
+/// The names under which the scene table registers a game: its main-menu scene, then its game-list scene when that
+/// differs. Both run the same screen.
+std::vector<std::string> sceneNames(GameId id);
 const GameInfo& gameInfo(GameId id);
 /// Null when no game has that overlay key.
 const GameInfo* gameWithOverlayKey(std::string_view overlayKey);
+
+/// One button of the game list `MiniOyunlar`: the number it passes, its control, the scene it opens and its caption.
+struct GameListEntry {
+    int number;  ///< 1 to 42.
+    std::string_view button;
+    std::string_view scene;
+    std::string_view title;
+    const GameInfo* game;  ///< Null for the farm entry and for the way back to the main menu.
+};
+inline constexpr int gameListSize = 42;
+/// The 42 buttons, in the order of their numbers.
+std::span<const GameListEntry> gameList();
+/// The entry of a game-list number; null outside 1 to 42.
+const GameListEntry* gameListEntry(int number);
+
+/// The twelve arcade games that the launcher `GameInitializer` opens, each by its main-menu scene.
+std::span<const GameInfo* const> launcherGames();
 
 /// All 29, in the order of the player file.
 std::span<const DailyTask> allDailyTasks();

@@ -2,7 +2,9 @@
 
 #include "platform/settings.h"
 #include "shell/keys.h"
+#include "shell/menu/friends_scores.h"
 #include "shell/player_data.h"
+#include "shell/start/notifications.h"
 
 namespace tembarol {
 namespace {
@@ -20,6 +22,14 @@ void destroy(Scene& scene) {
 
 }  // namespace
 
+void DontDestroy::onCreate() {
+    scene().building.add(*this, [this](Scene& loaded) {
+        if (loaded.name() != "AnaProfil" && loaded.index() != 0) return;
+        time().scale = 1;
+        time().targetFrameRate = Time::normalFrameRate;
+    });
+}
+
 void DontDestroy3::setQuestionCounts() {
     ckolay1 = 755;
     kolay1 = 885;
@@ -28,7 +38,11 @@ void DontDestroy3::setQuestionCounts() {
 }
 
 void ensureKeptObjects(Scene& scene) {
-    ensure<DontDestroy>(scene, "DontDestroy");
+    if (!scene.find<DontDestroy>()) {
+        Object& kept = scene.add("DontDestroy").keep();
+        carryFriendsScores(kept.attach<DontDestroy>());
+        kept.attach<NotificationController>();
+    }
     ensure<DontDestroy2>(scene, "DontDestroy2");
     ensure<DontDestroy3>(scene, "DontDestroy3");
     ensure<AdGecisRek>(scene, "AdGecisRek");

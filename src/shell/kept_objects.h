@@ -15,6 +15,9 @@ public:
     int kayitsayisi = 4;  ///< Menu visits since the registration prompt was last shown.
     std::string uid;      ///< The device's identifier.
     int oyunaktif = 0;    ///< 1 while the knowledge arena is being played.
+
+    /// Every way back to the main menu or the first scene finds the normal time scale and frame rate.
+    void onCreate() override;
 };
 
 /// The player's profile, as the server last sent it.

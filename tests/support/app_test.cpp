@@ -22,17 +22,6 @@ TestApp::~TestApp() {
 
 void TestApp::signIn() {
     signedIn_ = true;
-    // TEMPORARY: until the start-up screens and the local server are in place.
-    if (scene().table()[1].names[0] == "AnaProfil") {
-        PlayerFile(engine().platform).rebuild({.name = "Misafir1", .level = "1", .avatar = "1"});
-        for (const auto& [name, value] : {std::pair{"dil", "tr"}, {"platform", "android"}, {"uid", "test-device"}})
-            settings().put(name, std::string(value));
-        settings().put("ReklamSayisi", 4);
-        load("AnaProfil");
-        step(3);
-        logged.clear();
-        return;
-    }
     if (!stepUntil([&] { return scene().name() == "AnaProfil"; }))
         throw std::runtime_error("the sign-in did not finish");
     step(5);  // The menu's own requests.

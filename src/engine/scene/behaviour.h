@@ -7,6 +7,7 @@
 
 namespace tembarol {
 
+class Collider;
 class Engine;
 class Input;
 class Object;
@@ -20,8 +21,10 @@ struct Contact {
     Object& self;   ///< The object of our collider, which may be a child of the body's.
     Object& other;  ///< The object of the other collider.
     Vec3 point;
-    Vec3 normal;  ///< Points away from `other`.
-    Vec3 relativeVelocity;
+    Vec3 normal;            ///< Points away from `other`.
+    Vec3 relativeVelocity;  ///< Ours less the other's, in units per second.
+    Collider* selfCollider = nullptr;
+    Collider* otherCollider = nullptr;
 };
 
 /// Something that an object does or shows. Made with `Object::attach`; lives as long as its object.

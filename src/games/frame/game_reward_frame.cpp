@@ -42,6 +42,8 @@ void GameRewardFrame::screenStart() {
         case Variant::Waiting:
             diller();
             hideResult();
+            show(widgets.bekle, false);
+            show(widgets.dikkat, false);
             return pushInterstitial();
         case Variant::Full:
             diller();
@@ -63,6 +65,7 @@ void GameRewardFrame::startWonScreen() {
     setPlaying(false);
     diller();
     countDailyWin();
+    for (const ui::Widget& widget : {widgets.extra, widgets.bekle, widgets.dikkat}) show(widget, false);
     playSound(*this, "fanfare");
     look::confetti(scene());
     offerBonus();
@@ -73,11 +76,11 @@ void GameRewardFrame::startWonScreen() {
 
 void GameRewardFrame::roundStart() {
     kontrol_ = ended_ = false;
-    setPlaying(true);
     if (is(Variant::Light)) {
         settings().add(game_.arcade.plays);
-        return;
+        return setPlaying(true);
     }
+    setPlaying(true);
     hideResult();
     DosyaIceriginiDegistir(Tally::Istatistik);
 }
@@ -175,7 +178,17 @@ void GameRewardFrame::puanekle() {
 }
 
 Sequence GameRewardFrame::puanona() {
-    const Reply reply = co_await bankBundle(*this, earnsTokens() ? Bundle::GameWithToken : Bundle::Game);
+    const Bundle kind = earnsTokens() ? Bundle::GameWithToken : Bundle::Game;
+    Request report = request(*this, Server::Main, "t1a2/binpuan.php")
+                         .with("id", userId(*this))
+                         .with("uid", settings().get(key::uid))
+                         .with("platform", settings().get(key::platform));
+    if (options_.bundleOverPlainHttp) report.plainHttp();
+    // The reset (`puansifirla`, on a won screen `DosyaIceriginiDegistir3`) is done before the report leaves, so
+    // no `yukleme` state outlives this line.
+    const Pending<Reply> outcome = bankBundle(*this, kind, report);
+    if (earnsTokens()) show(widgets.bekle, false);
+    const Reply reply = co_await outcome;
     if (earnsTokens() && reply.says("0")) show(widgets.dikkat);
 }
 
@@ -206,9 +219,9 @@ Sequence GameRewardFrame::reportTask(DailyTask task) {
     const Reply reply = co_await report.send();
     if (--openTaskReports_ == 0) show(widgets.bekle, false);
 
+    if (!reply.body().empty()) log::debug("web : {}", reply.strippedText());
     const bool rewarded = reply.says("1");
     if (!rewarded && !reply.says("2")) co_return;
-    log::debug("web : {}", reply.strippedText());
     PlayerFile(platform()).change([&](PlayerData& player) {
         player.*task.done = 1;
         if (rewarded && earnsTokens()) increase(player.oj);

@@ -48,6 +48,7 @@ public:
         std::optional<int> fixedBonus;
         std::string taskScript = "t1a2/gorev2.php";
         bool taskOverPlainHttp = false;
+        bool bundleOverPlainHttp = false;  ///< The bundle report goes to the same host over plain HTTP.
     };
 
     explicit GameRewardFrame(Options options) : options_(std::move(options)), game_(gameInfo(options_.game)) {}
