@@ -32,6 +32,7 @@
 #include "games/quiz/VisualMemory/scene.h"
 
 // Online duel
+#include "duel/scenes.h"
 
 // Rewards and the farm
 #include "rewards/scenes.h"
@@ -96,6 +97,16 @@ SceneTable sceneTable() {
         {{"ResimBulKazanamadi"}, picture_reveal::buildLostScene},
 
         // Online duel
+        {{"onlineGiris"}, duel::buildEntryScene},
+        {{"onlineOda"}, duel::buildHostLobby},
+        {{"onlineOdaClient"}, duel::buildGuestLobby},
+        {{"onlineOdaYeniOyun"}, duel::buildNewGameLobby},
+        {{"onlineArkadas"}, duel::buildFriendDuel},
+        {{"onlineRastgele"}, duel::buildRandomDuel},
+        {{"onlineBot"}, duel::buildBotDuel},
+        {{"onlineBilgi"}, duel::buildInfoScene},
+        {{"onlineBekleme"}, duel::buildMatchLobby},
+        {{"onlineHakem"}, duel::buildReferee},
 
         // Rewards and the farm
         {{"carkAndroid", "carkIOS"}, rewards::buildUngatedWheel},
