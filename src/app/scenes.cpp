@@ -50,7 +50,7 @@ SceneTable sceneTable() {
     return {
         // Shell
         {{"anaekran"}, buildEntryScene},
-        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene); }},
+        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene, {.farmTicker = rewards::attachFarmTicker}); }},
         {{"AdsSettings"}, buildAdsSettingsScene},
         {{"AnaProfil"}, buildMainMenu},
         {{"MiniOyunlar"}, buildGameList},
@@ -102,6 +102,8 @@ SceneTable sceneTable() {
         {{"TalepOlustur"}, rewards::buildWithdrawalForm},
         {{"Talepisteklerim"}, rewards::buildWithdrawalStatus},
         {{"rutbe"}, rewards::buildLevelInfo},
+        {{"KoyGiris", "ciftlik"}, rewards::buildFarmEntry},
+        {{"Koyum"}, rewards::buildFarm},
 
         // Account, friends and information
 
