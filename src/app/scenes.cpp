@@ -104,6 +104,9 @@ SceneTable sceneTable() {
         {{"rutbe"}, rewards::buildLevelInfo},
         {{"KoyGiris", "ciftlik"}, rewards::buildFarmEntry},
         {{"Koyum"}, rewards::buildFarm},
+        {{"GizemliDefine"}, rewards::buildMysteryChest},
+        {{"SandikKodu"}, rewards::buildChestCode},
+        {{"ARCameraOdulu"}, rewards::buildChestKeyGrant},
 
         // Account, friends and information
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rewards/chest/chest.h"
 #include "rewards/farm/farm_screen.h"
 #include "rewards/farm/income_ticker.h"
 #include "rewards/ranks/level_info.h"

@@ -8,6 +8,7 @@
 namespace tembarol::server {
 
 void addAdverts(Site& site);
+void addChests(Site& site);
 void addEvents(Site& site);
 void addFarm(Site& site);
 void addPoints(Site& site);
@@ -16,7 +17,7 @@ void addScores(Site& site);
 void addWheels(Site& site);
 void addWithdrawals(Site& site);
 
-inline constexpr std::array areas{addAdverts, addEvents, addFarm,   addPoints,
+inline constexpr std::array areas{addAdverts, addChests, addEvents, addFarm,       addPoints,
                                   addProfile, addScores, addWheels, addWithdrawals};
 
 }  // namespace tembarol::server
