@@ -54,7 +54,7 @@ SceneTable sceneTable() {
     return {
         // Shell
         {{"anaekran"}, buildEntryScene},
-        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene); }},
+        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene, {.farmTicker = rewards::attachFarmTicker}); }},
         {{"AdsSettings"}, buildAdsSettingsScene},
         {{"AnaProfil"}, buildMainMenu},
         {{"MiniOyunlar"}, buildGameList},
@@ -116,6 +116,11 @@ SceneTable sceneTable() {
         {{"TalepOlustur"}, rewards::buildWithdrawalForm},
         {{"Talepisteklerim"}, rewards::buildWithdrawalStatus},
         {{"rutbe"}, rewards::buildLevelInfo},
+        {{"KoyGiris", "ciftlik"}, rewards::buildFarmEntry},
+        {{"Koyum"}, rewards::buildFarm},
+        {{"GizemliDefine"}, rewards::buildMysteryChest},
+        {{"SandikKodu"}, rewards::buildChestCode},
+        {{"ARCameraOdulu"}, rewards::buildChestKeyGrant},
 
         // Account, friends and information
         {{"login", "giris"}, account::buildLoginScene},

@@ -10,6 +10,7 @@ namespace tembarol::server {
 void addAccounts(Site& site);
 void addAdverts(Site& site);
 void addDuel(Site& site);
+void addChests(Site& site);
 void addEvents(Site& site);
 void addFarm(Site& site);
 void addPoints(Site& site);
@@ -36,5 +37,7 @@ inline constexpr std::array areas{
     addWithdrawals,
 };
 // clang-format on
+inline constexpr std::array areas{addAdverts, addChests, addEvents, addFarm,       addPoints,
+                                  addProfile, addScores, addWheels, addWithdrawals};
 
 }  // namespace tembarol::server
