@@ -37,6 +37,7 @@
 // Account, friends and information
 
 // Action games
+#include "games/action/ColourRain/scene.h"
 #include "games/action/RingOrbit/scene.h"
 #include "games/action/RotatingBlade/scene.h"
 
@@ -102,6 +103,8 @@ SceneTable sceneTable() {
         {{"Atom"}, ring_orbit::buildScene},
         {{"GiyotinMenu", "KeskinKenarMenu"}, rotating_blade::buildMenuScene},
         {{"KeskinKenar"}, rotating_blade::buildScene},
+        {{"renkliKaosMenu", "RenkCumbusuMenu"}, colour_rain::buildMenuScene},
+        {{"RenkCumbusu"}, colour_rain::buildScene},
 
         // Arcade games I
 
