@@ -37,6 +37,7 @@
 // Account, friends and information
 
 // Action games
+#include "games/action/BombEscape/scene.h"
 #include "games/action/ColourRain/scene.h"
 #include "games/action/RingOrbit/scene.h"
 #include "games/action/RotatingBlade/scene.h"
@@ -105,6 +106,8 @@ SceneTable sceneTable() {
         {{"KeskinKenar"}, rotating_blade::buildScene},
         {{"renkliKaosMenu", "RenkCumbusuMenu"}, colour_rain::buildMenuScene},
         {{"RenkCumbusu"}, colour_rain::buildScene},
+        {{"KacisMenu", "BombadanKacMenu"}, bomb_escape::buildMenuScene},
+        {{"BombadanKac"}, bomb_escape::buildScene},
 
         // Arcade games I
 
