@@ -23,6 +23,7 @@
 #include "games/grid/WhackAMole/scene.h"
 
 // Quiz, word and memory games
+#include "games/quiz/KnowledgeArena/scene.h"
 #include "games/quiz/NumberGuess/scene.h"
 #include "games/quiz/PictureReveal/scene.h"
 #include "games/quiz/QuickAddition/scene.h"
@@ -33,8 +34,10 @@
 // Online duel
 
 // Rewards and the farm
+#include "rewards/scenes.h"
 
 // Account, friends and information
+#include "account/login_screen.h"
 
 // Action games
 #include "games/action/BombEscape/scene.h"
@@ -74,6 +77,7 @@ SceneTable sceneTable() {
         {{"Yapboz"}, puzzle::buildScene},
 
         // Quiz, word and memory games
+        {{"oyun", "BilgiArenasi"}, arena::buildScene},
         {{"SayiTuttum", "bilbakalim"}, number_guess::buildScene},
         {{"SayiTuttumBitti"}, number_guess::buildWonScene},
         {{"SayiTuttumKazanamadi"}, number_guess::buildLostScene},
@@ -96,8 +100,16 @@ SceneTable sceneTable() {
         // Online duel
 
         // Rewards and the farm
+        {{"carkAndroid", "carkIOS"}, rewards::buildUngatedWheel},
+        {{"paket4"}, rewards::buildGatedWheel},
+        {{"paket2"}, rewards::buildSingleSpinWheel},
+        {{"hediyeatolyesi"}, rewards::buildWithdrawalEntry},
+        {{"TalepOlustur"}, rewards::buildWithdrawalForm},
+        {{"Talepisteklerim"}, rewards::buildWithdrawalStatus},
+        {{"rutbe"}, rewards::buildLevelInfo},
 
         // Account, friends and information
+        {{"login", "giris"}, account::buildLoginScene},
 
         // Action games
         {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},

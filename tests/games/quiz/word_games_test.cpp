@@ -129,7 +129,10 @@ TEST_F(WordGamesTest, HangmanSixWrongLettersLoseAtOnceAndShowTheAnswer) {
 
 TEST_F(WordGamesTest, HangmanRunsOutOfTimeWithTheDrawingAsFarAsItGot) {
     open("ManOyunu");
-    tapKey(lettersOf(behaviour<TimedHangmanGame>().keyboard.answer).misses[0]);
+    const std::string miss = lettersOf(behaviour<TimedHangmanGame>().keyboard.answer).misses[0];
+    tapKey(miss);
+    tapKey(miss);  // A key works once: the miss is not counted twice.
+    EXPECT_EQ(behaviour<TimedHangmanGame>().keyboard.misses, 1);
     stepSeconds(TimedHangmanGame::roundSeconds + 0.1f);
     EXPECT_EQ(text("Canvas/sure"), "0");
     EXPECT_TRUE(visible("Canvas/kafa"));

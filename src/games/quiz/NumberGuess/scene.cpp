@@ -27,6 +27,7 @@ Vec2 keyCorner(int column, int row) {
 void buildScene(Scene& scene) {
     GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::NumberGuess);
     NumberGuessGame& game = scene.add("Game").attach<NumberGuessGame>(frame);
+    game.object().attach<quiz::LeavesOnBackKey>();
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Candy);
     backButton(canvas, "geri");

@@ -19,6 +19,7 @@ constexpr float pictureSize = 560, pictureTop = 450;
 void buildScene(Scene& scene) {
     GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::PictureWord);
     PictureRevealWordGame& game = scene.add("Game").attach<PictureRevealWordGame>(frame);
+    game.object().attach<quiz::LeavesOnBackKey>();
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Day);
     backButton(canvas, "geriDon");

@@ -19,7 +19,7 @@ constexpr float holderWidth = 300, holderHeight = 520, holdersTop = 820, holderS
 
 void buildScene(Scene& scene) {
     GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::ThreeCups);
-    scene.add("Game").attach<ThreeCupsGame>(frame);
+    scene.add("Game").attach<ThreeCupsGame>(frame).object().attach<quiz::LeavesOnBackKey>();
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Stage);
     backButton(canvas, "geri");
@@ -43,7 +43,7 @@ void buildScene(Scene& scene) {
         holder.image("bardak" + number, "games/ThreeCups/cup").size(280, 340).bottom(0).onClick([] {});
     }
     // Keeps the cups from being picked until the first shuffle ends; it covers only the table.
-    quiz::blocker(canvas, "block").top(holdersTop - 160).bottom(0);
+    quiz::blocker(canvas, "block").top(holdersTop - 160).bottom(0).show();
 }
 
 void buildWonScene(Scene& scene) {

@@ -26,6 +26,7 @@ private:
 void buildScene(Scene& scene) {
     GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::Hangman);
     TimedHangmanGame& game = scene.add("Game").attach<TimedHangmanGame>(frame);
+    game.object().attach<quiz::LeavesOnBackKey>();
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Sunset);
     backButton(canvas, "geriDon");
@@ -44,6 +45,8 @@ void buildScene(Scene& scene) {
 
 void buildWonScene(Scene& scene) {
     GameRewardFrame& frame = quiz::buildWonScreen(scene, results);
+    // The hangman's task reports run unseen: its won screen never waits behind the overlay.
+    frame.widgets.bekle = {};
     frame.object().attach<SecondTask>(frame);
 }
 

@@ -22,6 +22,7 @@ constexpr float cardWidth = 228, cardHeight = 262, cardGap = 26, cardsTop = 370;
 void buildScene(Scene& scene) {
     GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::VisualMemory);
     VisualMemoryGame& game = scene.add("Game").attach<VisualMemoryGame>(frame);
+    game.object().attach<quiz::LeavesOnBackKey>();
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Forest);
     backButton(canvas, "geri");

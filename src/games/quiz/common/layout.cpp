@@ -1,5 +1,7 @@
 #include "games/quiz/common/layout.h"
 
+#include "shell/kept_objects.h"
+
 namespace tembarol::quiz {
 
 using namespace look;
@@ -22,6 +24,10 @@ ui::Widget speechBubble(ui::Widget parent, std::string name) {
     bubble.panel("Tail", surface::flat(palette::white, 8)).size(70).left(-22).top(90).object().turned(45);
     bubble.panel("Body", {.color = palette::white, .radius = 56, .shadow = 24}).floating();
     return bubble;
+}
+
+void LeavesOnBackKey::update() {
+    if (input().held(KeyCode::Escape)) loadMainMenu(*this);
 }
 
 ui::Widget blocker(ui::Widget parent, std::string name) {

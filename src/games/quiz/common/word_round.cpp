@@ -45,13 +45,15 @@ void WordRound::tapKey(std::string_view letter) {
     if (check.revealed > 0) {
         word_.setText(keyboard.displayed());
         key.setColor(palette::green);
+        key.find("Text").setColor(palette::white);
         tween::punch(word_.object(), 0.08f);
         look::sparkle(scene(), Vec2(key.object().worldPosition()), palette::green, 0.5f);
         playSound(*this, "correct", {.volume = 0.6f, .pitch = 1.2f});
         if (check.solved) run(won());
         return;
     }
-    key.setColor(palette::red);
+    key.setColor(palette::red.darker(0.25f));
+    key.find("Text").setColor(palette::white.withAlpha(0.6f));
     tween::shake(key.object(), 12);
     playSound(*this, "wrong", {.volume = 0.6f});
     onMiss(keyboard.misses);
@@ -94,10 +96,13 @@ ui::Widget letterKeyboard(ui::Widget canvas, float top) {
         const float left = (1080 - 32 - rowWidth) / 2;
         for (int column = 0; column < keyRows[row]; ++column, ++letter) {
             const std::string name(keyLetters[letter]);
+            // A used key shows by its colour, green or red, rather than by fading.
             letterKey(panel, name, name)
                 .left(left + column * (keyWidth + keyGap))
                 .top(20 + row * (keyHeight + keyGap))
-                .size(keyWidth, keyHeight);
+                .size(keyWidth, keyHeight)
+                .as<ui::Button>()
+                .greys = false;
         }
     }
     // Over the keys once the round is over; the back button stays free.
