@@ -44,6 +44,7 @@
 #include "games/action/ColourRain/scene.h"
 #include "games/action/RingOrbit/scene.h"
 #include "games/action/RotatingBlade/scene.h"
+#include "games/action/StackTower/scene.h"
 
 // Arcade games I
 
@@ -120,6 +121,7 @@ SceneTable sceneTable() {
         {{"RenkCumbusu"}, colour_rain::buildScene},
         {{"KacisMenu", "BombadanKacMenu"}, bomb_escape::buildMenuScene},
         {{"BombadanKac"}, bomb_escape::buildScene},
+        {{"gokdelen", "GokKule"}, stack_tower::buildScene},
 
         // Arcade games I
 
