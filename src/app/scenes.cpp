@@ -41,8 +41,11 @@
 #include "account/login_screen.h"
 
 // Action games
+#include "games/action/BombEscape/scene.h"
+#include "games/action/ColourRain/scene.h"
 #include "games/action/RingOrbit/scene.h"
 #include "games/action/RotatingBlade/scene.h"
+#include "games/action/StackTower/scene.h"
 
 // Arcade games I
 
@@ -130,6 +133,11 @@ SceneTable sceneTable() {
         {{"Atom"}, ring_orbit::buildScene},
         {{"GiyotinMenu", "KeskinKenarMenu"}, rotating_blade::buildMenuScene},
         {{"KeskinKenar"}, rotating_blade::buildScene},
+        {{"renkliKaosMenu", "RenkCumbusuMenu"}, colour_rain::buildMenuScene},
+        {{"RenkCumbusu"}, colour_rain::buildScene},
+        {{"KacisMenu", "BombadanKacMenu"}, bomb_escape::buildMenuScene},
+        {{"BombadanKac"}, bomb_escape::buildScene},
+        {{"gokdelen", "GokKule"}, stack_tower::buildScene},
 
         // Arcade games I
 
