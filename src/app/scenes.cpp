@@ -40,6 +40,7 @@
 // Action games
 
 // Arcade games I
+#include "games/arcade1/Avoidance/scene.h"
 
 // Arcade games II
 
@@ -100,6 +101,7 @@ SceneTable sceneTable() {
         // Action games
 
         // Arcade games I
+        {{"duvar", "EngeldenKac"}, avoidance::buildScene},
 
         // Arcade games II
     };
