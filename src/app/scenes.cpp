@@ -41,6 +41,7 @@
 
 // Arcade games I
 #include "games/arcade1/Avoidance/scene.h"
+#include "games/arcade1/ThroughTheHoop/scene.h"
 
 // Arcade games II
 
@@ -102,6 +103,7 @@ SceneTable sceneTable() {
 
         // Arcade games I
         {{"duvar", "EngeldenKac"}, avoidance::buildScene},
+        {{"ThroughTheHoop", "TopuGecir"}, through_the_hoop::buildScene},
 
         // Arcade games II
     };
