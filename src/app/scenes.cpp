@@ -48,6 +48,8 @@
 #include "games/action/StackTower/scene.h"
 
 // Arcade games I
+#include "games/arcade1/Avoidance/scene.h"
+#include "games/arcade1/ThroughTheHoop/scene.h"
 
 // Arcade games II
 
@@ -140,6 +142,8 @@ SceneTable sceneTable() {
         {{"gokdelen", "GokKule"}, stack_tower::buildScene},
 
         // Arcade games I
+        {{"duvar", "EngeldenKac"}, avoidance::buildScene},
+        {{"ThroughTheHoop", "TopuGecir"}, through_the_hoop::buildScene},
 
         // Arcade games II
     };
