@@ -37,6 +37,7 @@
 
 // Account, friends and information
 #include "account/login_screen.h"
+#include "account/registration_screen.h"
 
 // Action games
 
@@ -98,6 +99,8 @@ SceneTable sceneTable() {
 
         // Account, friends and information
         {{"login", "giris"}, account::buildLoginScene},
+        {{"YeniKayit", "kayit"}, account::buildRegistrationScene},
+        {{"CanliDestek"}, account::buildSupportScene},
 
         // Action games
 
