@@ -37,6 +37,7 @@
 
 // Account, friends and information
 #include "account/login_screen.h"
+#include "account/password_screens.h"
 #include "account/registration_screen.h"
 
 // Action games
@@ -101,6 +102,8 @@ SceneTable sceneTable() {
         {{"login", "giris"}, account::buildLoginScene},
         {{"YeniKayit", "kayit"}, account::buildRegistrationScene},
         {{"CanliDestek"}, account::buildSupportScene},
+        {{"ParolaUnuttum"}, account::buildPasswordResetScene},
+        {{"ayarlar"}, account::buildAccountSettingsScene},
 
         // Action games
 
