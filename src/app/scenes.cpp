@@ -39,6 +39,7 @@
 #include "account/login_screen.h"
 #include "account/password_screens.h"
 #include "account/registration_screen.h"
+#include "account/verification_screens.h"
 
 // Action games
 
@@ -104,6 +105,10 @@ SceneTable sceneTable() {
         {{"CanliDestek"}, account::buildSupportScene},
         {{"ParolaUnuttum"}, account::buildPasswordResetScene},
         {{"ayarlar"}, account::buildAccountSettingsScene},
+        {{"dogrulama", "HesapDogrulama"}, account::buildVerificationStatusScene},
+        {{"MailDogrulama"}, account::buildEmailLinkScene},
+        {{"TelefonKontrol"}, account::buildPhoneVerificationScene},
+        {{"TelefonOnayi"}, account::buildPhoneVerifiedScene},
 
         // Action games
 

@@ -14,7 +14,9 @@ void addFarm(Site& site);
 void addPoints(Site& site);
 void addProfile(Site& site);
 void addScores(Site& site);
+void addVerification(Site& site);
 
-inline constexpr std::array areas{addAccounts, addAdverts, addEvents, addFarm, addPoints, addProfile, addScores};
+inline constexpr std::array areas{addAccounts, addAdverts, addEvents, addFarm,
+                                  addPoints,   addProfile, addScores, addVerification};
 
 }  // namespace tembarol::server
