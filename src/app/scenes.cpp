@@ -36,6 +36,7 @@
 // Rewards and the farm
 
 // Account, friends and information
+#include "account/leaving_screens.h"
 #include "account/login_screen.h"
 #include "account/password_screens.h"
 #include "account/registration_screen.h"
@@ -109,6 +110,8 @@ SceneTable sceneTable() {
         {{"MailDogrulama"}, account::buildEmailLinkScene},
         {{"TelefonKontrol"}, account::buildPhoneVerificationScene},
         {{"TelefonOnayi"}, account::buildPhoneVerifiedScene},
+        {{"HesabimiSil"}, account::buildDeletionScene},
+        {{"outPage"}, account::buildLogoutScene},
 
         // Action games
 

@@ -149,7 +149,7 @@ TEST_F(AccountSettingsTest, GuestOrOfflineCannotChangeOrDelete) {
 }
 
 TEST_F(AccountSettingsTest, LeadsToTheOtherAccountScreens) {
-    for (const auto& [button, scene] : {std::pair{"reklamAyari", "AdsSettings"}}) {
+    for (const auto& [button, scene] : {std::pair{"sil", "HesabimiSil"}, {"reklamAyari", "AdsSettings"}}) {
         open("ayarlar");
         step(2);
         tap(button);
