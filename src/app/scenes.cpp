@@ -34,6 +34,7 @@
 // Online duel
 
 // Rewards and the farm
+#include "rewards/scenes.h"
 
 // Account, friends and information
 #include "account/leaving_screens.h"
@@ -43,6 +44,8 @@
 #include "account/verification_screens.h"
 
 // Action games
+#include "games/action/RingOrbit/scene.h"
+#include "games/action/RotatingBlade/scene.h"
 
 // Arcade games I
 
@@ -99,6 +102,13 @@ SceneTable sceneTable() {
         // Online duel
 
         // Rewards and the farm
+        {{"carkAndroid", "carkIOS"}, rewards::buildUngatedWheel},
+        {{"paket4"}, rewards::buildGatedWheel},
+        {{"paket2"}, rewards::buildSingleSpinWheel},
+        {{"hediyeatolyesi"}, rewards::buildWithdrawalEntry},
+        {{"TalepOlustur"}, rewards::buildWithdrawalForm},
+        {{"Talepisteklerim"}, rewards::buildWithdrawalStatus},
+        {{"rutbe"}, rewards::buildLevelInfo},
 
         // Account, friends and information
         {{"login", "giris"}, account::buildLoginScene},
@@ -114,6 +124,10 @@ SceneTable sceneTable() {
         {{"outPage"}, account::buildLogoutScene},
 
         // Action games
+        {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},
+        {{"Atom"}, ring_orbit::buildScene},
+        {{"GiyotinMenu", "KeskinKenarMenu"}, rotating_blade::buildMenuScene},
+        {{"KeskinKenar"}, rotating_blade::buildScene},
 
         // Arcade games I
 

@@ -9,14 +9,34 @@ namespace tembarol::server {
 
 void addAccounts(Site& site);
 void addAdverts(Site& site);
+void addDuel(Site& site);
 void addEvents(Site& site);
 void addFarm(Site& site);
 void addPoints(Site& site);
 void addProfile(Site& site);
+/// The realtime JSON database, which keeps its state in memory and apart from the scripts.
+void addRealtime(Site& site);
 void addScores(Site& site);
 void addVerification(Site& site);
+void addWheels(Site& site);
+void addWithdrawals(Site& site);
 
-inline constexpr std::array areas{addAccounts, addAdverts, addEvents, addFarm,
-                                  addPoints,   addProfile, addScores, addVerification};
+// One area a line, so that areas added side by side merge cleanly.
+// clang-format off
+inline constexpr std::array areas{
+    addAccounts,
+    addAdverts,
+    addDuel,
+    addEvents,
+    addFarm,
+    addPoints,
+    addProfile,
+    addRealtime,
+    addScores,
+    addVerification,
+    addWheels,
+    addWithdrawals,
+};
+// clang-format on
 
 }  // namespace tembarol::server
