@@ -38,7 +38,11 @@
 #include "rewards/scenes.h"
 
 // Account, friends and information
+#include "account/leaving_screens.h"
 #include "account/login_screen.h"
+#include "account/password_screens.h"
+#include "account/registration_screen.h"
+#include "account/verification_screens.h"
 
 // Action games
 #include "games/action/BombEscape/scene.h"
@@ -129,6 +133,16 @@ SceneTable sceneTable() {
 
         // Account, friends and information
         {{"login", "giris"}, account::buildLoginScene},
+        {{"YeniKayit", "kayit"}, account::buildRegistrationScene},
+        {{"CanliDestek"}, account::buildSupportScene},
+        {{"ParolaUnuttum"}, account::buildPasswordResetScene},
+        {{"ayarlar"}, account::buildAccountSettingsScene},
+        {{"dogrulama", "HesapDogrulama"}, account::buildVerificationStatusScene},
+        {{"MailDogrulama"}, account::buildEmailLinkScene},
+        {{"TelefonKontrol"}, account::buildPhoneVerificationScene},
+        {{"TelefonOnayi"}, account::buildPhoneVerifiedScene},
+        {{"HesabimiSil"}, account::buildDeletionScene},
+        {{"outPage"}, account::buildLogoutScene},
 
         // Action games
         {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},

@@ -18,6 +18,7 @@ void addProfile(Site& site);
 /// The realtime JSON database, which keeps its state in memory and apart from the scripts.
 void addRealtime(Site& site);
 void addScores(Site& site);
+void addVerification(Site& site);
 void addWheels(Site& site);
 void addWithdrawals(Site& site);
 
@@ -33,6 +34,7 @@ inline constexpr std::array areas{
     addProfile,
     addRealtime,
     addScores,
+    addVerification,
     addWheels,
     addWithdrawals,
 };
