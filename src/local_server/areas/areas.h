@@ -27,6 +27,7 @@ void addWithdrawals(Site& site);
 inline constexpr std::array areas{
     addAccounts,
     addAdverts,
+    addChests,
     addDuel,
     addEvents,
     addFarm,
@@ -39,7 +40,5 @@ inline constexpr std::array areas{
     addWithdrawals,
 };
 // clang-format on
-inline constexpr std::array areas{addAdverts, addChests, addEvents, addFarm,       addPoints,
-                                  addProfile, addScores, addWheels, addWithdrawals};
 
 }  // namespace tembarol::server
