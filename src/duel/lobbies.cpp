@@ -27,9 +27,9 @@ ui::Widget at(const Behaviour& owner, std::string_view path) {
 }
 
 /// Draws room numbers until one names no room.
-Sequence drawFreeRoom(Behaviour& owner, std::string_view rooms, std::string (*draw)(Random&), std::string& room) {
+Sequence drawFreeRoom(Behaviour& owner, std::string_view rooms, std::function<std::string()> draw, std::string& room) {
     for (int attempt = 0; attempt < roomDraws; ++attempt) {
-        room = draw(owner.random());
+        room = draw();
         const DatabaseRead taken = co_await owner.platform().database.root().child(rooms).child(room).read();
         if (taken.ok && !taken.snapshot.exists()) co_return;
     }
@@ -134,7 +134,8 @@ Sequence FriendRoomLobby::takeSeatAgain() {
 
 Sequence FriendRoomLobby::GetWaitingPlayerId() {
     std::string number;
-    co_await drawFreeRoom(*this, "odalar2", drawHostRoom, number);
+    const std::function<std::string()> draw = [this] { return drawHostRoom(random()); };
+    co_await drawFreeRoom(*this, "odalar2", draw, number);
     odanumarasi = number;
     log::info("Oda numarası:{}", odanumarasi);
     roomNumber_.setText("Oda numarası : " + odanumarasi);
@@ -361,9 +362,13 @@ Sequence OnlineQuizEntryLobby::GetWaitingPlayerId() {
         root.child("oynayanlar").child(room).child(gelenDegisken).setJson(me.json());
         co_return;
     }
-    const DateTime now = device.clock.now();
-    const std::string room =
-        fmt::format("{}{:02}{:02}{:02}", random().between(1, 1000000), now.hour, now.minute, now.second);
+    // A number and the time of day, drawn again while it names a live room.
+    const std::function<std::string()> draw = [this, &device] {
+        const DateTime now = device.clock.now();
+        return fmt::format("{}{:02}{:02}{:02}", random().between(1, 1000000), now.hour, now.minute, now.second);
+    };
+    std::string room;
+    co_await drawFreeRoom(*this, "odalar", draw, room);
     settings().set(key::oda, room);
     Oda2 fresh;
     fresh.oyuncu1 = gelenDegisken;
