@@ -280,6 +280,7 @@ void RoomQuizDuel::end() {
     pushAdvertCounter(*this);
 
     board_.pause.setText("");
+    board_.showTime(0);
     sonoyun = true;
     rutbekontrol = rules_.friendRoom;
     board_.table.show();
