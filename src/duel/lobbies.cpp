@@ -133,21 +133,43 @@ Sequence FriendRoomLobby::takeSeatAgain() {
 }
 
 Sequence FriendRoomLobby::GetWaitingPlayerId() {
+    // The host's room is numbered from 100 to 99998 and shows its number; a guest's own room, from 100 to 9998,
+    // keeps it to itself and listens before it writes.
+    const bool hosting = kind_ == LobbyKind::Host;
     std::string number;
-    const std::function<std::string()> draw = [this] { return drawHostRoom(random()); };
+    const std::function<std::string()> draw = [this, hosting] {
+        return hosting ? drawHostRoom(random()) : drawGuestRoom(random());
+    };
     co_await drawFreeRoom(*this, "odalar2", draw, number);
     odanumarasi = number;
-    log::info("Oda numarası:{}", odanumarasi);
-    roomNumber_.setText("Oda numarası : " + odanumarasi);
-    tween::popIn(roomNumber_.object());
     settings().set(key::oda, odanumarasi);
+    if (hosting) {
+        log::info("Oda numarası:{}", odanumarasi);
+        roomNumber_.setText("Oda numarası : " + odanumarasi);
+        tween::popIn(roomNumber_.object());
+    } else {
+        ownRoom_ = true;
+        StartRoomListener();
+    }
     const User22 me{"", gelenDegisken, oyuncuAdi, odanumarasi, 0, oyuncuSeviyesi, avatar};
     platform().database.root().child("oynayanlar2").child(odanumarasi).child(gelenDegisken).setJson(me.json());
     Oda2 fresh;
     fresh.oyuncu1 = gelenDegisken;
     fresh.sorular = drawQuestions(random());
     room().setJson(fresh.json());
-    StartRoomListener();
+    if (hosting) StartRoomListener();
+}
+
+void FriendRoomLobby::oyunaKatil() {
+    if (kind_ != LobbyKind::Guest) return;
+    back_.hide();
+    status_.show();
+    // The guest's own room has the guest as player 1; the seats start over.
+    seatHeard_ = {};
+    for (auto* listeners : {&seats_, &records_})
+        for (DatabaseListener& listener : *listeners) listener.stop();
+    durum_.stop();
+    run(GetWaitingPlayerId());
 }
 
 void FriendRoomLobby::StartRoomListener() {
@@ -185,9 +207,10 @@ void FriendRoomLobby::HandleRecord(int side, const DataSnapshot& value) {
     log::info("Oyuncu {}: {}", side + 1, value.json());
     const std::optional<User22> record = User22::read(value);
     if (!record || !isUserId(record->id)) return;
+    if (ownRoom_) log::info("{}{}", side == 0 ? "İLK AVATAR GELDİ:" : "SON AVATAR GELDİ:", record->avatar);
     oyuncular[static_cast<std::size_t>(side)] = *record;
     // Each lobby set its own player's picture when it opened.
-    const bool own = (kind_ == LobbyKind::Host && side == 0) || (kind_ == LobbyKind::Guest && side == 1);
+    const bool own = (kind_ == LobbyKind::Host && side == 0) || (kind_ == LobbyKind::Guest && side == 1 && !ownRoom_);
     showPlayer(side, *record, !own);
     if (kind_ == LobbyKind::Host && side == 1) back_.hide();
 }
