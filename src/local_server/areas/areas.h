@@ -10,6 +10,7 @@ namespace tembarol::server {
 void addAccounts(Site& site);
 void addAdverts(Site& site);
 void addDuel(Site& site);
+void addChests(Site& site);
 void addEvents(Site& site);
 void addFarm(Site& site);
 void addPoints(Site& site);
@@ -17,6 +18,7 @@ void addProfile(Site& site);
 /// The realtime JSON database, which keeps its state in memory and apart from the scripts.
 void addRealtime(Site& site);
 void addScores(Site& site);
+void addVerification(Site& site);
 void addWheels(Site& site);
 void addWithdrawals(Site& site);
 
@@ -25,6 +27,7 @@ void addWithdrawals(Site& site);
 inline constexpr std::array areas{
     addAccounts,
     addAdverts,
+    addChests,
     addDuel,
     addEvents,
     addFarm,
@@ -32,6 +35,7 @@ inline constexpr std::array areas{
     addProfile,
     addRealtime,
     addScores,
+    addVerification,
     addWheels,
     addWithdrawals,
 };
