@@ -26,6 +26,7 @@ public:
 private:
     DatabaseRef room() const;
     Sequence GetWaitingPlayerId();
+    Sequence takeSeatAgain();
     void StartRoomListener();
     void HandleSeat(int side, const DataSnapshot& value);
     void HandleRecord(int side, const DataSnapshot& value);

@@ -180,5 +180,29 @@ TEST_F(FriendRoomTest, AJoinIsRefusedForAWrongOrFullRoom) {
     EXPECT_EQ(guest->scene().name(), "onlineGiris");
 }
 
+TEST_F(FriendRoomTest, TheRandomRoomOperationWaitsWithARoomOrTakesTheFirstWaitingPlayer) {
+    host.open("onlineGiris");
+    guest->open("onlineGiris");
+    auto& first = host.behaviour<duel::OnlineQuizEntryLobby>();
+    first.run(first.GetWaitingPlayerId());
+    both([] { return false; }, 1);
+    const std::string room = host.settings().get(TextKey{"oda"});
+    const std::string firstId = first.gelenDegisken;
+    ASSERT_FALSE(room.empty());
+    EXPECT_EQ(room.find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_EQ(stored("bekleyenler/" + firstId).child("odanumarasi").text(), room);
+    EXPECT_EQ(stored("odalar/" + room).child("oyuncu1").text(), firstId);
+
+    auto& second = guest->behaviour<duel::OnlineQuizEntryLobby>();
+    second.run(second.GetWaitingPlayerId());
+    both([] { return false; }, 1);
+    EXPECT_EQ(guest->settings().get(TextKey{"oda"}), room);
+    EXPECT_FALSE(stored("bekleyenler").exists());
+    const DataSnapshot made = stored("odalar/" + room);
+    EXPECT_EQ(made.child("durum").json(), "1");
+    EXPECT_EQ(made.child("oyuncu2").text(), second.gelenDegisken);
+    EXPECT_EQ(stored("oynayanlar/" + room).children().size(), 2u);
+}
+
 }  // namespace
 }  // namespace tembarol
