@@ -107,6 +107,8 @@ SceneTable sceneTable() {
         {{"GizemliDefine"}, rewards::buildMysteryChest},
         {{"SandikKodu"}, rewards::buildChestCode},
         {{"ARCameraOdulu"}, rewards::buildChestKeyGrant},
+        {{"ARGiris"}, rewards::buildMapPage},
+        {{"AR"}, rewards::buildHunt},
 
         // Account, friends and information
 
