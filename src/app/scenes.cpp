@@ -32,15 +32,28 @@
 #include "games/quiz/VisualMemory/scene.h"
 
 // Online duel
+#include "duel/scenes.h"
 
 // Rewards and the farm
 #include "rewards/scenes.h"
 
 // Account, friends and information
+#include "account/leaving_screens.h"
+#include "account/login_screen.h"
+#include "account/password_screens.h"
+#include "account/registration_screen.h"
+#include "account/verification_screens.h"
 
 // Action games
+#include "games/action/BombEscape/scene.h"
+#include "games/action/ColourRain/scene.h"
+#include "games/action/RingOrbit/scene.h"
+#include "games/action/RotatingBlade/scene.h"
+#include "games/action/StackTower/scene.h"
 
 // Arcade games I
+#include "games/arcade1/Avoidance/scene.h"
+#include "games/arcade1/ThroughTheHoop/scene.h"
 
 // Arcade games II
 
@@ -93,6 +106,16 @@ SceneTable sceneTable() {
         {{"ResimBulKazanamadi"}, picture_reveal::buildLostScene},
 
         // Online duel
+        {{"onlineGiris"}, duel::buildEntryScene},
+        {{"onlineOda"}, duel::buildHostLobby},
+        {{"onlineOdaClient"}, duel::buildGuestLobby},
+        {{"onlineOdaYeniOyun"}, duel::buildNewGameLobby},
+        {{"onlineArkadas"}, duel::buildFriendDuel},
+        {{"onlineRastgele"}, duel::buildRandomDuel},
+        {{"onlineBot"}, duel::buildBotDuel},
+        {{"onlineBilgi"}, duel::buildInfoScene},
+        {{"onlineBekleme"}, duel::buildMatchLobby},
+        {{"onlineHakem"}, duel::buildReferee},
 
         // Rewards and the farm
         {{"carkAndroid", "carkIOS"}, rewards::buildUngatedWheel},
@@ -111,10 +134,32 @@ SceneTable sceneTable() {
         {{"AR"}, rewards::buildHunt},
 
         // Account, friends and information
+        {{"login", "giris"}, account::buildLoginScene},
+        {{"YeniKayit", "kayit"}, account::buildRegistrationScene},
+        {{"CanliDestek"}, account::buildSupportScene},
+        {{"ParolaUnuttum"}, account::buildPasswordResetScene},
+        {{"ayarlar"}, account::buildAccountSettingsScene},
+        {{"dogrulama", "HesapDogrulama"}, account::buildVerificationStatusScene},
+        {{"MailDogrulama"}, account::buildEmailLinkScene},
+        {{"TelefonKontrol"}, account::buildPhoneVerificationScene},
+        {{"TelefonOnayi"}, account::buildPhoneVerifiedScene},
+        {{"HesabimiSil"}, account::buildDeletionScene},
+        {{"outPage"}, account::buildLogoutScene},
 
         // Action games
+        {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},
+        {{"Atom"}, ring_orbit::buildScene},
+        {{"GiyotinMenu", "KeskinKenarMenu"}, rotating_blade::buildMenuScene},
+        {{"KeskinKenar"}, rotating_blade::buildScene},
+        {{"renkliKaosMenu", "RenkCumbusuMenu"}, colour_rain::buildMenuScene},
+        {{"RenkCumbusu"}, colour_rain::buildScene},
+        {{"KacisMenu", "BombadanKacMenu"}, bomb_escape::buildMenuScene},
+        {{"BombadanKac"}, bomb_escape::buildScene},
+        {{"gokdelen", "GokKule"}, stack_tower::buildScene},
 
         // Arcade games I
+        {{"duvar", "EngeldenKac"}, avoidance::buildScene},
+        {{"ThroughTheHoop", "TopuGecir"}, through_the_hoop::buildScene},
 
         // Arcade games II
     };
