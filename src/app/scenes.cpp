@@ -132,6 +132,12 @@ SceneTable sceneTable() {
         {{"ARCameraOdulu"}, rewards::buildChestKeyGrant},
         {{"ARGiris"}, rewards::buildMapPage},
         {{"AR"}, rewards::buildHunt},
+        {{"yaris"}, rewards::buildRaceHub},
+        {{"yarisTahmin"}, rewards::buildCarPrediction},
+        {{"yarisKodu"}, rewards::buildPrizeClaim},
+        {{"yarisGecmisi"}, rewards::buildRaceHistory},
+        {{"yarisSkorlari"}, rewards::buildRaceScores},
+        {{"takvim", "EventTakvimi"}, rewards::buildEventCalendar},
 
         // Account, friends and information
         {{"login", "giris"}, account::buildLoginScene},

@@ -15,6 +15,7 @@ void addEvents(Site& site);
 void addFarm(Site& site);
 void addPoints(Site& site);
 void addProfile(Site& site);
+void addRaces(Site& site);
 /// The realtime JSON database, which keeps its state in memory and apart from the scripts.
 void addRealtime(Site& site);
 void addScores(Site& site);
@@ -27,11 +28,13 @@ void addWithdrawals(Site& site);
 inline constexpr std::array areas{
     addAccounts,
     addAdverts,
+    addChests,
     addDuel,
     addEvents,
     addFarm,
     addPoints,
     addProfile,
+    addRaces,
     addRealtime,
     addScores,
     addVerification,
@@ -39,7 +42,5 @@ inline constexpr std::array areas{
     addWithdrawals,
 };
 // clang-format on
-inline constexpr std::array areas{addAdverts, addChests, addEvents, addFarm,       addPoints,
-                                  addProfile, addScores, addWheels, addWithdrawals};
 
 }  // namespace tembarol::server
