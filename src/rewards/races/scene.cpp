@@ -102,7 +102,9 @@ void buildRaceHistory(Scene& scene) {
     const ui::Widget last = card(body, "SonBes").fitHeight().column(16).padding(40);
     last.label("Baslik", "Son beş yarış", type::heading.left()).height(64);
     const ui::Widget rows = last.group("Satirlar").fitHeight().row(24);
-    page.besyaris = rows.label("besyaris", "", type::body.left().top()).weight(1).fitHeight();
+    // One line of the list beside each button.
+    page.besyaris =
+        rows.label("besyaris", "", type::body.left().top().with(&TextStyle::lineHeight, 2.7f)).weight(1).fitHeight();
     const ui::Widget watch = rows.group("Izle").width(130).fitHeight().column(12);
     for (int i = 0; i < 5; ++i)
         page.races[i] = iconButton(watch, "yaris" + std::to_string(i + 1), "play", palette::sky).size(96);
@@ -122,7 +124,7 @@ void buildRaceScores(Scene& scene) {
     const ui::Widget podium = body.group("Kursu").height(460).row(20, Align::Centre);
     const auto place = [&](std::string number, float height, ui::Widget& name, ui::Widget& score) {
         const ui::Widget step = podium.group("Sira" + number).width(300).column(8, Align::End);
-        step.image("Rozet", "look/rank" + number).size(110);
+        step.image("Madalya", Picture::emoji(number == "1" ? "🥇" : number == "2" ? "🥈" : "🥉")).size(110);
         name = step.label(number == "1"   ? "birinci"
                           : number == "2" ? "ikinci"
                                           : "ucuncu",
@@ -138,7 +140,9 @@ void buildRaceScores(Scene& scene) {
     page.ikinciSkor.object().name = "ikinciSkor";
     page.ucuncuSkor.object().name = "ucuncuSkor";
 
-    const ui::Widget rest = card(body, "Digerleri").fitHeight().row(24).padding(40);
+    const ui::Widget others = card(body, "Digerleri").fitHeight().column(12).padding(40);
+    others.label("Baslik", "Diğer yarışçılar", type::heading.left()).height(64);
+    const ui::Widget rest = others.group("Liste").fitHeight().row(24);
     page.nickler = rest.label("nickler", "", type::body.left().top()).weight(1).fitHeight();
     page.skorlar = rest.label("skorlar", "", type::body.right().top()).width(200).fitHeight();
     const ui::Widget own = body.panel("Senin", surface::glass).height(130).row(20).padding(40, 0);
