@@ -138,6 +138,7 @@ SceneTable sceneTable() {
         {{"yarisGecmisi"}, rewards::buildRaceHistory},
         {{"yarisSkorlari"}, rewards::buildRaceScores},
         {{"takvim", "EventTakvimi"}, rewards::buildEventCalendar},
+        {{"gorevler"}, rewards::buildTasksPage},
 
         // Account, friends and information
         {{"login", "giris"}, account::buildLoginScene},

@@ -6,5 +6,6 @@
 #include "rewards/map/map_hunt.h"
 #include "rewards/races/races.h"
 #include "rewards/ranks/level_info.h"
+#include "rewards/tasks/tasks_page.h"
 #include "rewards/wheel/wheel_screen.h"
 #include "rewards/withdrawal/withdrawal.h"
