@@ -130,6 +130,15 @@ SceneTable sceneTable() {
         {{"GizemliDefine"}, rewards::buildMysteryChest},
         {{"SandikKodu"}, rewards::buildChestCode},
         {{"ARCameraOdulu"}, rewards::buildChestKeyGrant},
+        {{"ARGiris"}, rewards::buildMapPage},
+        {{"AR"}, rewards::buildHunt},
+        {{"yaris"}, rewards::buildRaceHub},
+        {{"yarisTahmin"}, rewards::buildCarPrediction},
+        {{"yarisKodu"}, rewards::buildPrizeClaim},
+        {{"yarisGecmisi"}, rewards::buildRaceHistory},
+        {{"yarisSkorlari"}, rewards::buildRaceScores},
+        {{"takvim", "EventTakvimi"}, rewards::buildEventCalendar},
+        {{"gorevler"}, rewards::buildTasksPage},
 
         // Account, friends and information
         {{"login", "giris"}, account::buildLoginScene},

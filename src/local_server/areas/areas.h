@@ -15,6 +15,7 @@ void addEvents(Site& site);
 void addFarm(Site& site);
 void addPoints(Site& site);
 void addProfile(Site& site);
+void addRaces(Site& site);
 /// The realtime JSON database, which keeps its state in memory and apart from the scripts.
 void addRealtime(Site& site);
 void addScores(Site& site);
@@ -33,6 +34,7 @@ inline constexpr std::array areas{
     addFarm,
     addPoints,
     addProfile,
+    addRaces,
     addRealtime,
     addScores,
     addVerification,
