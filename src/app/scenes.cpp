@@ -40,6 +40,7 @@
 #include "account/login_screen.h"
 
 // Action games
+#include "games/action/AimAndLaunch/scene.h"
 #include "games/action/BombEscape/scene.h"
 #include "games/action/ColourRain/scene.h"
 #include "games/action/RingOrbit/scene.h"
@@ -122,6 +123,8 @@ SceneTable sceneTable() {
         {{"KacisMenu", "BombadanKacMenu"}, bomb_escape::buildMenuScene},
         {{"BombadanKac"}, bomb_escape::buildScene},
         {{"gokdelen", "GokKule"}, stack_tower::buildScene},
+        {{"firlatMenu", "FirlayiverMenu"}, aim_and_launch::buildMenuScene},
+        {{"Firlayiver"}, aim_and_launch::buildScene},
 
         // Arcade games I
 
