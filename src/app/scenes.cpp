@@ -45,6 +45,7 @@
 #include "account/verification_screens.h"
 
 // Action games
+#include "games/action/AimAndLaunch/scene.h"
 #include "games/action/BombEscape/scene.h"
 #include "games/action/ColourRain/scene.h"
 #include "games/action/RingOrbit/scene.h"
@@ -163,6 +164,8 @@ SceneTable sceneTable() {
         {{"KacisMenu", "BombadanKacMenu"}, bomb_escape::buildMenuScene},
         {{"BombadanKac"}, bomb_escape::buildScene},
         {{"gokdelen", "GokKule"}, stack_tower::buildScene},
+        {{"firlatMenu", "FirlayiverMenu"}, aim_and_launch::buildMenuScene},
+        {{"Firlayiver"}, aim_and_launch::buildScene},
 
         // Arcade games I
         {{"duvar", "EngeldenKac"}, avoidance::buildScene},
