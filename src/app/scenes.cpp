@@ -41,6 +41,7 @@
 
 // Arcade games I
 #include "games/arcade1/Avoidance/scene.h"
+#include "games/arcade1/CatchTheBalls/scene.h"
 #include "games/arcade1/ThroughTheHoop/scene.h"
 
 // Arcade games II
@@ -104,6 +105,7 @@ SceneTable sceneTable() {
         // Arcade games I
         {{"duvar", "EngeldenKac"}, avoidance::buildScene},
         {{"ThroughTheHoop", "TopuGecir"}, through_the_hoop::buildScene},
+        {{"CatchTheBalls", "TopYakala"}, catch_the_balls::buildScene},
 
         // Arcade games II
     };
