@@ -32,12 +32,24 @@
 #include "games/quiz/VisualMemory/scene.h"
 
 // Online duel
+#include "duel/scenes.h"
 
 // Rewards and the farm
+#include "rewards/scenes.h"
 
 // Account, friends and information
+#include "account/leaving_screens.h"
+#include "account/login_screen.h"
+#include "account/password_screens.h"
+#include "account/registration_screen.h"
+#include "account/verification_screens.h"
 
 // Action games
+#include "games/action/BombEscape/scene.h"
+#include "games/action/ColourRain/scene.h"
+#include "games/action/RingOrbit/scene.h"
+#include "games/action/RotatingBlade/scene.h"
+#include "games/action/StackTower/scene.h"
 
 // Arcade games I
 #include "games/arcade1/Avoidance/scene.h"
@@ -52,7 +64,7 @@ SceneTable sceneTable() {
     return {
         // Shell
         {{"anaekran"}, buildEntryScene},
-        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene); }},
+        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene, {.farmTicker = rewards::attachFarmTicker}); }},
         {{"AdsSettings"}, buildAdsSettingsScene},
         {{"AnaProfil"}, buildMainMenu},
         {{"MiniOyunlar"}, buildGameList},
@@ -95,12 +107,54 @@ SceneTable sceneTable() {
         {{"ResimBulKazanamadi"}, picture_reveal::buildLostScene},
 
         // Online duel
+        {{"onlineGiris"}, duel::buildEntryScene},
+        {{"onlineOda"}, duel::buildHostLobby},
+        {{"onlineOdaClient"}, duel::buildGuestLobby},
+        {{"onlineOdaYeniOyun"}, duel::buildNewGameLobby},
+        {{"onlineArkadas"}, duel::buildFriendDuel},
+        {{"onlineRastgele"}, duel::buildRandomDuel},
+        {{"onlineBot"}, duel::buildBotDuel},
+        {{"onlineBilgi"}, duel::buildInfoScene},
+        {{"onlineBekleme"}, duel::buildMatchLobby},
+        {{"onlineHakem"}, duel::buildReferee},
 
         // Rewards and the farm
+        {{"carkAndroid", "carkIOS"}, rewards::buildUngatedWheel},
+        {{"paket4"}, rewards::buildGatedWheel},
+        {{"paket2"}, rewards::buildSingleSpinWheel},
+        {{"hediyeatolyesi"}, rewards::buildWithdrawalEntry},
+        {{"TalepOlustur"}, rewards::buildWithdrawalForm},
+        {{"Talepisteklerim"}, rewards::buildWithdrawalStatus},
+        {{"rutbe"}, rewards::buildLevelInfo},
+        {{"KoyGiris", "ciftlik"}, rewards::buildFarmEntry},
+        {{"Koyum"}, rewards::buildFarm},
+        {{"GizemliDefine"}, rewards::buildMysteryChest},
+        {{"SandikKodu"}, rewards::buildChestCode},
+        {{"ARCameraOdulu"}, rewards::buildChestKeyGrant},
 
         // Account, friends and information
+        {{"login", "giris"}, account::buildLoginScene},
+        {{"YeniKayit", "kayit"}, account::buildRegistrationScene},
+        {{"CanliDestek"}, account::buildSupportScene},
+        {{"ParolaUnuttum"}, account::buildPasswordResetScene},
+        {{"ayarlar"}, account::buildAccountSettingsScene},
+        {{"dogrulama", "HesapDogrulama"}, account::buildVerificationStatusScene},
+        {{"MailDogrulama"}, account::buildEmailLinkScene},
+        {{"TelefonKontrol"}, account::buildPhoneVerificationScene},
+        {{"TelefonOnayi"}, account::buildPhoneVerifiedScene},
+        {{"HesabimiSil"}, account::buildDeletionScene},
+        {{"outPage"}, account::buildLogoutScene},
 
         // Action games
+        {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},
+        {{"Atom"}, ring_orbit::buildScene},
+        {{"GiyotinMenu", "KeskinKenarMenu"}, rotating_blade::buildMenuScene},
+        {{"KeskinKenar"}, rotating_blade::buildScene},
+        {{"renkliKaosMenu", "RenkCumbusuMenu"}, colour_rain::buildMenuScene},
+        {{"RenkCumbusu"}, colour_rain::buildScene},
+        {{"KacisMenu", "BombadanKacMenu"}, bomb_escape::buildMenuScene},
+        {{"BombadanKac"}, bomb_escape::buildScene},
+        {{"gokdelen", "GokKule"}, stack_tower::buildScene},
 
         // Arcade games I
         {{"duvar", "EngeldenKac"}, avoidance::buildScene},

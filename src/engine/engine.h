@@ -39,6 +39,9 @@ public:
     /// Describes the current frame to `painter`.
     void paint(Painter& painter);
 
+    /// How far the time since the last fixed step has gone toward the next one, from 0 to 1.
+    float stepProgress() const { return static_cast<float>(unsimulated_ / Time::fixedDelta); }
+
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
 

@@ -8,6 +8,7 @@
 #include "platform/http.h"
 #include "platform/notifications.h"
 #include "platform/push.h"
+#include "platform/realtime_database.h"
 #include "platform/settings.h"
 #include "platform/web_view.h"
 
@@ -25,6 +26,7 @@ struct Platform {
     Adverts& adverts;
     WebViews& webViews;
     const Addresses& addresses;
+    RealtimeDatabase& database;
 };
 
 }  // namespace tembarol

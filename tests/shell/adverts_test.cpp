@@ -255,7 +255,7 @@ TEST_F(OwnAdvert, OpensWithACountdownAndLeadsToItsPage) {
     EXPECT_TRUE(visible("ozelreklam/kapat"));
     EXPECT_FALSE(visible("ozelreklam/cancel"));
 
-    tap("ozelreklam/incele");
+    tap("ozelreklam/Open");
     EXPECT_THAT(device().openedPages(), ElementsAre(HasSubstr("/sayfa/kanal")));
     tap("ozelreklam/kapat");
     EXPECT_FALSE(visible("ozelreklam"));
@@ -298,7 +298,7 @@ TEST_F(OwnAdvert, PictureNameStaysOneSegmentAndAFailedFetchKeepsTheLast) {
 TEST_F(OwnAdvert, AdvertFrequencyScreenSetsTheQuota) {
     open("AdsSettings");
     EXPECT_THAT(text("yazi"), StartsWith("Şuan'da 4 oyunda 1 reklam çıkıyor. Kaç oyunda"));
-    tap("secim2");
+    tap("Choice2");
     EXPECT_EQ(settings().get(key::ReklamSayisi), 2);
     EXPECT_THAT(text("sonuc"), StartsWith("2 oyunda bir reklam seçeneği seçildi."));
     EXPECT_EQ(manager().reklammiktari, 2);
@@ -307,6 +307,7 @@ TEST_F(OwnAdvert, AdvertFrequencyScreenSetsTheQuota) {
     EXPECT_TRUE(visible("ozelreklam"));
     stepSeconds(6);
     tap("ozelreklam/kapat");
+    EXPECT_FALSE(visible("ozelreklam"));
     tap("geri");
     step();
     EXPECT_EQ(scene().name(), "AnaProfil");

@@ -9,7 +9,7 @@ protected:
     Decoration() { open("AdsSettings"); }
 
     BackgroundEffectsAnimator& animate(bool first, bool second, float startX = 0) {
-        const ui::Widget canvas = ui::canvas(scene(), "Efektler", 5);
+        const ui::Widget canvas = ui::canvas(scene(), "Drift", 5);
         auto& animator = canvas.object().attach<BackgroundEffectsAnimator>();
         if (first) animator.efekt1 = canvas.image("efekt1", "fx/cloud").size(100).at(startX, 0);
         if (second) animator.efekt2 = canvas.image("efekt2", "fx/star").size(100).at(0, 0);

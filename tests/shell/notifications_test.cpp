@@ -40,6 +40,7 @@ TEST(Notifications, PushTokenReachesTheSignInAndTheSettings) {
     const std::string token = app.desktop().push().token();
     EXPECT_EQ(app.settings().get(key::token), token);
     EXPECT_THAT(app.desktop().push().topics(), Contains("topluBildirim"));
+    EXPECT_THAT(app.logged.lines(), Contains("Haz?r olan mesajlar : "));
     EXPECT_THAT(app.logged.lines(), Not(Contains(HasSubstr(token))));
 }
 

@@ -88,6 +88,7 @@ TEST(StartUp, OfflineLaunchPlaysAsAGuestAndSendsNothing) {
     app.logged.clear();
     EXPECT_EQ(app.behaviour<DontDestroy>().sayi, 0);
     EXPECT_EQ(app.behaviour<DontDestroy>().bannerdurumu, "1");
+    EXPECT_EQ(app.behaviour<DontDestroy>().uid, "test-device");
     EXPECT_EQ(app.behaviour<DontDestroy2>().oyuncuAdi, "Çevrimdışı");
     EXPECT_EQ(app.behaviour<DontDestroy3>().zor1, 1191);
     EXPECT_FALSE(PlayerFile(app.engine().platform).exists());
@@ -109,14 +110,14 @@ TEST(StartUp, DeviceWithoutAnAccountStaysWithItsOffers) {
     app.http().answer("giriskontrol.php", "x41~~0~0~0~1~0~0~1");
     app.stepSeconds(2);
     EXPECT_EQ(app.scene().name(), "anaekran");
-    EXPECT_TRUE(app.visible("hesapYok/kayit"));
-    EXPECT_FALSE(app.visible("bekleniyor"));
+    EXPECT_TRUE(app.visible("NoAccount/Register"));
+    EXPECT_FALSE(app.visible("SigningIn"));
     EXPECT_EQ(app.behaviour<DontDestroy>().sayi, 0);
     EXPECT_EQ(app.behaviour<DontDestroy>().uid, "test-device");
     EXPECT_EQ(app.text("t1"), "Hoş geldin! Oyna, puan topla, kazan.");
     EXPECT_FALSE(PlayerFile(app.engine().platform).exists());
 
-    app.tap("Links/destek");
+    app.tap("Links/Support");
     EXPECT_THAT(app.device().openedPages(), ElementsAre(HasSubstr("whatsapp.html")));
     // Without a player file the advert events are not counted, and each says so.
     EXPECT_THAT(app.logged.errors(), Each(StartsWith("File not found: ")));
@@ -189,7 +190,7 @@ TEST(KeptObjects, DestroyedSetIsMadeAgainOnce) {
     EXPECT_EQ(app.scene().findAll<aDCaller>().size(), 1u);
     EXPECT_EQ(app.scene().findAll<DontDestroy2>().size(), 1u);
     int canvases = 0;
-    for (const auto& root : app.scene().roots()) canvases += !root->destroyed() && root->name == "ReklamCanvas";
+    for (const auto& root : app.scene().roots()) canvases += !root->destroyed() && root->name == "AdvertCanvas";
     EXPECT_EQ(canvases, 1);
     EXPECT_GT(app.behaviour<DontDestroy>().sayi, 0);
 }

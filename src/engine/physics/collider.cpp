@@ -2,7 +2,14 @@
 
 #include "engine/scene/scheduler.h"
 
+#include "core/log.h"
+
 namespace tembarol::physics {
+
+bool checked(const Object& object, bool finite) {
+    if (!finite) log::warning("A body of '{}' was given a value that is not a number, and ignored it.", object.path());
+    return finite;
+}
 
 void deliver(Phase phase, bool trigger, Collider& self, Collider& other, Vec3 point, Vec3 normal,
              Vec3 relativeVelocity) {

@@ -47,6 +47,32 @@ namespace physics {
 
 enum class Phase { Enter, Stay, Exit };
 
+/// Names two touching colliders by their serials, the smaller first. A solid touch and a trigger touch of the same
+/// two are different pairs, so that switching `trigger` ends the one and begins the other.
+struct PairKey {
+    std::uint64_t a, b;
+    bool trigger;
+    auto operator<=>(const PairKey&) const = default;
+    bool has(std::uint64_t serial) const { return a == serial || b == serial; }
+};
+
+/// Whether every number is one: a pose or a velocity that is not would poison the whole world.
+template <class... Values>
+bool finite(const Values&... values) {
+    const auto sum = [](const auto& value) {
+        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
+            return static_cast<float>(value);
+        } else {
+            float total = 0;
+            for (int i = 0; i < value.length(); ++i) total += value[i];
+            return total;
+        }
+    };
+    return std::isfinite((sum(values) + ... + 0.f));
+}
+/// Logs that a body was handed numbers that are not, and answers false then.
+bool checked(const Object& object, bool finite);
+
 /// Tells every behaviour on `self`'s object, and on its body's object when that differs, unless it is destroyed.
 /// Called after a step, never from inside the solver, so handlers may destroy and create.
 void deliver(Phase phase, bool trigger, Collider& self, Collider& other, Vec3 point, Vec3 normal,

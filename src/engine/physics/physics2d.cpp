@@ -3,7 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "core/log.h"
-#include "engine/scene/scene.h"
+#include "engine/engine.h"
 
 namespace tembarol {
 namespace {
@@ -152,6 +152,7 @@ Vec2 Body2D::velocity() const {
 }
 
 void Body2D::setVelocity(Vec2 metresPerSecond) {
+    if (!physics::checked(object(), physics::finite(metresPerSecond))) return;
     if (!body_) return void(pendingVelocity_ = metresPerSecond);
     body_->SetLinearVelocity(toB2(metresPerSecond));
     if (metresPerSecond != Vec2{0}) body_->SetAwake(true);
@@ -162,26 +163,31 @@ float Body2D::angularVelocity() const {
 }
 
 void Body2D::setAngularVelocity(float degreesPerSecond) {
+    if (!physics::checked(object(), physics::finite(degreesPerSecond))) return;
     if (!body_) return void(pendingSpin_ = degreesPerSecond);
     body_->SetAngularVelocity(glm::radians(degreesPerSecond));
     if (degreesPerSecond != 0) body_->SetAwake(true);
 }
 
 void Body2D::addForce(Vec2 newtons) {
+    if (!physics::checked(object(), physics::finite(newtons))) return;
     if (!body_) return void(pendingForce_ += newtons);
     body_->ApplyForceToCenter(toB2(newtons), true);
 }
 
 void Body2D::addForceAt(Vec2 newtons, Vec2 worldPoint) {
+    if (!physics::checked(object(), physics::finite(newtons, worldPoint))) return;
     if (!body_) return addForce(newtons);
     body_->ApplyForce(toB2(newtons), toB2(worldPoint), true);
 }
 
 void Body2D::addTorque(float newtonMetres) {
+    if (!physics::checked(object(), physics::finite(newtonMetres))) return;
     if (body_) body_->ApplyTorque(newtonMetres, true);
 }
 
 void Body2D::addImpulse(Vec2 impulse) {
+    if (!physics::checked(object(), physics::finite(impulse))) return;
     if (!body_) return void(pendingImpulse_ += impulse);
     // A mass set this frame has not reached Box2D yet.
     if (massDirty_ || body_->GetMass() != mass) world_->updateMass(*this);
@@ -189,17 +195,19 @@ void Body2D::addImpulse(Vec2 impulse) {
 }
 
 void Body2D::addImpulseAt(Vec2 impulse, Vec2 worldPoint) {
+    if (!physics::checked(object(), physics::finite(impulse, worldPoint))) return;
     if (!body_) return addImpulse(impulse);
     if (massDirty_ || body_->GetMass() != mass) world_->updateMass(*this);
     body_->ApplyLinearImpulse(toB2(impulse), toB2(worldPoint), true);
 }
 
 void Body2D::teleport(Vec2 place) {
+    if (!physics::checked(object(), physics::finite(place))) return;
     const Vec3 now = object().worldPosition();
     object().setWorldPosition({place, now.z});
     if (!body_) return;
     body_->SetTransform(toB2(place), body_->GetAngle());
-    placed_ = Vec2(object().worldPosition());
+    placed_ = before_ = Vec2(object().worldPosition());
 }
 
 bool Body2D::asleep() const {
@@ -333,8 +341,8 @@ void Physics2D::add(Body2D& body) {
     if (body.world_ == this) return;
     b2BodyDef def;
     def.type = toB2(body.kind);
-    body.placed_ = Vec2(body.object().worldPosition());
-    body.placedAngle_ = worldAngle(body.object());
+    body.placed_ = body.before_ = Vec2(body.object().worldPosition());
+    body.placedAngle_ = body.angleBefore_ = worldAngle(body.object());
     def.position = toB2(body.placed_);
     def.angle = glm::radians(body.placedAngle_);
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
@@ -411,9 +419,7 @@ void Physics2D::unbuildJoint(Joint2D& joint) {
 }
 
 void Physics2D::dropPairs(const Collider2D& collider) {
-    std::erase_if(pairs_, [&](const auto& entry) {
-        return entry.first.first == collider.serial_ || entry.first.second == collider.serial_;
-    });
+    std::erase_if(pairs_, [&](const auto& entry) { return entry.first.has(collider.serial_); });
 }
 
 void Physics2D::sync() {
@@ -438,11 +444,18 @@ void Physics2D::syncBody(Body2D& body) {
     // Game code moved the object, or its parent: the body jumps there.
     const Vec2 place = Vec2(body.object().worldPosition());
     const float angle = worldAngle(body.object());
-    if (place != body.placed_ || angle != body.placedAngle_) {
-        b.SetTransform(toB2(place), glm::radians(angle));
+    const bool moved = place != body.placed_ || angle != body.placedAngle_;
+    if (moved && physics::finite(place, angle)) {
+        // What game code left as it was shown keeps the body's own value, as it may have been shown between steps.
+        const b2Vec2 now = b.GetPosition();
+        const Vec2 target{place.x != body.placed_.x ? place.x : now.x, place.y != body.placed_.y ? place.y : now.y};
+        const float turn = angle != body.placedAngle_ ? angle : glm::degrees(b.GetAngle());
+        b.SetTransform(toB2(target), glm::radians(turn));
         b.SetAwake(true);
         body.placed_ = place;
         body.placedAngle_ = angle;
+        // Anything else that game code moves jumps.
+        if (body.kind != BodyKind::Kinematic) body.before_ = target, body.angleBefore_ = turn;
     }
     b2Vec2 velocity = b.GetLinearVelocity();
     if (body.freezeX) velocity.x = 0;
@@ -489,6 +502,7 @@ void Physics2D::syncCollider(Collider2D& collider) {
                              collider.mask};
     const Vec2 place = Vec2(object.worldPosition());
     const float angle = worldAngle(object);
+    if (!physics::finite(place, angle, wanted.scale)) return;
     if (body) {
         const Object& carrier = body->object();
         wanted.place = rotated(place - Vec2(carrier.worldPosition()), -worldAngle(carrier));
@@ -558,6 +572,11 @@ void Physics2D::syncJoint(Joint2D& joint) {
 }
 
 void Physics2D::fixedStep() {
+    // Before `sync`, so that a kinematic body that game code moves is shown going there smoothly.
+    for (Body2D* body : bodies_) {
+        body->before_ = fromB2(body->body_->GetPosition());
+        body->angleBefore_ = glm::degrees(body->body_->GetAngle());
+    }
     sync();
     world_->SetGravity(toB2(gravity));
     listener_->begun.clear();
@@ -565,6 +584,29 @@ void Physics2D::fixedStep() {
     writeBack();
     findPairs();
     notify();
+}
+
+void Physics2D::beforeUpdate() {
+    const float progress = scene_.engine().stepProgress();
+    for (Body2D* body : bodies_) {
+        const b2Body& b = *body->body_;
+        if (!body->interpolate || b.GetType() == b2_staticBody) continue;
+        // A coordinate that game code has changed since stays as it was put; the body jumps there at the next step.
+        Object& object = body->object();
+        const Vec2 shown = Vec2(object.worldPosition());
+        const float shownAngle = worldAngle(object);
+        const Vec2 between = lerp(body->before_, fromB2(b.GetPosition()), progress);
+        const float angleBefore = body->angleBefore_;
+        const float angleBetweenSteps = angleBefore + angleBetween(angleBefore, glm::degrees(b.GetAngle())) * progress;
+        const glm::bvec2 untouched{shown.x == body->placed_.x, shown.y == body->placed_.y};
+        const bool turnUntouched = shownAngle == body->placedAngle_;
+        object.setWorldPosition({glm::mix(shown, between, Vec2(untouched)), object.worldPosition().z});
+        if (turnUntouched) object.setWorldRotation(angleAxis(angleBetweenSteps, {0, 0, 1}));
+        const Vec2 now = Vec2(object.worldPosition());
+        for (int axis = 0; axis < 2; ++axis)
+            if (untouched[axis]) body->placed_[axis] = now[axis];
+        if (turnUntouched) body->placedAngle_ = worldAngle(object);
+    }
 }
 
 void Physics2D::writeBack() {
@@ -590,7 +632,8 @@ void Physics2D::findPairs() {
     for (auto& entry : pairs_) entry.second.seen = false;
     const auto touch = [&](Collider2D* a, Collider2D* b, bool trigger, Vec2 point, Vec2 normal) {
         if (a->serial_ > b->serial_) std::swap(a, b), normal = -normal;
-        auto [at, made] = pairs_.try_emplace({a->serial_, b->serial_}, Pair{a, b, trigger, point, normal, true, false});
+        auto [at, made] =
+            pairs_.try_emplace({a->serial_, b->serial_, trigger}, Pair{a, b, trigger, point, normal, true, false});
         at->second.seen = true;
         at->second.point = point;
         at->second.normal = normal;

@@ -13,6 +13,16 @@ class b2Fixture;
 class b2Joint;
 class b2World;
 
+// 2D physics in the plane z = 0. A ball that drops onto the ground and hears it land:
+//
+//     scene.add("Ground").at(0, -4).attach<Collider2D>(Collider2D::Box{{20, 1}});
+//     Object& ball = scene.add("Ball").at(0, 3);
+//     ball.attach<Collider2D>(Collider2D::Circle{0.5f}).bounciness = 0.6f;
+//     ball.attach<Body2D>();
+//     ball.attach<Ball>();  // its onCollisionEnter plays the thud
+//
+// Move bodies by velocity, forces and impulses; setting an object's position makes its body jump there.
+
 namespace tembarol {
 
 class Physics2D;
@@ -34,6 +44,9 @@ public:
     bool continuous = false;
     /// A body at rest stops being simulated until something touches it; switch it off for one that is steered.
     bool canSleep = true;
+    /// Between fixed steps its object is shown on the way from the last pose to the new one, so that it moves smoothly
+    /// at any frame rate. Its object then trails the simulation by less than a step.
+    bool interpolate = true;
 
     Vec2 velocity() const;
     void setVelocity(Vec2 metresPerSecond);
@@ -64,6 +77,8 @@ private:
     b2Body* body_ = nullptr;
     Vec2 placed_{0};  ///< The pose last written to the object, to notice when game code moves it.
     float placedAngle_ = 0;
+    Vec2 before_{0};  ///< The pose before the last step, to interpolate from.
+    float angleBefore_ = 0;
     bool massDirty_ = true;
     // What is asked of it before it is in a world.
     std::optional<Vec2> pendingVelocity_;
@@ -239,6 +254,7 @@ public:
     std::vector<Collider2D*> overlapBox(Vec2 centre, Vec2 size, float angle = 0, std::uint16_t mask = allLayers);
 
     void fixedStep() override;
+    void beforeUpdate() override;
     /// Brings the world in line with the scene. Steps and queries do it themselves.
     void sync();
 
@@ -279,7 +295,7 @@ private:
     std::vector<Body2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Pair> pairs_;
+    std::map<physics::PairKey, Pair> pairs_;
     std::uint64_t serials_ = 0;
 };
 

@@ -5,7 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 
 #include "core/log.h"
-#include "engine/scene/scene.h"
+#include "engine/engine.h"
 
 namespace tembarol {
 namespace {
@@ -197,6 +197,7 @@ Vec3 Body3D::velocity() const {
 }
 
 void Body3D::setVelocity(Vec3 metresPerSecond) {
+    if (!physics::checked(object(), physics::finite(metresPerSecond))) return;
     if (!body_) return void(pendingVelocity_ = metresPerSecond);
     body_->setLinearVelocity(toBt(metresPerSecond));
     body_->activate();
@@ -207,30 +208,35 @@ Vec3 Body3D::angularVelocity() const {
 }
 
 void Body3D::setAngularVelocity(Vec3 degreesPerSecond) {
+    if (!physics::checked(object(), physics::finite(degreesPerSecond))) return;
     if (!body_) return void(pendingSpin_ = degreesPerSecond);
     body_->setAngularVelocity(toBt(glm::radians(degreesPerSecond)));
     body_->activate();
 }
 
 void Body3D::addForce(Vec3 newtons) {
+    if (!physics::checked(object(), physics::finite(newtons))) return;
     if (!body_) return void(pendingForce_ += newtons);
     body_->applyCentralForce(toBt(newtons));
     body_->activate();
 }
 
 void Body3D::addForceAt(Vec3 newtons, Vec3 worldPoint) {
+    if (!physics::checked(object(), physics::finite(newtons, worldPoint))) return;
     if (!body_) return addForce(newtons);
     body_->applyForce(toBt(newtons), toBt(worldPoint) - body_->getCenterOfMassPosition());
     body_->activate();
 }
 
 void Body3D::addTorque(Vec3 newtonMetres) {
+    if (!physics::checked(object(), physics::finite(newtonMetres))) return;
     if (!body_) return;
     body_->applyTorque(toBt(newtonMetres));
     body_->activate();
 }
 
 void Body3D::addImpulse(Vec3 impulse) {
+    if (!physics::checked(object(), physics::finite(impulse))) return;
     if (!body_) return void(pendingImpulse_ += impulse);
     if (massDirty_ || builtKind_ != kind) world_->updateMass(*this);
     body_->applyCentralImpulse(toBt(impulse));
@@ -238,6 +244,7 @@ void Body3D::addImpulse(Vec3 impulse) {
 }
 
 void Body3D::addImpulseAt(Vec3 impulse, Vec3 worldPoint) {
+    if (!physics::checked(object(), physics::finite(impulse, worldPoint))) return;
     if (!body_) return addImpulse(impulse);
     if (massDirty_ || builtKind_ != kind) world_->updateMass(*this);
     body_->applyImpulse(toBt(impulse), toBt(worldPoint) - body_->getCenterOfMassPosition());
@@ -293,6 +300,7 @@ void CharacterController::onDisable() {
 }
 
 void CharacterController::move(Vec3 displacement) {
+    if (!physics::checked(object(), physics::finite(displacement))) return;
     if (world_) return world_->moveController(*this, displacement);
     object().position += displacement;
 }
@@ -327,6 +335,72 @@ Frames framesOf(const Object& object, Vec3 anchor, const btRigidBody& self, cons
 }
 
 }  // namespace
+
+namespace {
+
+/// Holds two points, one on each body, a set distance apart: one row for Bullet's solver.
+class Rod final : public btTypedConstraint {
+public:
+    Rod(btRigidBody& a, btRigidBody& b, const btVector3& pivotA, const btVector3& pivotB, float length, bool rope)
+        : btTypedConstraint(MAX_CONSTRAINT_TYPE, a, b),
+          pivotA_(pivotA),
+          pivotB_(pivotB),
+          length_(length),
+          rope_(rope) {}
+
+    void getInfo1(btConstraintInfo1* info) override {
+        measure();
+        // A rope that hangs slack pulls on nothing.
+        info->m_numConstraintRows = rope_ && stretch_ < 0 ? 0 : 1;
+        info->nub = 1 - info->m_numConstraintRows;
+    }
+
+    void getInfo2(btConstraintInfo2* info) override {
+        measure();
+        const btVector3 armA = m_rbA.getWorldTransform().getBasis() * pivotA_;
+        const btVector3 armB = m_rbB.getWorldTransform().getBasis() * pivotB_;
+        // The rate at which the gap grows: along the rod, B's point's velocity less A's.
+        const btVector3 angularA = -armA.cross(along_), angularB = armB.cross(along_);
+        for (int i = 0; i < 3; ++i) {
+            info->m_J1linearAxis[i] = -along_[i];
+            info->m_J1angularAxis[i] = angularA[i];
+            if (info->m_J2linearAxis) info->m_J2linearAxis[i] = along_[i];
+            if (info->m_J2angularAxis) info->m_J2angularAxis[i] = angularB[i];
+        }
+        info->m_constraintError[0] = -info->fps * info->erp * stretch_;
+        if (rope_) info->m_upperLimit[0] = 0;  // it may pull the ends together, never push them apart
+    }
+
+    void setParam(int, btScalar, int) override {}
+    btScalar getParam(int, int) const override { return 0; }
+
+private:
+    void measure() {
+        const btVector3 gap = m_rbB.getWorldTransform() * pivotB_ - m_rbA.getWorldTransform() * pivotA_;
+        const float length = gap.length();
+        along_ = length > 1e-6f ? gap / length : btVector3(0, 1, 0);
+        stretch_ = length - length_;
+    }
+
+    btVector3 pivotA_, pivotB_, along_{0, 1, 0};
+    float length_, stretch_ = 0;
+    bool rope_;
+};
+
+}  // namespace
+
+std::unique_ptr<btTypedConstraint> DistanceJoint3D::make(btRigidBody& self, btRigidBody* other) {
+    btRigidBody& far = other ? *other : btTypedConstraint::getFixedBody();
+    const btVector3 here = toBt(object().toWorld(anchor));
+    btVector3 there = toBt(connectedAnchor);
+    if (other) {
+        const Body3D* connectedBody = connected.get();
+        there = toBt(connectedBody->object().toWorld(connectedAnchor));
+    }
+    const float length = distance >= 0 ? distance : (there - here).length();
+    return std::make_unique<Rod>(self, far, self.getWorldTransform().inverse() * here,
+                                 far.getWorldTransform().inverse() * there, length, rope);
+}
 
 std::unique_ptr<btTypedConstraint> BallJoint3D::make(btRigidBody& self, btRigidBody* other) {
     const Frames frames = framesOf(object(), anchor, self, other);
@@ -407,8 +481,8 @@ void Physics3D::add(Body3D& body) {
     body.body_->setUserPointer(&body.link_);
     body.body_->setFlags(body.body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.body_->setCollisionFlags(body.body_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-    body.placed_ = body.object().worldPosition();
-    body.placedTurn_ = body.object().worldRotation();
+    body.placed_ = body.before_ = body.object().worldPosition();
+    body.placedTurn_ = body.turnBefore_ = body.object().worldRotation();
     body.body_->setWorldTransform(pose(body.placed_, body.placedTurn_));
     body.builtKind_.reset();
     bodies_.push_back(&body);
@@ -503,9 +577,7 @@ void Physics3D::unbuildJoint(Joint3D& joint) {
 }
 
 void Physics3D::dropPairs(const Collider& collider) {
-    std::erase_if(pairs_, [&](const auto& entry) {
-        return entry.first.first == collider.serial_ || entry.first.second == collider.serial_;
-    });
+    std::erase_if(pairs_, [&](const auto& entry) { return entry.first.has(collider.serial_); });
 }
 
 void Physics3D::sync() {
@@ -570,16 +642,24 @@ void Physics3D::syncBody(Body3D& body) {
     Object& object = body.object();
     const Vec3 place = object.worldPosition();
     const Quat turn = object.worldRotation();
-    if (place != body.placed_ || turn != body.placedTurn_) {
+    const bool moved = place != body.placed_ || turn != body.placedTurn_;
+    if (moved && physics::finite(place, Vec4(turn.x, turn.y, turn.z, turn.w))) {
         // Game code moved the object, or its parent: the body jumps there. A kinematic one keeps where it was as its
         // last pose, so that Bullet takes the jump for its velocity over the step and carries what rides on it.
-        b.setWorldTransform(pose(place, turn));
+        // What game code left as it was shown keeps the body's own value, as it may have been shown between steps.
+        Vec3 target = fromBt(b.getWorldTransform().getOrigin());
+        for (int axis = 0; axis < 3; ++axis)
+            if (place[axis] != body.placed_[axis]) target[axis] = place[axis];
+        const Quat targetTurn = turn != body.placedTurn_ ? turn : fromBt(b.getWorldTransform().getRotation());
+        b.setWorldTransform(pose(target, targetTurn));
         if (body.kind != BodyKind::Kinematic) b.setInterpolationWorldTransform(b.getWorldTransform());
         body.jumped_ = true;
         b.activate();
         parts_->world.updateSingleAabb(&b);
         body.placed_ = place;
         body.placedTurn_ = turn;
+        // Anything else that game code moves jumps.
+        if (body.kind != BodyKind::Kinematic) body.before_ = target, body.turnBefore_ = targetTurn;
     }
 }
 
@@ -591,6 +671,7 @@ void Physics3D::syncCollider(Collider3D& collider) {
 
     const Vec3 place = object.worldPosition();
     const Quat turn = object.worldRotation();
+    if (!physics::finite(place, Vec4(turn.x, turn.y, turn.z, turn.w), object.worldScale())) return;
     Collider3D::Built wanted{
         collider.shape,   collider.offset, collider.rotation, glm::abs(object.worldScale()), body, place, turn,
         collider.trigger, collider.layer,  collider.mask};
@@ -698,6 +779,12 @@ void Physics3D::syncJoint(Joint3D& joint) {
 }
 
 void Physics3D::fixedStep() {
+    // Before `sync`, so that a kinematic body that game code moves is shown going there smoothly.
+    for (Body3D* body : bodies_) {
+        const btTransform& where = body->body_->getWorldTransform();
+        body->before_ = fromBt(where.getOrigin());
+        body->turnBefore_ = fromBt(where.getRotation());
+    }
     sync();
     // Bullet moves kinematic bodies only by their pose, so one left alone by game code goes by its own velocity. The
     // velocity it works out from the pose is the step's alone.
@@ -769,6 +856,27 @@ void Physics3D::sweepBack(Body3D& body, const btVector3& from) {
     parts_->world.updateSingleAabb(&b);
 }
 
+void Physics3D::beforeUpdate() {
+    const float progress = scene_.engine().stepProgress();
+    for (Body3D* body : bodies_) {
+        if (!body->interpolate || body->kind == BodyKind::Static) continue;
+        // A coordinate that game code has changed since stays as it was put; the body jumps there at the next step.
+        Object& object = body->object();
+        const btTransform& where = body->body_->getWorldTransform();
+        const Vec3 shown = object.worldPosition();
+        const glm::bvec3 untouched = glm::equal(shown, body->placed_);
+        const bool turnUntouched = object.worldRotation() == body->placedTurn_;
+        object.setWorldPosition(
+            glm::mix(shown, lerp(body->before_, fromBt(where.getOrigin()), progress), Vec3(untouched)));
+        if (turnUntouched)
+            object.setWorldRotation(glm::slerp(body->turnBefore_, fromBt(where.getRotation()), progress));
+        const Vec3 now = object.worldPosition();
+        for (int axis = 0; axis < 3; ++axis)
+            if (untouched[axis]) body->placed_[axis] = now[axis];
+        if (turnUntouched) body->placedTurn_ = object.worldRotation();
+    }
+}
+
 void Physics3D::writeBack() {
     for (Body3D* body : bodies_) {
         if (body->kind == BodyKind::Static) continue;
@@ -802,7 +910,7 @@ void Physics3D::findPairs() {
             const Vec3 middle = (fromBt(point.getPositionWorldOnA()) + fromBt(point.getPositionWorldOnB())) / 2.f;
             if (a->serial_ > b->serial_) std::swap(a, b), normal = -normal;
             auto [at, made] =
-                pairs_.try_emplace({a->serial_, b->serial_}, Pair{a, b, trigger, middle, normal, true, false});
+                pairs_.try_emplace({a->serial_, b->serial_, trigger}, Pair{a, b, trigger, middle, normal, true, false});
             at->second.seen = true;
             at->second.point = middle;
             at->second.normal = normal;

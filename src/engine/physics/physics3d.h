@@ -18,6 +18,16 @@ class btTypedConstraint;
 class btTriangleMesh;
 class btVector3;
 
+// 3D physics. A crate that falls onto the floor, and a walker that a game steers:
+//
+//     scene.add("Floor").attach<Collider3D>(Collider3D::Box{{20, 1, 20}});
+//     Object& crate = scene.add("Crate").at(0, 5, 0);
+//     crate.attach<Collider3D>();
+//     crate.attach<Body3D>().mass = 5;
+//     scene.add("Walker").at(2, 2, 0).attach<CharacterController>().move({0.1f, -0.2f, 0});
+//
+// Move bodies by velocity, forces and impulses; setting an object's position makes its body jump there.
+
 namespace tembarol {
 
 class Body3D;
@@ -51,6 +61,9 @@ public:
     bool continuous = false;
     /// A body at rest stops being simulated until something touches it; switch it off for one that is steered.
     bool canSleep = true;
+    /// Between fixed steps its object is shown on the way from the last pose to the new one, so that it moves smoothly
+    /// at any frame rate. Its object then trails the simulation by less than a step.
+    bool interpolate = true;
 
     Vec3 velocity() const;
     void setVelocity(Vec3 metresPerSecond);
@@ -83,6 +96,8 @@ private:
     physics::Link link_{nullptr, this};
     Vec3 placed_{0};  ///< The pose last written to the object, to notice when game code moves it.
     Quat placedTurn_{1, 0, 0, 0};
+    Vec3 before_{0};  ///< The pose before the last step, to interpolate from.
+    Quat turnBefore_{1, 0, 0, 0};
     bool massDirty_ = true;
     bool jumped_ = false;  ///< Game code moved it since the last step.
     std::optional<BodyKind> builtKind_;
@@ -223,6 +238,19 @@ private:
     bool orphaned_ = false;  ///< Its connected body is gone, so it stays unmade.
 };
 
+/// Keeps `anchor` and `connectedAnchor` `distance` apart, or at most that far apart as a rope.
+class DistanceJoint3D : public Joint3D {
+public:
+    /// In the connected object's space, or the world's when nothing is connected.
+    Vec3 connectedAnchor{0};
+    /// Below 0: the distance when the joint is made.
+    float distance = -1;
+    bool rope = false;
+
+private:
+    std::unique_ptr<btTypedConstraint> make(btRigidBody& self, btRigidBody* other) override;
+};
+
 /// Lets the bodies turn about one shared point in any direction.
 class BallJoint3D : public Joint3D {
 private:
@@ -293,6 +321,7 @@ public:
     std::vector<Collider*> overlapBox(Vec3 centre, Vec3 size, Quat turn = {1, 0, 0, 0}, std::uint16_t mask = allLayers);
 
     void fixedStep() override;
+    void beforeUpdate() override;
     /// Brings the world in line with the scene. Steps and queries do it themselves.
     void sync();
 
@@ -338,7 +367,7 @@ private:
     std::vector<Collider3D*> colliders_;
     std::vector<CharacterController*> controllers_;
     std::vector<Joint3D*> joints_;
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Pair> pairs_;
+    std::map<physics::PairKey, Pair> pairs_;
     std::uint64_t serials_ = 0;
 };
 

@@ -121,6 +121,7 @@ void Scene::fixedStep() {
 }
 
 void Scene::update() {
+    guarded([&] { services_.call(&Service::beforeUpdate); });
     callActive(&Behaviour::update);
     scheduler_.resumeFrame();
     callActive(&Behaviour::lateUpdate);

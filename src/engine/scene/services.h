@@ -12,6 +12,8 @@ public:
     virtual ~Service() = default;
     /// After the behaviours' `fixedUpdate`.
     virtual void fixedStep() {}
+    /// After the frame's fixed steps, before the behaviours' `update`.
+    virtual void beforeUpdate() {}
     /// After the behaviours' `lateUpdate`.
     virtual void endFrame() {}
 };

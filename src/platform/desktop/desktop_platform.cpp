@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_platform.h"
 
 #include "platform/desktop/curl_http.h"
+#include "platform/desktop/curl_realtime_database.h"
 
 namespace tembarol {
 
@@ -11,11 +12,13 @@ DesktopPlatform::DesktopPlatform(Options options)
       notifications_(options.clock, options.device),
       push_(options.device),
       http_(options.wrapHttp ? options.wrapHttp(makeCurlHttp()) : makeCurlHttp()),
-      platform_{settings_,      files_, *http_,   options.clock, options.device,
-                notifications_, push_,  adverts_, webViews_,     addresses_} {}
+      database_(makeCurlRealtimeDatabase(addresses_.realtime_database)),
+      platform_{settings_, files_,   *http_,    options.clock, options.device, notifications_,
+                push_,     adverts_, webViews_, addresses_,    *database_} {}
 
 void DesktopPlatform::poll(float realSeconds) {
     http_->poll();
+    database_->poll();
     push_.poll();
     notifications_.poll();
     adverts_.poll(realSeconds);
@@ -25,6 +28,7 @@ void DesktopPlatform::poll(float realSeconds) {
 
 void DesktopPlatform::settle(int milliseconds) {
     http_->wait(milliseconds);
+    database_->wait(milliseconds);
 }
 
 }  // namespace tembarol

@@ -48,6 +48,7 @@ private:
     DesktopWebViews webViews_;
     // Last, because what waits for a reply may hold on to any of the others.
     std::unique_ptr<Http> http_;
+    std::unique_ptr<RealtimeDatabase> database_;
     Platform platform_;
 };
 

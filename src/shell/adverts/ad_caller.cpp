@@ -25,82 +25,116 @@ constexpr std::string_view bundleAccepted = " 1";
 
 }  // namespace
 
-/// The counter that an advert event raises in the player file.
+/// One event of the banner, the general rewarded advert or the interstitial: the counter it raises in the player
+/// file, and its handler's own step, if it has one.
 struct aDCaller::Wiring {
     Kind kind;
     Event<> Advert::*event;
     Counter counter;
+    void (aDCaller::*handler)() = nullptr;
 };
 
-void aDCaller::count(Kind kind, Event<> Advert::*event) {
-    using A = Advert;
-    static const Wiring table[]{
-        {Kind::Banner, &A::loaded, &P::banneryuklendi},
-        {Kind::Banner, &A::opened, &P::banneracildi},
-        {Kind::Banner, &A::closed, &P::bannerkapatildi},
-        {Kind::Banner, &A::failedToLoad, &P::banneryuklenirkenhata},
-        {Kind::Banner, &A::failedToShow, &P::bannergosterilirkenhata},
-        {Kind::Banner, &A::watched, &P::bannerizlendi},
-        {Kind::Banner, &A::clicked, &P::bannertiklandi},
-        {Kind::Odullu, &A::loaded, &P::odulyuklendi},
-        {Kind::Odullu, &A::opened, &P::odulacildi},
-        {Kind::Odullu, &A::closed, &P::odulkapatildi},
-        {Kind::Odullu, &A::failedToLoad, &P::odulyuklenirkenhata},
-        {Kind::Odullu, &A::failedToShow, &P::odulgosterilirkenhata},
-        {Kind::Odullu, &A::watched, &P::odulizlendi},
-        {Kind::Odullu, &A::clicked, &P::odultiklandi},
-        {Kind::Gecis, &A::loaded, &P::gecisyuklendi},
-        {Kind::Gecis, &A::opened, &P::gecisacildi},
-        {Kind::Gecis, &A::closed, &P::geciskapatildi},
-        {Kind::Gecis, &A::failedToLoad, &P::gecisyuklenirkenhata},
-        {Kind::Gecis, &A::failedToShow, &P::gecisgosterilirkenhata},
-        {Kind::Gecis, &A::watched, &P::gecisizlendi},
-        {Kind::Gecis, &A::clicked, &P::gecistiklandi},
-        {Kind::Ozel, &A::opened, &P::ozelacildi},
-        {Kind::Ozel, &A::closed, &P::ozelkapatildi},
-        {Kind::Ozel, &A::clicked, &P::ozeltiklandi},
-    };
-    for (const Wiring& row : table)
-        if (row.kind == kind && row.event == event)
-            PlayerFile(platform()).changeOnline([&](PlayerData& player) { player.count(row.counter); });
-}
-
 void aDCaller::wire(Advert& advert, Kind kind) {
-    for (Event<> Advert::*event : {&Advert::loaded, &Advert::opened, &Advert::closed, &Advert::failedToLoad,
-                                   &Advert::failedToShow, &Advert::watched, &Advert::clicked})
-        (advert.*event).add(*this, [this, kind, event] { onEvent(kind, event); });
+    using A = Advert;
+    using M = aDCaller;
+    // clang-format off
+    static const Wiring table[]{
+        {Kind::Banner, &A::loaded,       &P::banneryuklendi,          &M::bannerYuklendi},
+        {Kind::Banner, &A::opened,       &P::banneracildi},             // bannerAcildi
+        {Kind::Banner, &A::closed,       &P::bannerkapatildi},          // bannerKapatildi
+        {Kind::Banner, &A::failedToLoad, &P::banneryuklenirkenhata},    // bannerYuklenirkenHata
+        {Kind::Banner, &A::failedToShow, &P::bannergosterilirkenhata},  // bannerGosterilirkenHata
+        {Kind::Banner, &A::watched,      &P::bannerizlendi},            // bannerIzlendi
+        {Kind::Banner, &A::clicked,      &P::bannertiklandi},           // bannerTikla
+        {Kind::Odullu, &A::loaded,       &P::odulyuklendi,            &M::odulYuklendi},
+        {Kind::Odullu, &A::opened,       &P::odulacildi,              &M::odulAcildi},
+        {Kind::Odullu, &A::closed,       &P::odulkapatildi,           &M::odulKapatildi},
+        {Kind::Odullu, &A::failedToLoad, &P::odulyuklenirkenhata,     &M::odulYuklenirkenHata},
+        {Kind::Odullu, &A::failedToShow, &P::odulgosterilirkenhata},    // odulGosterilirkenHata
+        {Kind::Odullu, &A::watched,      &P::odulizlendi,             &M::odulIzlendi},
+        {Kind::Odullu, &A::clicked,      &P::odultiklandi},             // odulTikla
+        {Kind::Gecis,  &A::loaded,       &P::gecisyuklendi,           &M::gecisYuklendi},
+        {Kind::Gecis,  &A::opened,       &P::gecisacildi,             &M::gecisAcildi},
+        {Kind::Gecis,  &A::closed,       &P::geciskapatildi,          &M::gecisKapatildi},
+        {Kind::Gecis,  &A::failedToLoad, &P::gecisyuklenirkenhata,    &M::gecisYuklenirkenHata},
+        {Kind::Gecis,  &A::failedToShow, &P::gecisgosterilirkenhata},   // gecisGosterilirkenHata
+        {Kind::Gecis,  &A::watched,      &P::gecisizlendi,            &M::gecisIzlendi},
+        {Kind::Gecis,  &A::clicked,      &P::gecistiklandi},            // gecisTikla
+    };
+    // clang-format on
+    for (const Wiring& row : table) {
+        if (row.kind != kind) continue;
+        (advert.*row.event).add(*this, [this, &row] {
+            count(row.counter);
+            if (row.handler) (this->*row.handler)();
+        });
+    }
     if (kind == Kind::Odullu) advert.rewarded.add(*this, &aDCaller::puanver);
 }
 
-void aDCaller::onEvent(Kind kind, Event<> Advert::*event) {
-    count(kind, event);
-    const bool loaded = event == &Advert::loaded, opened = event == &Advert::opened;
-    if (kind == Kind::Banner) {
-        if (loaded) bunnerOBJ->present();  // bannerYuklendi
-    } else if (kind == Kind::Odullu) {
-        if (loaded) oduldurum = 1;                                      // odulYuklendi
-        if (opened || event == &Advert::failedToLoad) oduldurum = 0;    // odulAcildi, odulYuklenirkenHata
-        if (event == &Advert::closed) settings().set(key::reklam, 0);   // odulKapatildi
-        if (event == &Advert::watched) settings().set(key::reklam, 1);  // odulIzlendi
-    } else if (kind == Kind::Gecis) {
-        if (loaded) {  // gecisYuklendi
-            gecisdurum = 1;
-            yesil2.show();
-            yuklemesayisi.setText(std::to_string(++loads_));
-        }
-        if (opened) gecisdurum = 0, yesil2.hide();                      // gecisAcildi
-        if (event == &Advert::failedToLoad) gecisdurum = 0;             // gecisYuklenirkenHata
-        if (event == &Advert::watched) settings().set(key::reklam, 1);  // gecisIzlendi
-        if (event == &Advert::closed) {                                 // gecisKapatildi
-            settings().set(key::reklam, 0);
-            gecisReklamPuani();
-            settings().add(key::reklamYedek);
-        }
-    }
+void aDCaller::count(Counter counter) {
+    PlayerFile(platform()).changeOnline([counter](PlayerData& player) { player.count(counter); });
+}
+
+void aDCaller::bannerYuklendi() {
+    bunnerOBJ->present();
+}
+
+void aDCaller::odulYuklendi() {
+    oduldurum = 1;
+}
+
+void aDCaller::odulAcildi() {
+    oduldurum = 0;
+}
+
+void aDCaller::odulYuklenirkenHata() {
+    oduldurum = 0;
+}
+
+void aDCaller::odulKapatildi() {
+    settings().set(key::reklam, 0);
+}
+
+void aDCaller::odulIzlendi() {
+    settings().set(key::reklam, 1);
+}
+
+void aDCaller::gecisYuklendi() {
+    gecisdurum = 1;
+    yesil2.show();
+    yuklemesayisi.setText(std::to_string(++loads_));
+}
+
+void aDCaller::gecisAcildi() {
+    gecisdurum = 0;
+    yesil2.hide();
+}
+
+void aDCaller::gecisYuklenirkenHata() {
+    gecisdurum = 0;
+}
+
+void aDCaller::gecisKapatildi() {
+    settings().set(key::reklam, 0);
+    gecisReklamPuani();
+    settings().add(key::reklamYedek);
+}
+
+void aDCaller::gecisIzlendi() {
+    settings().set(key::reklam, 1);
+}
+
+void aDCaller::appReklam() {
+    appAds->present();
+}
+
+void aDCaller::appReklamHata() {
+    yuklemesayisi.setText("hata");
 }
 
 void aDCaller::wireReward(Advert& advert, const IntKey& ready, void (aDCaller::*granted)()) {
-    advert.loaded.add(*this, [this, &ready] { settings().set(ready, 1); });
+    advert.loaded.add(*this, [this, &ready] { settings().set(ready, 1); });  // yuklemeKontrol, 2 and 3
     advert.rewarded.add(*this, granted);
 }
 
@@ -117,17 +151,17 @@ void aDCaller::onCreate() {
     wire(*bunnerOBJ, Kind::Banner);
     wire(*interOBJ, Kind::Gecis);
     wire(*RewOBJ, Kind::Odullu);
-    // yuklemeKontrol, yuklemeKontrol3 and yuklemeKontrol2 mark them loaded.
     wireReward(*sandikReward, key::sandikReklamiHazir, &aDCaller::kodSayfasi);
     wireReward(*haritaReward, key::haritaReklamiHazir, &aDCaller::haritaSayfasi);
     wireReward(*yarisReward, key::yarisTahminHazir, &aDCaller::tahminSayfasi);
-    appAds->loaded.add(*this, [this] { appAds->present(); });                    // appReklam
-    appAds->failedToLoad.add(*this, [this] { yuklemesayisi.setText("hata"); });  // appReklamHata
+    appAds->loaded.add(*this, &aDCaller::appReklam);
+    appAds->opened.add(*this, [] {});  // appReklamAcildi
+    appAds->failedToLoad.add(*this, &aDCaller::appReklamHata);
 
     // The manager's own canvas: the own advert and the bundle overlay over every screen, and the state marks.
-    const ui::Widget canvas = canvas_ = ui::canvas(scene(), "ReklamCanvas", canvasOrder);
+    const ui::Widget canvas = canvas_ = ui::canvas(scene(), "AdvertCanvas", canvasOrder);
     canvas.object().keep();
-    const ui::Widget marks = canvas.group("Durum").left(20).bottom(20).size(400, 60).row(10).hide();
+    const ui::Widget marks = canvas.group("Marks").left(20).bottom(20).size(400, 60).row(10).hide();
     yesil2 = marks.panel("yesil2", surface::flat(palette::green)).size(40).hide();
     kirmizi2 = marks.panel("kirmizi2", surface::flat(palette::red)).size(40);
     yuklemesayisi = marks.label("yuklemesayisi", "0", type::lightCaption).width(120);
@@ -155,9 +189,11 @@ void aDCaller::onCreate() {
             .top(50)
             .size(112);
     zamanText = cancel.label("zamanText", "5", type::lightHeading);
+    // Until the countdown is over, the back key closes nothing, here or on the screen beneath.
+    answersBackKey(cancel.onClick([] {}));
     kapat = answersBackKey(iconButton(ozelreklam, "kapat", "close", palette::red).right(margin).top(50));
     kapat.onClick(*this, &aDCaller::ozelKapatildi);
-    button(ozelreklam, "incele", "Hemen İncele", "forward", palette::green)
+    button(ozelreklam, "Open", "Hemen İncele", "forward", palette::green)
         .sides(150)
         .bottom(230)
         .onClick(*this, &aDCaller::ozelTiklandi);
@@ -325,7 +361,7 @@ void aDCaller::ozelAcildi() {
     cancel.show();
     zamanText.show();
     settings().set(key::reklam, 1);
-    count(Kind::Ozel, &Advert::opened);
+    count(&P::ozelacildi);
     countdown_.stop();
     backup_.stop();
     countdown_ = run(countDown());
@@ -359,12 +395,12 @@ void aDCaller::ozelKapatildi() {
     backup_.stop();
     ozelreklam.hide();
     settings().set(key::reklam, 0);
-    count(Kind::Ozel, &Advert::closed);
+    count(&P::ozelkapatildi);
     run(fetchOwnAdvert());
 }
 
 void aDCaller::ozelTiklandi() {
-    count(Kind::Ozel, &Advert::clicked);
+    count(&P::ozeltiklandi);
     platform().device.openBrowser(reklamSonLink);
 }
 

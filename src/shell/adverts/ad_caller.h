@@ -60,16 +60,29 @@ public:
     void onDestroy() override;
 
 private:
-    enum class Kind { Banner, Odullu, Gecis, Ozel };
+    enum class Kind { Banner, Odullu, Gecis };  ///< Banner, general rewarded, interstitial.
     struct Wiring;
 
-    /// Hands every event of a banner, rewarded or interstitial advert to `onEvent`. Their handlers (`bannerYuklendi`,
-    /// `bannerTikla`, `odulAcildi`, `odulKapatildi`, `gecisYuklenirkenHata`, `gecisKapatildi` and the others) are the
-    /// rows of the counter table in `count` and the branches of `onEvent`.
+    /// Counts every event of the advert in the player file and runs its handler.
     void wire(Advert& advert, Kind kind);
     void wireReward(Advert& advert, const IntKey& ready, void (aDCaller::*granted)());
-    void count(Kind kind, Event<> Advert::*event);
-    void onEvent(Kind kind, Event<> Advert::*event);
+    /// Raises an advert counter, online only.
+    void count(Counter counter);
+
+    // Handlers of the advert events that do more than count.
+    void bannerYuklendi();  ///< Shows the banner.
+    void odulYuklendi();
+    void odulAcildi();
+    void odulYuklenirkenHata();
+    void odulKapatildi();
+    void odulIzlendi();
+    void gecisYuklendi();
+    void gecisAcildi();
+    void gecisYuklenirkenHata();
+    void gecisKapatildi();  ///< Credits the interstitial's points.
+    void gecisIzlendi();
+    void appReklam();  ///< Shows the app-open advert once it has loaded.
+    void appReklamHata();
 
     // Credits.
     Sequence puancek();

@@ -72,16 +72,16 @@ void buildAdsSettingsScene(Scene& scene) {
     frame.back.onClick(page, &AdFrequencySettingScreen::geriDon);
 
     const ui::Widget body = frame.body().column(40);
-    const ui::Widget info = card(body, "Bilgi").fitHeight().column(30).padding(56, 48);
+    const ui::Widget info = card(body, "About").fitHeight().column(30).padding(56, 48);
     icon(info, "Icon", "video", palette::violet).size(120);
     page.yazi = info.label("yazi", "", type::body).fitHeight();
 
-    const ui::Widget options = card(body, "Secenekler").fitHeight().column(24).padding(48);
+    const ui::Widget options = card(body, "Choices").fitHeight().column(24).padding(48);
     options.label("Heading", "Kaç oyunda bir reklam?", type::heading).fitHeight();
-    const ui::Widget grid = options.group("Sayilar").fitHeight().grid(3, 24, 150);
+    const ui::Widget grid = options.group("Numbers").fitHeight().grid(3, 24, 150);
     for (const int choice : AdFrequencySettingScreen::choices)
         page.buttons_.emplace_back(
-            choice, button(grid, fmt::format("secim{}", choice), fmt::format("{} oyun", choice), "play", palette::sky)
+            choice, button(grid, fmt::format("Choice{}", choice), fmt::format("{} oyun", choice), "play", palette::sky)
                         .onClick(page, [&page, choice] { page.reklamAta(choice); }));
 
     page.sonuc = body.panel("sonuc", surface::glass).fitHeight().padding(48, 36).hide();

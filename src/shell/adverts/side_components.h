@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/ui/widget.h"
 
 namespace tembarol {

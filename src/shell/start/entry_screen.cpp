@@ -23,6 +23,7 @@ constexpr int appVersion = 5;
 void buildEntryScene(Scene& scene) {
     const ui::Widget canvas = menuCanvas(scene, Backdrop::Royal);
     auto& screen = canvas.object().attach<anaekranScript>();
+    canvas.object().attach<PushTokenLogger>();
 
     auto& drift = canvas.object().attach<BackgroundEffectsAnimator>();
     drift.efekt1 = canvas.image("efekt1", "fx/cloud").left(0).top(250).size(300, 180).at(-340, 0).opacity(0.5f);
@@ -33,22 +34,23 @@ void buildEntryScene(Scene& scene) {
     hero.label("Title", "Tembarol", type::display).height(140);
     screen.t1 = hero.label("t1", "Hoş geldin! Oyna, puan topla, kazan.", type::lightBody).sides(80).fitHeight();
 
-    screen.bekleniyor = canvas.group("bekleniyor").sides(margin).top(1180).height(260).column(30, Align::Centre);
-    spinner(screen.bekleniyor, "Spinner", palette::gold);
-    screen.bekleniyor.label("Text", "Giriş yapılıyor...", type::lightCaption).height(60);
+    screen.signingIn = canvas.group("SigningIn").sides(margin).top(1180).height(260).column(30, Align::Centre);
+    spinner(screen.signingIn, "Spinner", palette::gold);
+    screen.signingIn.label("Text", "Giriş yapılıyor...", type::lightCaption).height(60);
 
-    screen.hesapYok = card(canvas, "hesapYok").sides(70).top(1080).fitHeight().column(26).padding(56, 48).hide();
-    screen.hesapYok.label("Heading", "Bu cihaz bir hesaba bağlı değil", type::heading).fitHeight();
-    screen.hesapYok.label("Note", "Kayıt olarak puan toplamaya başla ya da şifreni yenile.", type::caption).fitHeight();
-    button(screen.hesapYok, "kayit", "Kayıt Ol", "user_add", palette::green)
+    screen.noAccount = card(canvas, "NoAccount").sides(70).top(1080).fitHeight().column(26).padding(56, 48).hide();
+    screen.noAccount.label("Heading", "Bu cihaz bir hesaba bağlı değil", type::heading).fitHeight();
+    screen.noAccount.label("Note", "Kayıt olarak puan toplamaya başla ya da şifreni yenile.", type::caption)
+        .fitHeight();
+    button(screen.noAccount, "Register", "Kayıt Ol", "user_add", palette::green)
         .onClick(screen, &anaekranScript::kayitSayfasi);
-    button(screen.hesapYok, "sifre", "Şifremi Unuttum", "key", palette::sky)
+    button(screen.noAccount, "ResetPassword", "Şifremi Unuttum", "key", palette::sky)
         .onClick(screen, &anaekranScript::sifreislem);
 
     const ui::Widget links = canvas.group("Links").sides(margin).bottom(70).height(132).row(30);
-    screen.t3 = button(links, "bilgi", "Nasıl Oynanır?", "info", palette::violet).weight(1);
+    screen.t3 = button(links, "About", "Nasıl Oynanır?", "info", palette::violet).weight(1);
     screen.t3.onClick(screen, &anaekranScript::bilgigoster);
-    screen.t2 = button(links, "destek", "Destek", "chat", palette::pink).weight(1);
+    screen.t2 = button(links, "Support", "Destek", "chat", palette::pink).weight(1);
     screen.t2.onClick(screen, &anaekranScript::whatsappAC);
 }
 
@@ -142,14 +144,16 @@ Sequence anaekranScript::uidkontrol() {
 }
 
 void anaekranScript::cevrimdisi() {
-    if (bekleniyor) bekleniyor.find("Text").setText("Çevrimdışı devam ediliyor...");
+    // A guest who registers later needs it as much as a signed-in player does.
+    kept<DontDestroy>(*this).uid = MobileDeviceHelper::Custom_ID(platform());
+    if (signingIn) signingIn.find("Text").setText("Çevrimdışı devam ediliyor...");
     becomeGuest(*this, std::string(offlineName));
     scene().load("AnaKontrol");
 }
 
 void anaekranScript::showNoAccount() {
-    bekleniyor.hide();
-    popsIn(hesapYok.show());
+    signingIn.hide();
+    popsIn(noAccount.show());
 }
 
 void anaekranScript::kayitSayfasi() {

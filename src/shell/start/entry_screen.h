@@ -13,8 +13,8 @@ public:
     static constexpr std::string_view offlineName = "Çevrimdışı";
 
     ui::Widget t1, t2, t3;  ///< Filled from the language file once the sign-in begins.
-    ui::Widget bekleniyor;  ///< Shown while the sign-in is under way.
-    ui::Widget hesapYok;    ///< The offers for a device without an account.
+    ui::Widget signingIn;   ///< Shown while the sign-in is under way.
+    ui::Widget noAccount;   ///< The offers for a device without an account.
 
     void onStart() override;
 

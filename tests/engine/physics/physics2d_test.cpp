@@ -62,6 +62,16 @@ TEST_F(Physics2DTest, AFallingBodyLandsOnceAndSleeps) {
     EXPECT_NEAR(body.object().get<Listener>()->lastNormal.y, 1, 1e-3);  // away from the ground
 }
 
+TEST_F(Physics2DTest, SwitchingToATriggerEndsTheTouchAndBeginsAnOverlap) {
+    box("ground", {0, 0}, {20, 1});
+    Body2D& body = ball({0, 1});
+    body.object().attach<Listener>(log);
+    stepSeconds(0.5f);
+    body.object().get<Collider2D>()->trigger = true;
+    stepSeconds(0.1f);
+    EXPECT_THAT(runs(*log), ElementsAre("hit ground", "touch ground", "leave ground", "enter ground", "stay ground"));
+}
+
 TEST_F(Physics2DTest, AForceActsForOneStepAndAnImpulseAtOnce) {
     Body2D& body = ball({0, 0});
     body.gravityScale = 0;
@@ -204,9 +214,39 @@ TEST_F(Physics2DTest, FrozenAxesAndKinematicBodiesStayWherePut) {
     EXPECT_NEAR(slider.object().position.y, 5, 1e-4);
     EXPECT_NEAR(slider.object().position.x, 1, 0.05);
     EXPECT_NEAR(lift.object().position.y, 2, 0.05);
+    lift.interpolate = false;
     lift.object().at(-3, 0);  // a kinematic body goes where its object is put
     step();
     EXPECT_NEAR(lift.object().position.x, -3, 1e-4);
+}
+
+TEST_F(Physics2DTest, BodiesMoveSmoothlyBetweenStepsAndJumpWhereGameCodePutsThem) {
+    // Fixed steps of 0.02 s and frames of 1/60 s: a frame without a step must not show the body standing still.
+    Body2D& body = ball({0, 0});
+    body.gravityScale = 0;
+    body.setVelocity({6, 0});
+    step(3);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = body.object().position.x;
+        step();
+        EXPECT_NEAR(body.object().position.x - before, 6.f / 60, 0.01) << frame;
+    }
+    body.object().at(-20, 0);
+    step();
+    EXPECT_NEAR(body.object().position.x, -20, 6.f / 60 + 1e-3);
+}
+
+TEST_F(Physics2DTest, ABodyRefusesValuesThatAreNotNumbers) {
+    Body2D& body = ball({0, 5});
+    body.gravityScale = 0;
+    body.setVelocity({std::nanf(""), 1});
+    body.addForce({0, std::numeric_limits<float>::infinity()});
+    EXPECT_EQ(logged.lines(log::Level::Warning).size(), 2u);
+    logged.clear();
+    body.object().at(std::nanf(""), 5);
+    step(3);
+    EXPECT_EQ(body.object().position, (Vec3{0, 5, 0}));  // the body stayed, and put its object back
+    EXPECT_EQ(body.velocity(), Vec2{0});
 }
 
 TEST_F(Physics2DTest, JointsHoldTheirBodies) {

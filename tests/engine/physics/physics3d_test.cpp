@@ -169,6 +169,22 @@ TEST_F(Physics3DTest, TheCharacterControllerWalksUpToAWallAndStandsOnGround) {
     EXPECT_THAT(*log, ElementsAre("enter walker", "stay walker", "exit walker"));
 }
 
+TEST_F(Physics3DTest, ABodyMovesSmoothlyWhileGameCodeSteersOneOfItsCoordinates) {
+    // Fixed steps of 0.02 s and frames of 1/60 s: a frame without a step must not show the body standing still.
+    Body3D& body = ball({0, 0, 0});
+    body.gravityScale = 0;
+    body.setVelocity({6, 0, 0});
+    step(3);
+    for (int frame = 0; frame < 12; ++frame) {
+        Object& object = body.object();
+        const float before = object.position.x;
+        object.position.z = 0.1f * static_cast<float>(frame);  // sideways by hand, as a game follows the pointer
+        step();
+        EXPECT_NEAR(object.position.x - before, 6.f / 60, 0.01) << frame;
+        EXPECT_NEAR(object.position.z, 0.1f * static_cast<float>(frame), 1e-5) << frame;
+    }
+}
+
 TEST_F(Physics3DTest, TimeScaleZeroFreezesBodies) {
     Body3D& body = ball({0, 10, 0});
     step(10);
@@ -189,13 +205,23 @@ TEST_F(Physics3DTest, JointsHoldTheirBodies) {
     dragged.object().attach<TargetJoint3D>().target = {8, 5, 0};
     Body3D& rider = ball({2, 1, 0});
     rider.object().attach<FixedJoint3D>().connected = bob;
+    Body3D& hanging = ball({0, -5, 3});
+    hanging.object().attach<DistanceJoint3D>().connectedAnchor = {0, -3, 5};
+    Body3D& roped = ball({5, -5, 0});
+    auto& rope = roped.object().attach<DistanceJoint3D>();
+    rope.connectedAnchor = {5, -4, 0};
+    rope.distance = 3;
+    rope.rope = true;
     stepSeconds(0.5f);
+    EXPECT_LT(roped.object().position.y, -5.5);  // slack, so it falls freely at first
     EXPECT_LT(bob.object().position.y, -0.5);
     stepSeconds(1.5f);
     EXPECT_NEAR(glm::length(bob.object().position), 2, 0.05);
     EXPECT_NEAR(bob.object().position.z, 0, 0.01);  // a hinge about z keeps it in its plane
     EXPECT_NEAR(glm::distance(dragged.object().position, Vec3{8, 5, 0}), 0, 0.1);
     EXPECT_NEAR(glm::distance(rider.object().position, bob.object().position), 1, 0.05);
+    EXPECT_NEAR(glm::distance(hanging.object().position, Vec3{0, -3, 5}), glm::sqrt(8.f), 0.05);
+    EXPECT_NEAR(glm::distance(roped.object().position, Vec3{5, -4, 0}), 3, 0.05);
 }
 
 }  // namespace

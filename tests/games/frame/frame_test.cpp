@@ -13,7 +13,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using Variant = GameRewardFrame::Variant;
 
-/// The smallest game there is: every tap on "puan" scores one, three win the round, "bitir" ends it, and "basla"
+/// The smallest game there is: every tap on "score" scores one, three win the round, "finish" ends it, and "start"
 /// starts a new round where the variant has rounds.
 class TinyGame : public Behaviour {
 public:
@@ -43,13 +43,13 @@ protected:
     /// Puts the tiny game on a quiet screen and lets it start.
     GameRewardFrame& play(GameRewardFrame::Options options) {
         load("AdsSettings");
-        const ui::Widget canvas = ui::canvas(scene(), "Oyun", 10);
+        const ui::Widget canvas = ui::canvas(scene(), "Game", 10);
         const ui::Widget controls = canvas.group("Controls").sides(60).bottom(200).height(132).row(20);
         GameRewardFrame& frame = addFrame(scene(), std::move(options)).bind(resultPanel(canvas));
         auto& game = canvas.object().attach<TinyGame>(frame);
-        look::button(controls, "basla", "Başla", "play").onClick(game, &TinyGame::begin);
-        look::button(controls, "puan", "Puan", "plus").onClick(game, &TinyGame::score);
-        look::button(controls, "bitir", "Bitir", "close").onClick(game, &TinyGame::finish);
+        look::button(controls, "start", "Başla", "play").onClick(game, &TinyGame::begin);
+        look::button(controls, "score", "Puan", "plus").onClick(game, &TinyGame::score);
+        look::button(controls, "finish", "Bitir", "close").onClick(game, &TinyGame::finish);
         step(2);
         return frame;
     }
@@ -57,10 +57,10 @@ protected:
         return play({.game = GameId::Snake, .variant = variant, .replayScene = "AnaKontrol"});
     }
     void scorePoints(int taps) {
-        for (int tap = 0; tap < taps; ++tap) this->tap("Controls/puan");
+        for (int tap = 0; tap < taps; ++tap) this->tap("Controls/score");
     }
     void finish() {
-        tap("Controls/bitir");
+        tap("Controls/finish");
         step(2);
     }
 };
@@ -149,13 +149,20 @@ TEST_F(Frame, PointsOfAWinReachTheBundleAtAThousand) {
     EXPECT_EQ(player().oj, tokens);  // the plain frame earns no token with a bundle
 }
 
-TEST_F(Frame, BundleThatNeverLeftIsPutBack) {
-    editPlayer([](PlayerData& player) { player.jpuan = 990; });
+TEST_F(Frame, BundleThatNeverLeftIsPutBackWithItsToken) {
     http().refuse("binpuan.php");
-    playSnake();
-    scorePoints(3);
-    step(2);
-    EXPECT_EQ(player().jpuan, 990);
+    const int tokens = player().oj;
+    for (const Variant variant : {Variant::Plain, Variant::Waiting}) {
+        editPlayer([](PlayerData& player) { player.jpuan = 990; });
+        play({.game = GameId::WhackAMole, .variant = variant});
+        if (variant == Variant::Waiting) tap("Controls/start");
+        scorePoints(3);
+        step(2);
+        EXPECT_EQ(player().jpuan, 990);
+        EXPECT_EQ(player().oj, tokens);
+        EXPECT_FALSE(visible("bekle"));
+    }
+    EXPECT_THAT(http().requests("binpuan.php"), SizeIs(2));
 }
 
 TEST_F(Frame, TaskIsReportedAtItsGoalUntilTheServerTakesIt) {
@@ -258,7 +265,7 @@ TEST_F(Frame, WaitingRoundsRepeatAndBundlesEarnTokens) {
     const int tokens = player().oj;
     play({.game = GameId::WhackAMole, .variant = Variant::Waiting});
     EXPECT_EQ(player().kostebeki, 0);
-    tap("Controls/basla");
+    tap("Controls/start");
     EXPECT_EQ(player().kostebeki, 1);
     scorePoints(3);
     step(3);
@@ -292,7 +299,7 @@ TEST_F(Frame, FailedTaskReportHidesTheWaitOverlay) {
     http().hold("gorev2.php");
     play({.game = GameId::WhackAMole, .variant = Variant::Waiting});
     waitsForReplies = false;
-    tap("Controls/basla");
+    tap("Controls/start");
     scorePoints(3);
     EXPECT_TRUE(visible("bekle"));
     http().release();
@@ -300,6 +307,32 @@ TEST_F(Frame, FailedTaskReportHidesTheWaitOverlay) {
     step(3);
     EXPECT_FALSE(visible("bekle"));
     EXPECT_EQ(player().kostebek25durum, 0);
+}
+
+TEST_F(Frame, FullRewardsTheWinAtTheRoundsEndAndRestartsInPlace) {
+    play({.game = GameId::Game2048, .variant = Variant::Full});
+    EXPECT_EQ(player().o2048i, 0);
+    EXPECT_EQ(settings().get(key::ciftlikReklam), 1);
+    tap("Controls/start");
+    scorePoints(3);
+    EXPECT_TRUE(visible("kazanildi"));
+    EXPECT_EQ(player().o2048k, 0);  // rewarded when the round ends
+    finish();
+    EXPECT_EQ(player().o2048i, 1);
+    EXPECT_EQ(player().o2048k, 1);
+    EXPECT_EQ(player().o2048skor, 3);
+    EXPECT_EQ(player().bespuanSkor, 20);
+    EXPECT_EQ(player().o204825, 1);
+    EXPECT_EQ(settings().get(key::gunlukGorev), 1);
+
+    behaviour<TinyGame>().begin();
+    step();
+    EXPECT_FALSE(visible("kazanildi"));
+    scorePoints(1);
+    finish();
+    EXPECT_EQ(player().o2048i, 2);
+    EXPECT_EQ(player().o2048y, 1);
+    EXPECT_EQ(player().o2048k, 1);
 }
 
 TEST_F(Frame, ReducedCountsEveryWinAndNoLoss) {
@@ -317,7 +350,7 @@ TEST_F(Frame, LightKeepsItsCountersInTheSettings) {
     (void)music;
     play({.game = GameId::FillTheTrucks, .variant = Variant::Light});
     const PlayerData before = player();
-    tap("Controls/basla");
+    tap("Controls/start");
     EXPECT_EQ(settings().get(IntKey{"kamyoni"}), 1);
     EXPECT_EQ(settings().get(key::ciftlikReklam), 1);
     scorePoints(4);
@@ -354,12 +387,17 @@ TEST_F(Frame, WonScreenRewardsAtOnceAndCountsTheWinBelowTheBundle) {
     EXPECT_EQ(scene().name(), "AnaProfil");
 }
 
-TEST_F(Frame, LostScreenCountsTheLoss) {
+TEST_F(Frame, PlayCounterThenLostScreenCountThePlayAndTheLoss) {
+    play({.game = GameId::ThreeCups, .variant = Variant::PlayCounter});
+    EXPECT_EQ(player().bulbakalimi, 1);
+    EXPECT_EQ(settings().get(key::ciftlikReklam), 1);
+
     load("AdsSettings");
     buildResultScene(scene(), {.game = GameId::ThreeCups, .variant = Variant::LostScreen, .replayScene = "AnaKontrol"},
                      look::Backdrop::Stage);
     step(3);
     EXPECT_EQ(player().bulbakalimy, 1);
+    EXPECT_EQ(settings().get(key::ciftlikReklam), 0);
     tap("yenidenoyna");
     EXPECT_EQ(scene().name(), "AnaKontrol");
 }

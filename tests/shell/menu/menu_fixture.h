@@ -47,13 +47,18 @@ protected:
         step(3);
     }
 
-    /// The scene that tapping `control` asked for, whether the app has it or not; then back to where it was.
+    /// The scene that tapping `control` asked for, whether the app has it or not; then back to where it was. A scene
+    /// that moves on at once, such as a menu that lasts one frame, still counts as the one opened.
     std::string sceneOpenedBy(std::string_view control) {
         const std::string before = scene().name();
+        std::string opened = before;
+        const Tracked watching;
+        scene().building.add(watching, [&](Scene& loaded) {
+            if (opened == before) opened = loaded.name();
+        });
         logged.clear();
         tap(control);
         step();
-        std::string opened = scene().name();
         for (const std::string& line : logged.errors())
             if (const auto start = line.find("no scene named '"); start != line.npos)
                 opened = line.substr(start + 16, line.rfind('\'') - start - 16);

@@ -1,0 +1,36 @@
+#include "account/form.h"
+
+#include "look/look.h"
+
+namespace tembarol::account {
+
+using namespace look;
+
+FormScreen formScreen(Scene& scene, std::string title, std::string backName) {
+    const ui::Widget canvas = menuCanvas(scene, Backdrop::Royal);
+    const ui::Widget heading = canvas.label("Title", std::move(title), type::lightTitle).sides(170).top(36).height(112);
+    const ui::Widget back = iconButton(canvas, std::move(backName), "back").left(margin).top(36);
+    const ui::Widget form =
+        card(canvas, "Card").sides(60).top(topBarHeight + 40).fitHeight().column(22).padding(56, 48);
+    return {canvas, heading, back, form};
+}
+
+bool backKeyHeld(const Behaviour& screen) {
+    return screen.input().held(KeyCode::Escape);
+}
+
+ui::Widget caption(ui::Widget card, std::string name, std::string text) {
+    return card.label(std::move(name), std::move(text), type::caption.left()).height(44);
+}
+
+ui::Widget labelledField(ui::Widget card, std::string captionName, std::string captionText, std::string fieldName,
+                         std::string_view icon, bool masked) {
+    caption(card, std::move(captionName), std::move(captionText));
+    return inputField(card, std::move(fieldName), "", icon, {.masked = masked});
+}
+
+ui::Widget message(ui::Widget card, std::string name) {
+    return card.label(std::move(name), "", type::body.colored(palette::violet)).height(110);
+}
+
+}  // namespace tembarol::account

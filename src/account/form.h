@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+#include "look/theme.h"
+
+/// The pieces that the account screens share: a titled frame with a card for the form, captions and messages.
+namespace tembarol::account {
+
+struct FormScreen {
+    ui::Widget canvas;
+    ui::Widget title;
+    ui::Widget back;  ///< The round button in the top left corner; give it its handler.
+    ui::Widget card;  ///< A column as tall as its children, under the title.
+};
+
+/// Each screen answers the device's back key itself, as some leave by it and others do not.
+FormScreen formScreen(Scene& scene, std::string title, std::string backName);
+
+/// Whether the device's back key is down in this frame.
+bool backKeyHeld(const Behaviour& screen);
+
+/// A small caption that stands over a field.
+ui::Widget caption(ui::Widget card, std::string name, std::string text);
+/// A field's caption and the field. Returns the field.
+ui::Widget labelledField(ui::Widget card, std::string captionName, std::string captionText, std::string fieldName,
+                         std::string_view icon, bool masked = false);
+/// A centred, wrapping line for results and progress; empty at first.
+ui::Widget message(ui::Widget card, std::string name);
+
+}  // namespace tembarol::account

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "rewards/chest/chest.h"
+#include "rewards/farm/farm_screen.h"
+#include "rewards/farm/income_ticker.h"
+#include "rewards/ranks/level_info.h"
+#include "rewards/wheel/wheel_screen.h"
+#include "rewards/withdrawal/withdrawal.h"

@@ -1,0 +1,102 @@
+// The three wheel scenes: one layout, with the pieces and texts that each shows.
+
+#include "engine/scene/scene.h"
+#include "look/look.h"
+#include "rewards/wheel/wheel_screen.h"
+
+namespace tembarol::rewards {
+namespace {
+
+using namespace look;
+
+/// The amounts are what the server pays for: hundredths of the balance, or 2 for two tokens, 0 for nothing.
+std::vector<WheelPiece> pieces() {
+    return {
+        {"look/coin", "0.05", 5, 20, palette::violet},
+        {Picture::emoji("💨"), "Boş", 0, 15, palette::sky},
+        {"look/token", "+2", 2, 20, palette::pink},
+        {"look/coin", "0.10", 10, 12, palette::green},
+        {"look/gem", "0.50", 50, 3, palette::orange},
+        {Picture::emoji("💨"), "Boş", 0, 15, palette::sky.darker(0.25f)},
+        {"look/coin", "0.15", 15, 9, palette::violet.darker(0.2f)},
+        {"look/gem", "0.25", 25, 6, palette::red},
+    };
+}
+
+struct WheelTexts {
+    std::string title = "Ödül Çarkı";
+    std::string spinsLeft = "Kalan Hakkın";
+    std::string noSpins = "Çevirme hakkın kalmadı.";
+    std::string hint = "Her çevirme 1 jeton harcar.";
+    std::string offline = "İnternet bağlantını kontrol et.";
+    std::string close = "Kapat";
+};
+
+void layOut(Scene& scene, PrizeWheelScreen& screen) {
+    const WheelTexts texts;
+    const Screen frame = look::screen(scene, texts.title, Backdrop::Sunset);
+    frame.back.object().name = "geriDon";
+    screen.geriDonBtn = frame.back;
+    const ui::Widget body = frame.body().column(28, Align::Start);
+
+    // The spins left, or the notice that there are none.
+    const ui::Widget rights = body.panel("Haklar", surface::glass).height(150).row(24).padding(40, 0);
+    rights.image("Jeton", "look/token").size(96);
+    const ui::Widget rightsCaption =
+        rights.label("HakBaslik", texts.spinsLeft, type::lightHeading.left().oneLine()).weight(1);
+    screen.yesil = rights.label("yesil", "", type::hud.sized(72).right().oneLine()).width(200);
+    screen.kirmizi = body.label("kirmizi", texts.noSpins, type::lightBody.colored(palette::gold)).height(56);
+
+    const ui::Widget stage = body.group("Sahne").height(940);
+    screen.wheel = &prizeWheel(stage, "cark", 900, pieces()).as<PrizeWheel>();
+
+    const ui::Widget hint = body.label("ipucu", texts.hint, type::lightCaption).height(48);
+    screen.uiSpinButton = popsIn(button(body, "uiSpinButton", "Çevir", "wheel", palette::gold)).sides(120);
+    screen.topluCevir = button(body, "topluCevir", "Hepsini Çevir", "bolt", palette::pink).sides(120);
+
+    screen.topluTablo = body.panel("topluTablo", surface::glass).fitHeight().padding(40);
+    screen.topluYazi = screen.topluTablo.label("topluYazi", "", type::lightBody).fitHeight();
+
+    screen.internet = frame.canvas.panel("internet", surface::flat(palette::red, 40))
+                          .top(topBarHeight + 10)
+                          .sides(margin)
+                          .height(110)
+                          .row(20)
+                          .padding(32, 0);
+    icon(screen.internet, "Simge", "no_network").size(64);
+    const ui::Widget offline = screen.internet.label("Yazi", texts.offline, type::lightBody.left()).weight(1);
+
+    // The result.
+    const Dialog result = dialog(frame.canvas, "uyariPaneli", "Sonuç");
+    const ui::Widget pictures = result.card.group("Resimler").height(240);
+    screen.bg = rays(pictures, "panelbg", 520);
+    screen.odul = pictures.image("odul", "look/coin").size(220);
+    screen.uzgun2 = pictures.image("uzgun", Picture::emoji("😢")).size(220);
+    screen.uyari = result.addText("yazi", "");
+    screen.cancel = result.addClose();
+    const ui::Widget closeButton = button(result.card, "Tamam", texts.close, "check", palette::green);
+    closeButton.onClick(screen, &PrizeWheelScreen::cik);
+    screen.panel = result.root;
+
+    screen.languageLabels = {frame.title, rightsCaption, screen.kirmizi, hint, offline, closeButton};
+}
+
+template <class Screen>
+void buildWheel(Scene& scene) {
+    auto& screen = scene.add("WheelScreen").attach<Screen>();
+    layOut(scene, screen);
+}
+
+}  // namespace
+
+void buildGatedWheel(Scene& scene) {
+    buildWheel<PrizeWheelScreen>(scene);
+}
+void buildUngatedWheel(Scene& scene) {
+    buildWheel<UngatedPrizeWheelScreen>(scene);
+}
+void buildSingleSpinWheel(Scene& scene) {
+    buildWheel<SingleSpinPrizeWheelScreen>(scene);
+}
+
+}  // namespace tembarol::rewards
