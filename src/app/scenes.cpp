@@ -54,6 +54,8 @@
 
 // Arcade games I
 #include "games/arcade1/Avoidance/scene.h"
+#include "games/arcade1/CatchTheBalls/scene.h"
+#include "games/arcade1/IceCubeJump/scene.h"
 #include "games/arcade1/ThroughTheHoop/scene.h"
 
 // Arcade games II
@@ -170,6 +172,8 @@ SceneTable sceneTable() {
         // Arcade games I
         {{"duvar", "EngeldenKac"}, avoidance::buildScene},
         {{"ThroughTheHoop", "TopuGecir"}, through_the_hoop::buildScene},
+        {{"CatchTheBalls", "TopYakala"}, catch_the_balls::buildScene},
+        {{"IceCubeJump", "BuzluBardak"}, ice_cube_jump::buildScene},
 
         // Arcade games II
     };
