@@ -41,6 +41,7 @@
 #include "account/login_screen.h"
 #include "account/password_screens.h"
 #include "account/registration_screen.h"
+#include "account/social/friends.h"
 #include "account/verification_screens.h"
 
 // Action games
@@ -122,6 +123,9 @@ SceneTable sceneTable() {
         {{"TelefonOnayi"}, account::buildPhoneVerifiedScene},
         {{"HesabimiSil"}, account::buildDeletionScene},
         {{"outPage"}, account::buildLogoutScene},
+        {{"Friends", "arkadasSayfasi"}, account::buildFriendsScene},
+        {{"Friendistek"}, account::buildFriendRequestsScene},
+        {{"FriendAdd"}, account::buildAddFriendScene},
 
         // Action games
         {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},

@@ -12,6 +12,7 @@ void addAdverts(Site& site);
 void addDuel(Site& site);
 void addEvents(Site& site);
 void addFarm(Site& site);
+void addFriends(Site& site);
 void addPoints(Site& site);
 void addProfile(Site& site);
 /// The realtime JSON database, which keeps its state in memory and apart from the scripts.
@@ -29,6 +30,7 @@ inline constexpr std::array areas{
     addDuel,
     addEvents,
     addFarm,
+    addFriends,
     addPoints,
     addProfile,
     addRealtime,
