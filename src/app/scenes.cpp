@@ -42,6 +42,7 @@
 #include "account/password_screens.h"
 #include "account/registration_screen.h"
 #include "account/social/friends.h"
+#include "account/social/referrals.h"
 #include "account/verification_screens.h"
 
 // Action games
@@ -126,6 +127,7 @@ SceneTable sceneTable() {
         {{"Friends", "arkadasSayfasi"}, account::buildFriendsScene},
         {{"Friendistek"}, account::buildFriendRequestsScene},
         {{"FriendAdd"}, account::buildAddFriendScene},
+        {{"Referanslarim"}, account::buildReferralsScene},
 
         // Action games
         {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},

@@ -17,6 +17,7 @@ void addPoints(Site& site);
 void addProfile(Site& site);
 /// The realtime JSON database, which keeps its state in memory and apart from the scripts.
 void addRealtime(Site& site);
+void addReferralPage(Site& site);
 void addScores(Site& site);
 void addVerification(Site& site);
 void addWheels(Site& site);
@@ -34,6 +35,7 @@ inline constexpr std::array areas{
     addPoints,
     addProfile,
     addRealtime,
+    addReferralPage,
     addScores,
     addVerification,
     addWheels,
