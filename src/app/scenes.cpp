@@ -42,6 +42,8 @@
 #include "account/login_screen.h"
 #include "account/password_screens.h"
 #include "account/registration_screen.h"
+#include "account/social/friends.h"
+#include "account/social/referrals.h"
 #include "account/verification_screens.h"
 
 // Action games
@@ -155,6 +157,10 @@ SceneTable sceneTable() {
         {{"TelefonOnayi"}, account::buildPhoneVerifiedScene},
         {{"HesabimiSil"}, account::buildDeletionScene},
         {{"outPage"}, account::buildLogoutScene},
+        {{"Friends", "arkadasSayfasi"}, account::buildFriendsScene},
+        {{"Friendistek"}, account::buildFriendRequestsScene},
+        {{"FriendAdd"}, account::buildAddFriendScene},
+        {{"Referanslarim"}, account::buildReferralsScene},
 
         // Action games
         {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},
