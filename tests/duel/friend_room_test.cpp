@@ -156,6 +156,23 @@ TEST_F(FriendRoomTest, TwoAppsMeetPlayTenQuestionsAndPlayAgain) {
     EXPECT_EQ(guest->player().bespuanSkor, guestBefore.bespuanSkor + 12);
 }
 
+TEST_F(FriendRoomTest, UnansweredQuestionsComeEveryFifteenSecondsOfTheHostsClock) {
+    meet();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto question = [&](TestApp& app) { return app.behaviour<RoomQuizDuel>().eskisoru; };
+    ASSERT_TRUE(both([&] { return question(host) == 1 && question(*guest) == 1; }, 10));
+    int frames = 0;
+    ASSERT_TRUE(both(
+        [&] {
+            ++frames;
+            return question(host) == 2;
+        },
+        20));
+    EXPECT_NEAR(frames * Harness::frameSeconds, 15, 0.3);
+    EXPECT_TRUE(both([&] { return question(*guest) == 2; }, 1));
+    EXPECT_EQ(guest->text("Canvas/kacinciSoru"), "2/10");
+}
+
 TEST_F(FriendRoomTest, AJoinIsRefusedForAWrongOrFullRoom) {
     guest->open("onlineGiris");
     guest->tap("Canvas/odayagir");
