@@ -58,6 +58,7 @@
 #include "games/arcade1/Avoidance/scene.h"
 #include "games/arcade1/CatchTheBalls/scene.h"
 #include "games/arcade1/IceCubeJump/scene.h"
+#include "games/arcade1/ShiftTheShape/scene.h"
 #include "games/arcade1/ThroughTheHoop/scene.h"
 
 // Arcade games II
@@ -180,6 +181,7 @@ SceneTable sceneTable() {
         {{"ThroughTheHoop", "TopuGecir"}, through_the_hoop::buildScene},
         {{"CatchTheBalls", "TopYakala"}, catch_the_balls::buildScene},
         {{"IceCubeJump", "BuzluBardak"}, ice_cube_jump::buildScene},
+        {{"ShiftTheShape", "UzayGecitleri"}, shift_the_shape::buildScene},
 
         // Arcade games II
     };
