@@ -62,6 +62,7 @@
 #include "games/arcade1/ThroughTheHoop/scene.h"
 
 // Arcade games II
+#include "games/arcade2/BrickBreaker/scene.h"
 
 namespace tembarol {
 
@@ -184,6 +185,7 @@ SceneTable sceneTable() {
         {{"ShiftTheShape", "UzayGecitleri"}, shift_the_shape::buildScene},
 
         // Arcade games II
+        {{"BrickBreaker", "PinPon"}, brick_breaker::buildScene},
     };
 }
 
