@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(visible("Canvas/upperMenu"));
     }
 
-    void launch() { tap(screenOf({paddle()->position.x, Field::paddleY})); }
+    void launch() { tap(screenOf({paddle()->position.x, Tuning::paddleY})); }
 
     /// Keeps the paddle under the lowest falling ball, a little off its centre so that the bounces spread, until
     /// `score` bricks are broken. Every ball in flight keeps the launch speed all the while.
@@ -47,17 +47,17 @@ protected:
             for (Object* ball : balls()) {
                 if (!ball->get<Body2D>()->enabled()) continue;
                 const float speed = glm::length(ball->get<Body2D>()->velocity());
-                worstSpeedError = std::max(worstSpeedError, std::abs(speed - Field::ballSpeed()));
+                worstSpeedError = std::max(worstSpeedError, std::abs(speed - Tuning::ballSpeed()));
                 if (!lowest || ball->position.y < lowest->position.y) lowest = ball;
             }
             const float offset = 0.35f * std::sin(static_cast<float>(frames) * 0.013f);
-            moveTo(screenOf({lowest ? lowest->position.x + offset : 0, Field::paddleY}));
+            moveTo(screenOf({lowest ? lowest->position.x + offset : 0, Tuning::paddleY}));
         }
         EXPECT_LT(worstSpeedError, 0.05f) << "no ball slows down or speeds up";
     }
 
     void idleUntilOver() {
-        moveTo(screenOf({-2.6f, Field::paddleY}));
+        moveTo(screenOf({-2.6f, Tuning::paddleY}));
         ASSERT_TRUE(stepUntil([&] { return visible("Canvas/gameOverMenu"); }, 240));
     }
 };
@@ -68,7 +68,7 @@ TEST_F(BrickBreakerTest, TheMenuPlaysItselfAndARunScoresUntilTheBallsAreLost) {
     const Vec3 before = demo.position;
     stepSeconds(20);
     EXPECT_NE(demo.position, before);
-    EXPECT_GT(demo.position.y, Field::paddleY - 0.6f);
+    EXPECT_GT(demo.position.y, Tuning::paddleY - 0.6f);
     EXPECT_EQ(text("Canvas/mainMenu/Card/Best"), "BEST\n0");
 
     startRun();
@@ -186,10 +186,10 @@ TEST_F(BrickBreakerTest, BrickColoursRunFromYellowThroughRedAndMagentaToBlue) {
     startRun();
     Object* brick = nullptr;
     for (Object* object : scene().findTagged("object"))
-        if (object->get<BricksWave>()) brick = object;
-    if (!brick) brick = &makeRowObject(scene(), "brick", 0);
+        if (object->get<arcade2::BricksWave>()) brick = object;
+    if (!brick) brick = &arcade2::makeRowObject(scene(), "brick", 0);
     step();
-    auto& wave = *brick->get<BricksWave>();
+    auto& wave = *brick->get<arcade2::BricksWave>();
     const struct {
         int wave;
         Color color;

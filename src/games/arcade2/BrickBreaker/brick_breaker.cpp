@@ -1,7 +1,5 @@
 #include "games/arcade2/BrickBreaker/brick_breaker.h"
 
-#include <set>
-
 #include "core/log.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
@@ -22,37 +20,14 @@ void play(const Behaviour& caller, std::string_view clip, float pitch = 1) {
     playSound(caller, fmt::format("BrickBreaker/{}", clip), {.pitch = pitch});
 }
 
-Menus* menusOf(const Scene& scene) {
-    return scene.find<Menus>();
-}
-
-Vec2 onScreen(const Scene& scene, Vec3 world) {
-    const Camera* camera = activeCamera(scene);
-    return camera ? camera->worldToScreen(world) : Vec2{540, 960};
-}
-
-/// The row objects still on the field.
-int objectsLeft(const Scene& scene) {
-    int left = 0;
-    for (const Object* object : scene.findTagged("object")) left += object->destroyed() ? 0 : 1;
-    return left;
-}
-
-/// Taking the last object off the field brings the next row at once.
-void takeFromField(Behaviour& self) {
-    if (objectsLeft(self.scene()) == 1) vars(self).newWaveTimer = 0;
-    self.object().destroy();
-}
-
-/// v rounded to one decimal, halves to the even neighbour.
-float tenths(float v) {
-    return std::nearbyint(v * 10) / 10;
-}
-
 /// Puts a ball on the paddle or takes it off: while it rides, its body and collider are off.
 void ride(Object& ball, bool riding) {
     if (auto* body = ball.get<Body2D>()) body->setEnabled(!riding);
     if (auto* collider = ball.get<Collider2D>()) collider->setEnabled(!riding);
+}
+
+Menus* menusOf(const Scene& scene) {
+    return scene.find<Menus>();
 }
 
 }  // namespace
@@ -62,130 +37,18 @@ Vars& vars(const Behaviour& caller) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Rows and their clock.
+// The row clock and the bottom line.
 
 void WaveTimer::update() {
     Vars& run = vars(*this);
     run.newWaveTimer -= time().delta;
     nextWave.setText(fmt::format("Yeni Blok \n{}", static_cast<int>(run.newWaveTimer)));
     if (run.newWaveTimer > 0) return;
-    run.newWaveTimer = Field::rowSeconds;
-    for (Object* object : scene().findTagged("object"))
-        if (auto* mover = object->get<MoveDownObjects>(); mover && !object->destroyed()) {
-            mover->setEnabled(true);
-            mover->MoveObjectkDown();
-        }
+    run.newWaveTimer = Tuning::rowSeconds;
+    arcade2::moveRowsDown(scene());
     if (auto* placement = object().get<ObjectPlacement>()) placement->PlaceNewObjectsOnTheScene();
     run.level += 1;
     play(*this, "row");
-}
-
-void ObjectPlacement::PlaceNewObjectsOnTheScene() {
-    const int level = vars(*this).level;
-    const std::size_t count = static_cast<std::size_t>(level < 10 ? random().between(1, 2) : random().between(2, 5));
-    std::set<int> columns;
-    while (columns.size() < count) columns.insert(random().below(static_cast<int>(Field::columns.size())));
-    for (const int column : columns) {
-        const int b = random().between(0, 4), c = random().between(0, 19);
-        const std::string_view kind = b == 1 ? "bonusBall" : c == 1 ? "star" : "brick";
-        makeRowObject(scene(), kind, Field::columns[static_cast<std::size_t>(column)]);
-    }
-}
-
-void MoveDownObjects::MoveObjectkDown() {
-    moveBrickDown = true;
-    newPositionY = object().position.y - Field::rowStep;
-}
-
-void MoveDownObjects::fixedUpdate() {
-    float& y = object().position.y;
-    if (firstRow) {
-        y -= movingDownStep;
-        if (y <= Field::restY) {
-            y = Field::restY;
-            firstRow = false;
-            if (!moveBrickDown) setEnabled(false);
-        }
-        return;
-    }
-    if (!moveBrickDown) return;
-    if (y > newPositionY) {
-        y -= movingDownStep;
-        if (y <= Field::leaveY) {
-            if (object().name.find("brick") != std::string::npos)
-                if (Menus* menus = menusOf(scene())) menus->ShowGameoverMenu();
-            object().destroy();
-        }
-    } else {
-        y = newPositionY;
-        moveBrickDown = false;
-        setEnabled(false);
-    }
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// Bricks and pickups.
-
-void BricksWave::onStart() {
-    const int level = vars(*this).level;
-    wave = level < 10 ? random().between(1, 2) : random().between(level / 5, level / 2 - 1);
-    if (waveText) waveText->text = std::to_string(wave);
-    ColorBrick();
-}
-
-void BricksWave::ColorBrick() {
-    const float w = static_cast<float>(wave);
-    Color color{1, 1 - w / 30, 0, 1};
-    if (wave > 60)
-        color = Color{1 - (w - 60) / 30, 0, 1, 1};
-    else if (wave > 30)
-        color = Color{1, 0, (w - 30) / 30, 1};
-    if (auto* sprite = object().get<Sprite>()) sprite->tint = color;
-}
-
-void BricksWave::onCollisionEnter(const Contact& contact) {
-    if (!contact.other.get<BallLogic>()) return;
-    wave -= 1;
-    ColorBrick();
-    if (waveText) waveText->text = std::to_string(wave);
-    const Vec3 at = object().worldPosition();
-    if (wave > 0) {
-        play(*this, "brick", 1 + 0.03f * static_cast<float>(std::min(wave, 10)));
-        tween::punch(object(), 0.12f);
-        return;
-    }
-    const Color tint = object().get<Sprite>()->tint;
-    burst(scene(), at,
-          {.colors = {tint, tint, palette::white},
-           .count = 22,
-           .lifetime = {0.25f, 0.6f},
-           .speed = {1.5f, 4.5f},
-           .size = {0.06f, 0.16f},
-           .additive = true});
-    play(*this, "break");
-    if (objectsLeft(scene()) == 1) vars(*this).newWaveTimer = 0;
-    if (Menus* menus = menusOf(scene())) menus->brickBroken();
-    floatText(scene(), onScreen(scene(), at), "+1", palette::gold);
-    object().destroy();
-}
-
-void CollectBall::onTriggerEnter(const Contact& contact) {
-    if (!contact.other.get<BallLogic>() || object().destroyed()) return;
-    play(*this, "ball");
-    const Vec3 at = object().worldPosition();
-    Object& ball = makeBall(scene(), Vec2(at));
-    const Vec2 force{random().between(500, 799), random().between(500, 799)};
-    ball.get<Body2D>()->setVelocity(force * Time::fixedDelta / Field::ballMass);
-    sparkle(scene(), onScreen(scene(), at), palette::green, 0.8f);
-    takeFromField(*this);
-}
-
-void CollectStar::onTriggerEnter(const Contact& contact) {
-    if (!contact.other.get<BallLogic>() || object().destroyed()) return;
-    settings().add(key::numberOfStars);
-    play(*this, "star");
-    sparkle(scene(), onScreen(scene(), object().worldPosition()), palette::gold, 0.8f);
-    takeFromField(*this);
 }
 
 void GameOver::onTriggerEnter(const Contact& contact) {
@@ -217,8 +80,8 @@ void PaddleMovement::update() {
         }
         run.canShootTheBall = false;
     }
-    object().position.x = std::clamp(touch.x, -Field::paddleReach, Field::paddleReach);
-    object().position.y = Field::paddleY;
+    object().position.x = std::clamp(touch.x, -Tuning::paddleReach, Tuning::paddleReach);
+    object().position.y = Tuning::paddleY;
 }
 
 void BallLogic::onStart() {
@@ -234,7 +97,7 @@ void BallLogic::launch(Vec2 up) {
     object().setParent(nullptr);
     ride(object(), false);
     // The force acts for one fixed step.
-    object().get<Body2D>()->setVelocity(glm::normalize(up) * Field::ballSpeed());
+    object().get<Body2D>()->setVelocity(glm::normalize(up) * Tuning::ballSpeed());
     play(*this, "bounce", 1.3f);
 }
 
@@ -243,7 +106,7 @@ void BallLogic::keepSpeed() {
     auto* body = object().get<Body2D>();
     if (!body || !body->enabled()) return;
     const Vec2 velocity = body->velocity();
-    if (glm::length(velocity) > 1e-3f) body->setVelocity(glm::normalize(velocity) * Field::ballSpeed());
+    if (glm::length(velocity) > 1e-3f) body->setVelocity(glm::normalize(velocity) * Tuning::ballSpeed());
 }
 
 void BallLogic::update() {
@@ -251,14 +114,14 @@ void BallLogic::update() {
     auto* body = object().get<Body2D>();
     if (!body || !body->enabled()) return;
     const Vec3 at = object().position;
-    if (tenths(at.y) != tenths(ballStuckYPos)) {
+    if (arcade2::tenths(at.y) != arcade2::tenths(ballStuckYPos)) {
         ballStuckYPos = at.y;
         ballStuckYTimer = 0;
     } else if ((ballStuckYTimer += time().delta) >= 5) {
         body->addForce({0, 50});
         ballStuckYTimer = 0;
     }
-    if (tenths(at.x) != tenths(ballStuckXPos)) {
+    if (arcade2::tenths(at.x) != arcade2::tenths(ballStuckXPos)) {
         ballStuckXPos = at.x;
         ballStuckXTimer = 0;
     } else if ((ballStuckXTimer += time().delta) >= 5) {
@@ -272,30 +135,10 @@ void BallLogic::onCollisionEnter(const Contact& contact) {
     if (name == "paddle") {
         play(*this, "bounce");
         tween::punch(contact.other, 0.08f);
-        sparkle(scene(), onScreen(scene(), contact.point), palette::sky, 0.4f);
+        sparkle(scene(), arcade2::onScreen(scene(), contact.point), palette::sky, 0.4f);
     } else if (name.find("border") != std::string::npos) {
         play(*this, "wall");
     }
-}
-
-void StartMenuBall::ShootTheBall() {
-    if (auto* sprite = object().get<Sprite>()) arcade2::applyBallLook(*sprite, settings());
-    time().scale = 1;
-    const Vec2 force{random().between(100, 199), random().between(100, 199)};
-    if (auto* body = object().get<Body2D>()) body->setVelocity(force * Time::fixedDelta / Field::ballMass);
-}
-
-void StartMenuBall::fixedUpdate() {
-    auto* body = object().get<Body2D>();
-    if (!body) return;
-    // The demo never tires either; one that gets past its paddle starts again from the middle.
-    if (object().position.y < Field::paddleY - 0.6f) {
-        object().position = Vec3{0, 1, 0};
-        ShootTheBall();
-        return;
-    }
-    const Vec2 velocity = body->velocity();
-    if (glm::length(velocity) > 1e-3f) body->setVelocity(glm::normalize(velocity) * Field::ballSpeed() * 0.75f);
 }
 
 void PaddleAutomaticMovement::fixedUpdate() {
@@ -308,7 +151,7 @@ void PaddleAutomaticMovement::fixedUpdate() {
     const float s = std::clamp(speed, 0.f, 1.f), smooth = s * s * (3 - 2 * s);
     Vec3& at = object().position;
     at.x = std::clamp(at.x + (ball->position.x - at.x) * smooth, -2.3f, 2.3f);
-    at.y = Field::paddleY;
+    at.y = Tuning::paddleY;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -388,12 +231,12 @@ void Menus::ContinueGame() {
     log::info("brick breaker: a free continue");
     Vars& run = vars(*this);
     run.canShootTheBall = true;
-    run.newWaveTimer = Field::rowSeconds;
+    run.newWaveTimer = Tuning::rowSeconds;
     object().get<WaveTimer>()->setEnabled(true);
     click();
     for (Object* low : scene().findTagged("object"))
         if (low->position.y < -0.5f) low->destroy();
-    Object& ball = makeBall(scene(), {paddle->position.x, Field::ballOnPaddleY});
+    Object& ball = makeBall(scene(), {paddle->position.x, Tuning::ballOnPaddleY});
     ball.setParent(&*paddle);
     ride(ball, true);
     // The new ball is the one the next tap launches, even while others of the run still fly.
@@ -435,7 +278,36 @@ void Menus::ShowGameoverMenu() {
     flash(scene());
 }
 
-void Menus::brickBroken() {
+int Menus::level() const {
+    return vars(*this).level;
+}
+
+namespace {
+
+/// Taking the last object off the field brings the next row at once.
+void lastObjectRule(Menus& menus) {
+    int left = 0;
+    for (const Object* object : menus.scene().findTagged("object")) left += object->destroyed() ? 0 : 1;
+    if (left == 1) vars(menus).newWaveTimer = 0;
+}
+
+}  // namespace
+
+void Menus::bonusCollected(Object& bonus) {
+    lastObjectRule(*this);
+    Object& ball = makeBall(scene(), Vec2(bonus.worldPosition()));
+    const Vec2 force{random().between(500, 799), random().between(500, 799)};
+    ball.get<Body2D>()->setVelocity(force * Time::fixedDelta / Field::ballMass);
+}
+
+void Menus::starCollected(Object&) {
+    lastObjectRule(*this);
+    settings().add(key::numberOfStars);
+}
+
+void Menus::brickBroken(Object& brick) {
+    lastObjectRule(*this);
+    floatText(scene(), arcade2::onScreen(scene(), brick.worldPosition()), "+1", palette::gold);
     Vars& run = vars(*this);
     run.score += 1;
     widgets.scoreText.setText(fmt::format("Puan \n{}", run.score));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/physics/physics2d.h"
-#include "engine/render/label.h"
 #include "games/arcade/arcade.h"
 #include "games/arcade2/common/balls.h"
+#include "games/arcade2/common/bricks.h"
 
 /// Steer a paddle, keep balls in play and break numbered bricks before the rows reach the bottom line. Every 11 s
 /// the field moves down one row; bonus balls add a ball, stars buy ball looks in the shop.
@@ -20,17 +20,15 @@ struct Vars {
 };
 Vars& vars(const Behaviour& caller);
 
-/// Where things lie on the field, in world units (y up), and how the ball flies.
-struct Field {
+using arcade2::Field;
+
+/// The paddle and the ball, in world units and seconds.
+struct Tuning {
     static constexpr float paddleY = -3.35f, paddleReach = 2.35f;
     static constexpr float ballOnPaddleY = -2.97f;
-    static constexpr std::array<float, 7> columns = {-2.55f, -1.7f, -0.85f, 0, 0.85f, 1.7f, 2.55f};
-    static constexpr float entryY = 5.4f, restY = 4.55f, rowStep = 0.85f, leaveY = -2.3f, slideStep = 0.04f;
-    static constexpr float touchCeiling = 5;                 ///< Touches above this never launch or steer.
-    static constexpr float launchForce = 800, ballMass = 2;  ///< The launch gives 8 units a second.
-    static constexpr float ballRadius = 0.15f, brickSize = 0.8f;
+    static constexpr float launchForce = 800;  ///< For one fixed step: 8 units a second.
     static constexpr float rowSeconds = 11;
-    static float ballSpeed() { return launchForce * 0.02f / ballMass; }
+    static float ballSpeed() { return launchForce * 0.02f / Field::ballMass; }
 };
 
 class Menus;
@@ -45,7 +43,7 @@ public:
 /// Places a row of one to five objects in distinct columns.
 class ObjectPlacement : public Behaviour {
 public:
-    void PlaceNewObjectsOnTheScene();
+    void PlaceNewObjectsOnTheScene() { arcade2::placeRow(scene(), random(), vars(*this).level, 5, 20); }
     void onEnable() override { PlaceNewObjectsOnTheScene(); }
 };
 
@@ -72,49 +70,10 @@ private:
     void keepSpeed();
 };
 
-/// A brick's hits left, shown on it, and its colour from yellow through red and magenta to blue.
-class BricksWave : public Behaviour {
-public:
-    int wave = 1;
-    Label* waveText = nullptr;  ///< On the child "brickWaveText".
-    void ColorBrick();
-    void onStart() override;
-    void onCollisionEnter(const Contact& contact) override;
-};
-
-/// A row object's slide in from the top and its moves down a row; below the bottom line it leaves the field.
-class MoveDownObjects : public Behaviour {
-public:
-    bool moveBrickDown = false, firstRow = true;
-    float newPositionY = 0, movingDownStep = Field::slideStep;
-    void MoveObjectkDown();
-    void fixedUpdate() override;
-};
-
-/// A bonus ball: a new ball flies off from it.
-class CollectBall : public Behaviour {
-public:
-    void onTriggerEnter(const Contact& contact) override;
-};
-
-/// A star: one more in the purse.
-class CollectStar : public Behaviour {
-public:
-    void onTriggerEnter(const Contact& contact) override;
-};
-
 /// Below the paddle: a ball that falls in is lost, and with the last one the run is over.
 class GameOver : public Behaviour {
 public:
     void onTriggerEnter(const Contact& contact) override;
-};
-
-/// The start menu's ball, which bounces off the walls and the demo paddle.
-class StartMenuBall : public Behaviour {
-public:
-    void ShootTheBall();
-    void onEnable() override { ShootTheBall(); }
-    void fixedUpdate() override;
 };
 
 /// The start menu's paddle, which follows the falling demo ball ever more tightly.
@@ -126,7 +85,7 @@ public:
 };
 
 /// The panels and their buttons.
-class Menus : public Behaviour {
+class Menus : public Behaviour, public arcade2::BrickRules {
 public:
     struct Widgets {
         arcade::MenuPanel mainMenu;
@@ -151,8 +110,15 @@ public:
     void ExitToMainMenu();
     void ExitTheGame();
     void ShowGameoverMenu();
-    /// Counts a broken brick: the score, its label, the best score and the reward's record.
-    void brickBroken();
+    // What the field's events do here.
+    int level() const override;
+    std::string sounds() const override { return "BrickBreaker"; }
+    /// The score, its label, the best score and the reward's record.
+    void brickBroken(Object& brick) override;
+    /// A new ball flies off from it.
+    void bonusCollected(Object& bonus) override;
+    void starCollected(Object& star) override;
+    void brickLeft() override { ShowGameoverMenu(); }
 
     void onStart() override;
 
@@ -163,7 +129,5 @@ private:
 
 /// A ball of the run at `at`, at rest.
 Object& makeBall(Scene& scene, Vec2 at);
-/// A row object, "brick", "star" or "bonusBall", entering the field above the column at `x`.
-Object& makeRowObject(Scene& scene, std::string_view kind, float x);
 
 }  // namespace tembarol::brick_breaker

@@ -10,59 +10,19 @@ namespace {
 
 using namespace look;
 
-constexpr float viewMiddle = 0.6f;  // Lifts the field so that the top bar sits above its top wall.
-constexpr float wallX = 3.03f, wallThickness = 0.1f, topWallY = 5.05f, bottomTriggerY = -4.3f;
+using namespace arcade2;
+
+constexpr float bottomTriggerY = -4.3f;
 constexpr Vec2 paddleSize{1.3f, 0.26f};
-
-/// Narrow screens see more height, so that the field's width always fits.
-float viewSize(float aspect) {
-    return std::max(5.3f, 6 - 11.66f * (aspect - 0.5f));
-}
-
-void bouncy(Collider2D& collider) {
-    collider.bounciness = 1;
-    collider.friction = 0;
-    collider.bounceThreshold = 0;
-}
-
-Object& wall(Scene& scene, std::string name, Vec2 at, Vec2 size) {
-    Object& made = scene.add(std::move(name)).at(at.x, at.y);
-    bouncy(made.attach<Collider2D>(Collider2D::Box{size}));
-    // The glow sits just inside the field, where the ball meets the wall.
-    if (size.y > size.x)
-        made.add("Glow")
-            .at(at.x < 0 ? 0.1f : -0.1f, 0)
-            .attach<Sprite>("games/BrickBreaker/wall", Vec2{0.24f, size.y}, -5)
-            .tint = palette::lilac;
-    else
-        made.attach<Shape>(BoxStyle{.color = palette::lilac, .radius = 0.03f}, Vec2{size.x, 0.05f}, -5);
-    return made;
-}
 
 /// The paddle's top is a shallow arch, so that where the ball lands on it sets where it goes.
 Object& paddle(Scene& scene, std::string name) {
-    Object& made = scene.add(std::move(name)).at(0, Field::paddleY);
+    Object& made = scene.add(std::move(name)).at(0, Tuning::paddleY);
     made.attach<Sprite>("games/BrickBreaker/paddle", paddleSize + Vec2{0.04f, 0.02f}, 5);
     const float w = paddleSize.x / 2, h = paddleSize.y / 2;
     bouncy(made.attach<Collider2D>(Collider2D::Polygon{
         {{-w, -h}, {w, -h}, {w, 0}, {w * 0.6f, h * 0.75f}, {0, h}, {-w * 0.6f, h * 0.75f}, {-w, 0}}}));
     made.attach<Body2D>(BodyKind::Kinematic).canSleep = false;
-    return made;
-}
-
-Object& ballObject(Scene& scene, std::string name, Vec2 at) {
-    Object& made = scene.add(std::move(name)).at(at.x, at.y);
-    made.attach<Sprite>("games/BrickBreaker/ball_plain", Vec2{2 * Field::ballRadius + 0.04f}, 8);
-    bouncy(made.attach<Collider2D>(Collider2D::Circle{Field::ballRadius}));
-    auto& body = made.attach<Body2D>();
-    body.mass = Field::ballMass;
-    body.gravityScale = 0;
-    body.drag = 0;
-    body.angularDrag = 0;
-    body.freezeRotation = true;
-    body.continuous = true;
-    body.canSleep = false;
-    made.attach<Trail>(palette::sky.withAlpha(0.45f), 2 * Field::ballRadius, 0.18f, 7);
     return made;
 }
 
@@ -74,46 +34,14 @@ Object& makeBall(Scene& scene, Vec2 at) {
     return made;
 }
 
-Object& makeRowObject(Scene& scene, std::string_view kind, float x) {
-    Object& made = scene.add(std::string(kind)).tagged("object").at(x, Field::entryY);
-    made.attach<Body2D>(BodyKind::Kinematic);
-    made.attach<MoveDownObjects>();
-    if (kind == "brick") {
-        made.attach<Sprite>("games/BrickBreaker/brick", Vec2{Field::brickSize}, 3);
-        bouncy(made.attach<Collider2D>(Collider2D::Box{Vec2{Field::brickSize}}));
-        auto& wave = made.attach<BricksWave>();
-        Object& text = made.add("brickWaveText").at(0, 0.02f, -0.01f);
-        wave.waveText = &text.attach<Label>(
-            "1", TextStyle{.size = 0.38f, .color = palette::night, .bold = true, .wrap = false}, Vec2{0.7f, 0.5f}, 4);
-    } else {
-        const bool star = kind == "star";
-        made.attach<Sprite>(star ? "games/BrickBreaker/star" : "games/BrickBreaker/bonus_ball", Vec2{0.62f}, 3);
-        made.attach<Collider2D>(Collider2D::Circle{0.26f}).trigger = true;
-        if (star)
-            made.attach<CollectStar>();
-        else
-            made.attach<CollectBall>();
-        made.attach<EveryFrame>([](Object& self, const Time& time) {
-            self.scale = Vec3(1 + 0.07f * std::sin(static_cast<float>(time.elapsed) * 5));
-        });
-    }
-    return made;
-}
-
 void buildScene(Scene& scene) {
-    Camera& camera = addCamera(scene, viewSize(1080.f / 1920.f));
-    camera.object().at(0, viewMiddle, -10);
-    camera.background = palette::night;
+    addField(scene);
 
     GameRewardFrame& frame =
         addFrame(scene, {.game = GameId::BrickBreaker, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Night);
 
-    // The field: a glowing grid, three walls and, below the paddle, the line that takes lost balls.
-    scene.add("Field").at(0, viewMiddle, 1).attach<Sprite>("games/BrickBreaker/field", Vec2{5.98f, 10.6f}, -20);
-    wall(scene, "borderLeft", {-wallX, 0}, {wallThickness, 12});
-    wall(scene, "borderRight", {wallX, 0}, {wallThickness, 12});
-    wall(scene, "borderTop", {0, topWallY + wallThickness / 2}, {2 * wallX, wallThickness});
+    // Below the paddle, the line that takes lost balls.
     Object& bottom = scene.add("GameOverLine").at(0, bottomTriggerY);
     bottom.attach<Collider2D>(Collider2D::Box{{8, 0.4f}}).trigger = true;
     bottom.attach<GameOver>();
@@ -128,13 +56,15 @@ void buildScene(Scene& scene) {
     Object& runPaddle = paddle(scene, "paddle");
     runPaddle.attach<PaddleMovement>().setEnabled(false);
     runPaddle.hide();
-    Object& first = makeBall(scene, {0, Field::ballOnPaddleY});
+    Object& first = makeBall(scene, {0, Tuning::ballOnPaddleY});
     first.setParent(&runPaddle);
     first.get<Body2D>()->setEnabled(false);
     first.get<Collider2D>()->setEnabled(false);
     first.hide();
     Object& demoBall = ballObject(scene, "demoBall", {0, 1});
-    demoBall.attach<StartMenuBall>();
+    auto& bouncing = demoBall.attach<StartMenuBall>();
+    bouncing.speed = 0.75f * Tuning::ballSpeed();
+    bouncing.floor = Tuning::paddleY - 0.6f;
     Object& demoPaddle = paddle(scene, "demoPaddle");
     demoPaddle.attach<PaddleAutomaticMovement>().ball = Ref<Object>(&demoBall);
     menus.paddle = Ref<Object>(&runPaddle);
