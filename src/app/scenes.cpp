@@ -63,6 +63,7 @@
 
 // Arcade games II
 #include "games/arcade2/BrickBreaker/scene.h"
+#include "games/arcade2/Quorrin/scene.h"
 
 namespace tembarol {
 
@@ -186,6 +187,7 @@ SceneTable sceneTable() {
 
         // Arcade games II
         {{"BrickBreaker", "PinPon"}, brick_breaker::buildScene},
+        {{"Quorrin", "KupleriYokEt"}, quorrin::buildScene},
     };
 }
 

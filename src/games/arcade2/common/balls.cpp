@@ -22,24 +22,24 @@ constexpr std::array<const char*, 7> pictureNames = {"plain",           "footbal
 
 const std::array<BallLook, ballCount>& ballLooks() {
     static const std::array<BallLook, ballCount> looks = {{
-        {"white", 0, 0, rgb(255, 255, 255)},
-        {"green", 200, 0, rgb(0, 255, 44)},
-        {"blue", 200, 0, rgb(0, 128, 255)},
-        {"pink", 200, 0, rgb(251, 0, 255)},
-        {"red", 200, 0, rgb(255, 0, 0)},
-        {"yellow", 200, 0, rgb(255, 255, 0)},
-        {"brown", 200, 0, rgb(136, 84, 11)},
-        {"silver", 200, 0, rgb(192, 192, 192)},
-        {"aqua", 200, 0, rgb(0, 255, 255)},
-        {"purple", 200, 0, rgb(128, 0, 128)},
-        {"olive", 200, 0, rgb(128, 128, 0)},
-        {"violet", 200, 0, rgb(138, 43, 226)},
-        {"football", 500, 1, colors::white},
-        {"basketball", 500, 2, colors::white},
-        {"golf", 500, 3, colors::white},
-        {"beachVolleyball", 500, 4, colors::white},
-        {"volleyball", 500, 5, colors::white},
-        {"tennis", 500, 6, colors::white},
+        {"white", "beyaz", "whiteBall", 0, 0, rgb(255, 255, 255)},
+        {"green", "yesil", "greenBall", 200, 0, rgb(0, 255, 44)},
+        {"blue", "mavi", "blueBall", 200, 0, rgb(0, 128, 255)},
+        {"pink", "pembe", "pinkBall", 200, 0, rgb(251, 0, 255)},
+        {"red", "kırmızı", "redBall", 200, 0, rgb(255, 0, 0)},
+        {"yellow", "sarı", "yellowBall", 200, 0, rgb(255, 255, 0)},
+        {"brown", "kahve", "brownBall", 200, 0, rgb(136, 84, 11)},
+        {"silver", "gümüs", "silverBall", 200, 0, rgb(192, 192, 192)},
+        {"aqua", "turkuaz", "aquaBall", 200, 0, rgb(0, 255, 255)},
+        {"purple", "mor", "purpleBall", 200, 0, rgb(128, 0, 128)},
+        {"olive", "zeytin", "oliveBall", 200, 0, rgb(128, 128, 0)},
+        {"violet", "violet", "violetBall", 200, 0, rgb(138, 43, 226)},
+        {"football", "futbol", "footballBall", 500, 1, colors::white},
+        {"basketball", "basketbol", "baskteballBall", 500, 2, colors::white},
+        {"golf", "golf", "golfBall", 500, 3, colors::white},
+        {"beachVolleyball", "deniz", "beachBall", 500, 4, colors::white},
+        {"volleyball", "voleybol", "volleyballBall", 500, 5, colors::white},
+        {"tennis", "tenis", "tennisBall", 500, 6, colors::white},
     }};
     return looks;
 }
@@ -84,6 +84,8 @@ void BallShop::ChangeBallColorAndSpirte(int index) {
         settings().add(key::starsSpent, -look.price);
         settings().set(look.key(), 1);
         settings().set(key::selectedBall, look.name);
+        if (look.name == std::string_view("football")) settings().set(key::unlockFootballBall, 1);
+        if (look.name == std::string_view("golf")) settings().set(key::unlockGolfBall, 1);
         playSound(*this, sounds + "/shop");
         widgets.stars.setText(std::to_string(stars - look.price));
         if (onBought) onBought(look);
@@ -117,7 +119,7 @@ BallShop& ballShopPanel(ui::Widget canvas, std::string sounds) {
     head.label("Title", "Toplar", type::title.oneLine()).weight(1);
     parts.stars = pill(head, "numberOfStarsShop", "games/BrickBreaker/star", "0");
     parts.close = answersBackKey(iconButton(head, "ExitBallsShop", "close", palette::red));
-    const ui::Widget grid = card.group("Tiles").weight(1).grid(3, 16, 210);
+    const ui::Widget grid = card.group("Tiles").weight(1).grid(3, 14, 214);
     for (std::size_t i = 0; i < ballCount; ++i) {
         const BallLook& look = ballLooks()[i];
         const ui::Widget tile = grid.panel(look.name, surface::well).column(4).padding(12);
@@ -129,11 +131,12 @@ BallShop& ballShopPanel(ui::Widget canvas, std::string sounds) {
                              .floating()
                              .inset(0)
                              .hide();
-        tile.image("Picture", ballPicture(look.picture)).setColor(look.tint).size(110);
-        const ui::Widget price = tile.group("price").height(48).row(6);
+        tile.image("Picture", ballPicture(look.picture)).setColor(look.tint).size(96);
+        tile.label(look.label, look.caption, type::caption.sized(28).oneLine()).height(32);
+        const ui::Widget price = tile.group("price").height(44).row(6);
         icon(price, "star", "star", palette::gold).size(38);
         price.label("Text", std::to_string(look.price), type::heading.sized(38).oneLine()).width(90);
-        tile.label("Owned", "Senin", type::caption.oneLine()).height(40).hide();
+        tile.label("Owned", "Senin", type::caption.sized(28).colored(palette::green).oneLine()).height(44).hide();
         parts.tiles[i] = tile;
     }
     auto& shop = parts.root.object().attach<BallShop>(parts);

@@ -22,6 +22,8 @@ inline constexpr IntKey unlockGolfBall{"unlockGolfBall"};
 /// One ball of the shop: its settings key (1 = owned), its price in stars, its picture and tint.
 struct BallLook {
     const char* name;
+    const char* caption;  ///< Under its picture in the shop.
+    const char* label;    ///< The name of that caption.
     int price;
     int picture;  ///< 0 plain, 1 football, 2 basketball, 3 golf, 4 beach volleyball, 5 volleyball, 6 tennis.
     Color tint;
