@@ -42,6 +42,7 @@
 #include "account/password_screens.h"
 #include "account/registration_screen.h"
 #include "account/social/friends.h"
+#include "account/social/leaderboards.h"
 #include "account/social/referrals.h"
 #include "account/verification_screens.h"
 
@@ -128,6 +129,9 @@ SceneTable sceneTable() {
         {{"Friendistek"}, account::buildFriendRequestsScene},
         {{"FriendAdd"}, account::buildAddFriendScene},
         {{"Referanslarim"}, account::buildReferralsScene},
+        {{"liderler"}, account::buildLeaderboardMenuScene},
+        {{"liderTablosu"}, account::buildLeaderboardScene},
+        {{"lGunlukPuanlar"}, account::buildDailyScoresScene},
 
         // Action games
         {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},
