@@ -37,6 +37,7 @@
 #include "rewards/scenes.h"
 
 // Account, friends and information
+#include "account/language_picker.h"
 #include "account/leaving_screens.h"
 #include "account/login_screen.h"
 #include "account/password_screens.h"
@@ -129,6 +130,7 @@ SceneTable sceneTable() {
         {{"Friendistek"}, account::buildFriendRequestsScene},
         {{"FriendAdd"}, account::buildAddFriendScene},
         {{"Referanslarim"}, account::buildReferralsScene},
+        {{"dil"}, account::buildLanguageScene},
         {{"liderler"}, account::buildLeaderboardMenuScene},
         {{"liderTablosu"}, account::buildLeaderboardScene},
         {{"lGunlukPuanlar"}, account::buildDailyScoresScene},
