@@ -37,6 +37,7 @@
 #include "rewards/scenes.h"
 
 // Account, friends and information
+#include "account/avatar_picker.h"
 #include "account/language_picker.h"
 #include "account/leaving_screens.h"
 #include "account/login_screen.h"
@@ -131,6 +132,7 @@ SceneTable sceneTable() {
         {{"FriendAdd"}, account::buildAddFriendScene},
         {{"Referanslarim"}, account::buildReferralsScene},
         {{"dil"}, account::buildLanguageScene},
+        {{"ProfilResmi"}, account::buildAvatarScene},
         {{"liderler"}, account::buildLeaderboardMenuScene},
         {{"liderTablosu"}, account::buildLeaderboardScene},
         {{"lGunlukPuanlar"}, account::buildDailyScoresScene},
