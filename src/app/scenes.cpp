@@ -38,6 +38,7 @@
 
 // Account, friends and information
 #include "account/avatar_picker.h"
+#include "account/info_pages.h"
 #include "account/language_picker.h"
 #include "account/leaving_screens.h"
 #include "account/login_screen.h"
@@ -133,6 +134,9 @@ SceneTable sceneTable() {
         {{"Referanslarim"}, account::buildReferralsScene},
         {{"dil"}, account::buildLanguageScene},
         {{"ProfilResmi"}, account::buildAvatarScene},
+        {{"gundem"}, account::buildNewsScene},
+        {{"bildirimler"}, account::buildNotificationsScene},
+        {{"astronomi"}, account::buildHoroscopeScene},
         {{"liderler"}, account::buildLeaderboardMenuScene},
         {{"liderTablosu"}, account::buildLeaderboardScene},
         {{"lGunlukPuanlar"}, account::buildDailyScoresScene},

@@ -13,6 +13,7 @@ void addDuel(Site& site);
 void addEvents(Site& site);
 void addFarm(Site& site);
 void addFriends(Site& site);
+void addPages(Site& site);
 void addPoints(Site& site);
 void addProfile(Site& site);
 /// The realtime JSON database, which keeps its state in memory and apart from the scripts.
@@ -32,6 +33,7 @@ inline constexpr std::array areas{
     addEvents,
     addFarm,
     addFriends,
+    addPages,
     addPoints,
     addProfile,
     addRealtime,
