@@ -44,6 +44,7 @@
 #include "account/login_screen.h"
 #include "account/password_screens.h"
 #include "account/registration_screen.h"
+#include "account/social/chat_page.h"
 #include "account/social/friends.h"
 #include "account/social/leaderboards.h"
 #include "account/social/referrals.h"
@@ -137,6 +138,7 @@ SceneTable sceneTable() {
         {{"gundem"}, account::buildNewsScene},
         {{"bildirimler"}, account::buildNotificationsScene},
         {{"astronomi"}, account::buildHoroscopeScene},
+        {{"Mesajlar"}, account::buildChatScene},
         {{"liderler"}, account::buildLeaderboardMenuScene},
         {{"liderTablosu"}, account::buildLeaderboardScene},
         {{"lGunlukPuanlar"}, account::buildDailyScoresScene},

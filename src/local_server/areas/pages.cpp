@@ -97,8 +97,9 @@ Reply chat(Call& call) {
                     {player.id, call.now.seconds(), said.substr(0, longestChatLine)});
     std::string lines;
     const auto rows = call.db.rows(R"(
-        SELECT name, time, text FROM (SELECT * FROM chat ORDER BY id DESC LIMIT ?) JOIN players ON id = player
-        ORDER BY time)",
+        SELECT p.name, c.time, c.text
+        FROM (SELECT id AS line, player, time, text FROM chat ORDER BY id DESC LIMIT ?) c JOIN players p ON p.id = c.player
+        ORDER BY c.line)",
                                    {chatLinesShown});
     for (const Row& row : rows)
         lines += fmt::format(R"(<div class="line"><span class="who">{}</span> {}</div>)", escaped(row.text(0)),
