@@ -38,6 +38,7 @@
 
 // Account, friends and information
 #include "account/avatar_picker.h"
+#include "account/help_pages.h"
 #include "account/info_pages.h"
 #include "account/language_picker.h"
 #include "account/leaving_screens.h"
@@ -139,6 +140,9 @@ SceneTable sceneTable() {
         {{"bildirimler"}, account::buildNotificationsScene},
         {{"astronomi"}, account::buildHoroscopeScene},
         {{"Mesajlar"}, account::buildChatScene},
+        {{"BilgiSayfasi"}, account::buildHelpScene},
+        {{"destek"}, account::buildContactScene},
+        {{"bilgi2"}, account::buildAboutScene},
         {{"liderler"}, account::buildLeaderboardMenuScene},
         {{"liderTablosu"}, account::buildLeaderboardScene},
         {{"lGunlukPuanlar"}, account::buildDailyScoresScene},

@@ -114,9 +114,19 @@ Reply chat(Call& call) {
     return page("Sohbet", "<h1>Sohbet</h1>" + lines + form);
 }
 
+Reply contactMessage(Call& call) {
+    const Player player = caller(call);
+    const std::string subject = call.text("konu"), text = call.text("mesaj");
+    if (!player || subject.empty() || text.empty()) return refuse("Mesaj alınamadı.", Status::BadRequest);
+    call.db.run("INSERT INTO contact_messages VALUES (?, ?, ?, ?)", {player.id, call.now.seconds(), subject, text});
+    notify(call, player.id, Board::General, "Mesajın destek ekibine ulaştı. En kısa sürede yanıtlayacağız.");
+    return say("1");
+}
+
 }  // namespace
 
 void addPages(Site& site) {
+    site.get("/t1a2/mesaj.php", contactMessage);
     site.get("/t1a2/habercek.php", news);
     site.get("/t1a2/bildirimler.php", notices);
     for (int sign = 0; sign < static_cast<int>(std::size(signNames)); ++sign)
