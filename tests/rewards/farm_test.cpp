@@ -209,3 +209,34 @@ TEST_F(FarmTest, TheHoneyCentreTellsAPlayerWhoIsNotVipHowToBecomeOne) {
 
 }  // namespace
 }  // namespace tembarol
+
+namespace tembarol {
+namespace {
+
+TEST(FarmTicker, AVillageOwnerEarnsOnceAMinuteOnEveryScreenFromTheNextStart) {
+    TempFolder folder;
+    {
+        TestApp first({.dataFolder = folder.path()});
+        first.open("ciftlik");
+        ASSERT_TRUE(first.stepUntil([&] { return first.scene().name() == "Koyum"; }, 3));
+        first.step(3);
+        first.tap("koyual");
+        ASSERT_TRUE(first.stepUntil([&] { return first.settings().get(TextKey{"ciftlik"}) == "1"; }, 5));
+        // The ticker of this run found no village when it started.
+        first.stepSeconds(61);
+        EXPECT_FALSE(first.settings().has(FloatKey{"kar"}));
+    }
+    TestApp second({.dataFolder = folder.path()});
+    second.signIn();
+    for (const auto& item : rewards::farm::items) second.settings().set(item.key, "0");
+    second.settings().set(rewards::farm::bugday, "01.04.2026");
+    second.load("rutbe");
+    second.stepSeconds(59);
+    EXPECT_FALSE(second.settings().has(FloatKey{"kar"}));
+    second.stepSeconds(5);
+    EXPECT_NEAR(second.settings().get(FloatKey{"kar"}), 0.0005f, 1e-6);
+    EXPECT_EQ(second.settings().get(IntKey{"toplamislem"}), 1);
+}
+
+}  // namespace
+}  // namespace tembarol
