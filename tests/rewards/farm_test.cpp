@@ -197,7 +197,12 @@ TEST_F(FarmTest, DraggingPansTheVillageWithinItsLimitsAndTheWheelZooms) {
 TEST_F(FarmTest, TheHoneyCentreTellsAPlayerWhoIsNotVipHowToBecomeOne) {
     buyVillage();
     auto& screen = behaviour<rewards::VillageFarmScreen>();
-    screen.vipBal();
+    // The honey centre stands at the far corner: look there and tap it.
+    auto& camera = *scene().find<Camera>();
+    camera.object().position = {-6, 2.5f, camera.object().position.z};
+    step();
+    tap(camera.worldToScreen(Vec3(screen.honeyCentre, 0)));
+    EXPECT_TRUE(visible("vip"));
     EXPECT_THAT(text("vipText"), testing::StartsWith("Bal merkezini sadece VIP"));
     settings().set(IntKey{"vipOyuncu"}, 1);
     settings().set(IntKey{"gunlukGorev"}, 150);

@@ -147,6 +147,7 @@ void VillageFarmScreen::showBalance() {
     for (char& c : noktaliSayi)
         if (c == ',') c = '.';
     bakiye.setText(noktaliSayi + " " + tlsi);
+    bankaBakiye.setText(noktaliSayi);
 }
 
 Sequence VillageFarmScreen::farmSounds() {

@@ -74,6 +74,7 @@ public:
     ui::Widget uyari, market, banka, bildirimler, vip, bilgiSayfasi, satinal, sayfa1, sayfa2;
     ui::Widget urunadi, urunadi2, alkapat, iptalkapat, bildirimText, bildirimText2, vipText;
     ui::Widget t11, t12, t13, t14, t15, t16, t17, t18, t19, t20, t21, t22, t23, t34, t35;
+    ui::Widget bankaBakiye;               ///< The profit again, large, in the bank.
     Vec2 honeyCentre{0}, fishingShip{0};  ///< Where the VIP notes are tapped on the picture.
     float tapRadius = 1;
 

@@ -237,6 +237,9 @@ void buildFarm(Scene& scene) {
     farm.banka = bank.root;
     farm.t16 = bank.title;
     bank.addClose("BBKapat").onClick(farm, &VillageFarmScreen::bankaKapat);
+    const ui::Widget vault = bank.card.panel("Kasa", surface::well).height(150).row(20).padding(36, 0);
+    vault.image("Para", "look/coin").size(90);
+    farm.bankaBakiye = vault.label("bankaBakiye", "0.00", type::title.sized(80).left().oneLine()).weight(1);
     farm.t14 = bank.addText("t14", "");
     farm.t35 = bank.addText("t35", "").hide();
     farm.aktar = button(bank.card, "aktar", "Hesabıma Aktar", "send", palette::gold);
