@@ -95,6 +95,20 @@ TEST_F(WheelTest, NoPrizeShowsTheSadFaceAndOnlyTheBackKeyLeads) {
     EXPECT_EQ(scene().name(), "AnaProfil");
 }
 
+TEST_F(WheelTest, TheSingleSpinWheelSpeaksThePlayersLanguage) {
+    openWheel("paket2");
+    EXPECT_EQ(text("HakBaslik"), "Kalan Hakkın");
+    EXPECT_EQ(text("uiSpinButton"), "Çevir");
+    http().answer("cevir.php", "!4~1~0.05~25.05");
+    spin();
+    EXPECT_EQ(text("Card/yazi"), "Tebrikler! Hesabına 0.05 eklendi.");
+    http().answer("cevir.php", "!3~7~0.15~25.15");
+    tap("Tamam");
+    spin();
+    // The 0.10 prize has no line of its own.
+    EXPECT_EQ(text("Card/yazi"), "Tebrikler 0.10 hesabınıza eklendi.");
+}
+
 TEST_F(WheelTest, ResultCodesChangeTheTokensOfThePlayerFile) {
     struct Case {
         std::string code;

@@ -48,7 +48,11 @@ const Outcome* outcomeOf(const std::string& code) {
 }  // namespace
 
 void PrizeWheelScreen::onStart() {
-    if (rules_.textsFromLanguageFile) run(diller());
+    if (rules_.textsFromLanguageFile) {
+        // The caption comes with the language file.
+        spinCaption_.clear();
+        run(diller());
+    }
     if (rules_.regionGate && settings().get(key::dil) == "tr") {
         if (platform().device.systemLanguage() == "German")
             run(ipkontrol());
