@@ -187,11 +187,20 @@ TEST_F(FarmTest, DraggingPansTheVillageWithinItsLimitsAndTheWheelZooms) {
     drag({540, 1500}, {540, 100});
     drag({540, 1500}, {540, 100});
     EXPECT_FLOAT_EQ(camera.object().position.y, scene().find<rewards::PanZoom>()->maxY);
-    for (int notch = 0; notch < 20; ++notch) {
-        engine().input.post(Input::Wheel{1});
-        step();
-    }
+    // The wheel zooms over the picture, not over the tool bar.
+    const auto wheel = [&](Vec2 at, float notches) {
+        moveTo(at);
+        for (int notch = 0; notch < 20; ++notch) {
+            engine().input.post(Input::Wheel{notches});
+            step();
+        }
+    };
+    wheel({540, 100}, 1);
+    EXPECT_FLOAT_EQ(camera.size, 6.5f);
+    wheel({540, 1000}, 1);
     EXPECT_FLOAT_EQ(camera.size, 1);
+    wheel({540, 1000}, -1);
+    EXPECT_FLOAT_EQ(camera.size, 6.5f);
 }
 
 TEST_F(FarmTest, TheHoneyCentreTellsAPlayerWhoIsNotVipHowToBecomeOne) {

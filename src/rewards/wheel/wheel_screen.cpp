@@ -193,13 +193,14 @@ Sequence PrizeWheelScreen::sonucGonder() {
         yesil.show().setText(gelenSonuc);
     }
 
-    odul.show();
+    odul.hide();
     if (islem == noRights) {
         uyari.setText(std::string(noRightsMessage));
     } else {
         if (rules_.logsResultCode) log::info("İşlem:{}", islem);
         if (const Outcome* outcome = outcomeOf(islem)) {
             uyari.setText(message(islem));
+            odul.show();
             playSound(*this, "coin");
             look::confetti(scene());
             PlayerFile(platform()).change([&](PlayerData& player) {
