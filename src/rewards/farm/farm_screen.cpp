@@ -225,7 +225,9 @@ Sequence VillageFarmScreen::texts() {
                 tween::popIn(*picture, 0.05f * static_cast<float>(i));
             }
             item.buy.hide();
-            if (item.value) item.value->get<Label>()->text = bitis + "\n" + itemValues[i];
+            Ref<Object> shown = plain() ? item.valuePlain : item.value, other = plain() ? item.value : item.valuePlain;
+            if (shown) shown->get<Label>()->text = bitis + "\n" + itemValues[i];
+            if (other) other->get<Label>()->text.clear();
         } else {
             item.overlay.show(puan < farm::items[i].price);
         }
@@ -236,6 +238,7 @@ void VillageFarmScreen::satis(int urun) {
     satinal.show();
     if (urun < 1 || urun > 10) return;
     alinanurun = urun;
+    tween::popIn(urunResmi.setPicture(items[urun - 1].icon).object());
     forLanguage(urunadi, urunadi2).setText(itemNames[urun - 1]);
 }
 
