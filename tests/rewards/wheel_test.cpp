@@ -145,6 +145,11 @@ TEST_F(WheelTest, TheGatedWheelKeepsOnlyPlayersAbroad) {
     load("paket4");
     step(3);
     EXPECT_EQ(scene().name(), "paket4");
+    // There the bulk spin goes to its own script.
+    tap("topluCevir");
+    step(3);
+    EXPECT_THAT(http().requests("cevirtoplu3.php"), testing::SizeIs(1));
+    EXPECT_THAT(http().requests("jetondus2.php"), testing::IsEmpty());
     http().answer("ip.php", "!0");
     load("paket4");
     step(3);
