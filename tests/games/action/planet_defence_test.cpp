@@ -84,6 +84,7 @@ TEST_F(PlanetDefenceTest, LeftAloneThePlanetFallsBeforeThirtySeconds) {
     ASSERT_TRUE(stepUntil([&] { return !game().gameActive; }, 30));
     EXPECT_THAT(game().kontrol, Eq(0));
     EXPECT_THAT(scene().find<Planet>()->health, testing::Gt(0)) << "the fatal hit leaves the last health";
+    EXPECT_THAT(behaviour<UI2>().barValue, Eq(0)) << "but the bar of a fallen planet is empty";
     const PlayerData player = this->player();
     EXPECT_THAT(player.dunyai, Eq(1));
     EXPECT_THAT(player.dunyak, Eq(0));

@@ -120,6 +120,13 @@ Sequence Game_planet::flash(Ref<Sprite> sprite) {
     sprite->additive = false;
 }
 
+void Game_planet::Stun(Enemy& enemy) {
+    enemy.stunned = true;
+    after(0.02f, [target = Ref<Enemy>(enemy)] {
+        if (target) target->stunned = false;
+    });
+}
+
 void Game_planet::SetTempPlanetShield() {
     planetShield->show();
     tween::popIn(*planetShield);
@@ -151,14 +158,15 @@ void Planet::TakeDamage(int damage) {
     }
     if (auto* camera = scene().find<CameraController_planet>()) camera->Shake(0.3f, 0.5f, 50);
     if (auto* sprite = object().get<Sprite>(); sprite && game) game->SpriteFlash(*sprite);
-    if (auto* screen = scene().find<UI2>()) screen->SetPlanetHealthBarValue(health);
+    // The health keeps its last value, but a fallen planet's bar is empty.
+    if (auto* screen = scene().find<UI2>()) screen->SetPlanetHealthBarValue(game && !game->gameActive ? 0 : health);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // The screen.
 
 void UI2::onStart() {
-    if (auto* world = scene().find<Planet>()) maxHealth = world->health;
+    if (auto* world = scene().find<Planet>()) maxHealth = barValue = world->health;
     widgets.planetHealthBar.fill.setFill(1);
     OnPlayButton();
     run(showIntro());
@@ -181,6 +189,7 @@ void UI2::update() {
 }
 
 void UI2::SetPlanetHealthBarValue(int value) {
+    barValue = value;
     widgets.planetHealthBar.fill.setFill(
         std::clamp(static_cast<float>(value) / static_cast<float>(maxHealth), 0.f, 1.f));
     if (!barRed_) run(flashBar());

@@ -17,6 +17,7 @@ std::string GetTimeAsString(float seconds);
 Vec2 outward(Vec3 point);
 
 class Rocket;
+class Enemy;
 
 /// The scene's controller (`Game_planet`): the clock, the win, the end, the shared effects and the reward steps.
 class Game_planet : public Behaviour {
@@ -41,6 +42,8 @@ public:
     void EndGame();
     /// Flashes the sprite white for a moment, unless it is already flashing.
     void SpriteFlash(Sprite& sprite);
+    /// Halts the enemy for a moment; it runs here, as the enemy may be gone before it ends.
+    void Stun(Enemy& enemy);
     void SetTempPlanetShield();
     void SetTurret();
     void SetTimeAsHighscore() { settings().set(Highscore_planet, gameTime); }
@@ -77,6 +80,7 @@ public:
     Widgets widgets;
     Ref<Object> planet;
     int maxHealth = 1;
+    int barValue = 0;  ///< What the health bar shows.
 
     void SetMenuUI() { widgets.menuUI.show(); }
     void SetGameUI() { widgets.gameUI.show(); }
