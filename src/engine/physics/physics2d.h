@@ -49,6 +49,7 @@ public:
     bool interpolate = true;
 
     Vec2 velocity() const;
+    /// A body goes at most 2 metres a step, so speeds above 100 metres per second are cut to that.
     void setVelocity(Vec2 metresPerSecond);
     /// Degrees per second, counter-clockwise.
     float angularVelocity() const;
