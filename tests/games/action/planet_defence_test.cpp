@@ -15,7 +15,7 @@ protected:
     void openGame(std::string_view entry) {
         open(entry);
         // The camera glides in; the clock starts again from 0 when it is there.
-        ASSERT_TRUE(stepUntil([&] { return activeCamera(scene())->size >= 13; }, 5));
+        ASSERT_TRUE(stepUntil([&] { return activeCamera(scene())->size >= 14; }, 5));
         step(2);
     }
 

@@ -106,7 +106,7 @@ public:
         float moveDist = 2.4f;  ///< How far the view leans toward the ship, as a factor of its position.
         float lerpSpeed = 2.5f;
         Vec3 menuCameraPos{-12, 0, -10};
-        float menuOrthoSize = 5, gameOrthoSize = 13;
+        float menuOrthoSize = 5, gameOrthoSize = 14;
     };
     explicit CameraController_planet(Tuning tuning) : tuning(tuning) {}
 

@@ -50,7 +50,7 @@ void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Space);
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::PlanetDefence, .replayScene = "UzaySavasi"});
 
-    Camera& camera = addCamera(scene, 13);
+    Camera& camera = addCamera(scene, 14);
     camera.object().tagged("MainCamera");
     const CameraController_planet::Tuning view{};
     camera.object().attach<CameraController_planet>(view);

@@ -44,7 +44,8 @@ void buildMenuScene(Scene& scene) {
                .title = "Keskin Kenar",
                .hint = "Dokun, testere yön değiştirsin. Dönen dikenlere değme!",
                .picture = "games/RotatingBlade/saw",
-               .accent = palette::orange},
+               .accent = palette::orange,
+               .pictureStarts = true},
               addKept);
 }
 
