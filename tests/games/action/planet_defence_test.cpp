@@ -124,6 +124,23 @@ TEST_F(PlanetDefenceTest, PickupsEnemiesAndShieldsActOnce) {
     EXPECT_FALSE(controller.planetShield->shown());
 }
 
+TEST_F(PlanetDefenceTest, TheViewAndTheShotsReachTheFarthestPickup) {
+    openGame("dunya");
+    // The ship is over the planet's top; a turret pickup as far out as they come, straight above.
+    Object& box = scene().add("Pickup").tagged("Pickup").at(0, 15);
+    box.attach<Sprite>("games/PlanetDefence/pickup_turret", Vec2{1.7f}, 4).tint = Color{0.9f, 0.9f, 0.9f, 1};
+    box.attach<Pickup>(Pickup::TurretPickup, 3, 10.f, 0.7f);
+    stepSeconds(1);
+    const Vec2 seen = activeCamera(scene())->worldToScreen(box.position);
+    EXPECT_GT(seen.y, 0);
+    EXPECT_LT(seen.y, 1920);
+    ASSERT_TRUE(stepUntil([&] { return game().turret->shown(); }, 4));
+    EXPECT_TRUE(scene().findAll<Pickup>().empty());
+    // It turns and fires by itself, and goes after 15 s.
+    stepSeconds(15.2f);
+    EXPECT_FALSE(game().turret->shown());
+}
+
 TEST(PlanetDefenceClock, ShowsMinutesAndSeconds) {
     const std::pair<float, std::string_view> cases[] = {
         {0, "00:00"}, {75.9f, "01:15"}, {599.99f, "09:59"}, {600, "10:00"}, {6000, "100:00"}};
