@@ -47,7 +47,7 @@ void fire(Scene& scene, const BulletKind& kind, Vec3 from, float turn, float ext
 
 void Rocket::update() {
     if (canMove) steer();
-    if (attackTimer > tuning.attackRate && canMove) {
+    if (attackTimer > tuning.gun.attackRate && canMove) {
         attackTimer = 0;
         shoot();
     }
@@ -56,7 +56,7 @@ void Rocket::update() {
 
 void Rocket::steer() {
     const float axis = (input().held(KeyCode::Right) ? 1.f : 0.f) - (input().held(KeyCode::Left) ? 1.f : 0.f);
-    object().rotate(-axis * tuning.moveSpeed * time().delta);
+    object().rotate(-axis * tuning.gun.moveSpeed * time().delta);
     rocketSprite->turned(axis * -30);
 
     if (!input().held()) {
@@ -67,21 +67,21 @@ void Rocket::steer() {
         if (x < centre) press_left = true;
     }
     if (press_right) {
-        object().rotate(-tuning.moveSpeed * time().delta);
+        object().rotate(-tuning.gun.moveSpeed * time().delta);
         rocketSprite->turned(-30);
     }
     if (press_left) {
-        object().rotate(tuning.moveSpeed * time().delta);
+        object().rotate(tuning.gun.moveSpeed * time().delta);
         rocketSprite->turned(30);
     }
 }
 
 void Rocket::shoot() {
     const Vec3 from = rocketSprite->worldPosition();
-    fire(scene(), tuning.bullet, from, object().angle());
+    fire(scene(), tuning.gun.bullet, from, object().angle());
     if (canHoldFire)
         for (const float k : {-5.f, 5.f})
-            fire(scene(), tuning.bullet, from, object().angle() + rocketSprite->angle(), k);
+            fire(scene(), tuning.gun.bullet, from, object().angle() + rocketSprite->angle(), k);
     if (AudioManager_planet* audio = sounds(scene())) audio->PlayShoot();
 }
 
@@ -143,10 +143,10 @@ Sequence Turret::hideLater() {
 
 void Turret::update() {
     if (gameActive(scene())) {
-        object().rotate(-tuning.moveSpeed * time().delta);
-        if (attackTimer >= tuning.attackRate) {
+        object().rotate(-tuning.gun.moveSpeed * time().delta);
+        if (attackTimer >= tuning.gun.attackRate) {
             attackTimer = 0;
-            fire(scene(), tuning.bullet, turretSprite->worldPosition(), object().angle());
+            fire(scene(), tuning.gun.bullet, turretSprite->worldPosition(), object().angle());
         }
     }
     attackTimer += time().delta;

@@ -14,6 +14,13 @@ struct BulletKind {
     float bulletSpread = 1;  ///< Half the width of the random sideways speed.
 };
 
+/// How a gun turns and fires; the ship and the turret each have one.
+struct Gun {
+    float moveSpeed;   ///< Degrees per second.
+    float attackRate;  ///< Seconds between shots.
+    BulletKind bullet;
+};
+
 /// Fires one bullet from `from`, outward, with the turn `sideways` (degrees) of its own axes.
 void fire(Scene& scene, const BulletKind& kind, Vec3 from, float turn, float extraSideways = 0);
 
@@ -21,10 +28,8 @@ void fire(Scene& scene, const BulletKind& kind, Vec3 from, float turn, float ext
 class Rocket : public Behaviour {
 public:
     struct Tuning {
-        float moveSpeed = 150;    ///< Degrees per second.
-        float attackRate = 0.2f;  ///< Seconds between shots.
+        Gun gun{.moveSpeed = 150, .attackRate = 0.2f};
         float speedFireSeconds = 10;
-        BulletKind bullet;
     };
     Rocket(Tuning tuning, Object& rocketSprite) : tuning(tuning), rocketSprite(rocketSprite) {}
 
@@ -64,10 +69,8 @@ private:
 class Turret : public Behaviour {
 public:
     struct Tuning {
-        float moveSpeed = 90;
-        float attackRate = 0.35f;
+        Gun gun{.moveSpeed = 90, .attackRate = 0.35f};
         float shownSeconds = 15;
-        BulletKind bullet;
     };
     Turret(Tuning tuning, Object& turretSprite) : tuning(tuning), turretSprite(turretSprite) {}
     const Tuning tuning;
