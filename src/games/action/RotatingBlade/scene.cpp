@@ -79,8 +79,10 @@ void buildScene(Scene& scene) {
     homeButton(canvas, frame);
     game.widgets._scoreText = scoreLabel(canvas);
     iconButton(canvas, "pause", "pause").right(margin).top(36).onClick(game, &GameplayManager2::Duraklat);
-    game.widgets.hint =
-        pulses(canvas.label("Hint", "Başlamak için dokun", type::hud).sides(margin).top(1480).height(90));
+    game.widgets.hint = pulses(canvas.label("Hint", "Başlamak için dokun", type::hud)
+                                   .sides(margin)
+                                   .bottom(BannerSlot::height + 50)
+                                   .height(90));
 
     bannerSlot(canvas);
     FrameWidgets widgets = resultPanel(canvas);
