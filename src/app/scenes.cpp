@@ -50,6 +50,7 @@
 #include "games/action/AimAndLaunch/scene.h"
 #include "games/action/BombEscape/scene.h"
 #include "games/action/ColourRain/scene.h"
+#include "games/action/PlanetDefence/scene.h"
 #include "games/action/RingOrbit/scene.h"
 #include "games/action/RotatingBlade/scene.h"
 #include "games/action/StackTower/scene.h"
@@ -175,6 +176,7 @@ SceneTable sceneTable() {
         {{"gokdelen", "GokKule"}, stack_tower::buildScene},
         {{"firlatMenu", "FirlayiverMenu"}, aim_and_launch::buildMenuScene},
         {{"Firlayiver"}, aim_and_launch::buildScene},
+        {{"dunya", "UzaySavasi"}, planet_defence::buildScene},
 
         // Arcade games I
         {{"duvar", "EngeldenKac"}, avoidance::buildScene},
