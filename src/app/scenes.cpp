@@ -32,6 +32,7 @@
 #include "games/quiz/VisualMemory/scene.h"
 
 // Online duel
+#include "duel/scenes.h"
 
 // Rewards and the farm
 #include "rewards/scenes.h"
@@ -52,10 +53,20 @@
 #include "account/verification_screens.h"
 
 // Action games
+#include "games/action/AimAndLaunch/scene.h"
+#include "games/action/BombEscape/scene.h"
+#include "games/action/ColourRain/scene.h"
+#include "games/action/PlanetDefence/scene.h"
 #include "games/action/RingOrbit/scene.h"
 #include "games/action/RotatingBlade/scene.h"
+#include "games/action/StackTower/scene.h"
 
 // Arcade games I
+#include "games/arcade1/Avoidance/scene.h"
+#include "games/arcade1/CatchTheBalls/scene.h"
+#include "games/arcade1/IceCubeJump/scene.h"
+#include "games/arcade1/ShiftTheShape/scene.h"
+#include "games/arcade1/ThroughTheHoop/scene.h"
 
 // Arcade games II
 
@@ -65,7 +76,7 @@ SceneTable sceneTable() {
     return {
         // Shell
         {{"anaekran"}, buildEntryScene},
-        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene); }},
+        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene, {.farmTicker = rewards::attachFarmTicker}); }},
         {{"AdsSettings"}, buildAdsSettingsScene},
         {{"AnaProfil"}, buildMainMenu},
         {{"MiniOyunlar"}, buildGameList},
@@ -108,6 +119,16 @@ SceneTable sceneTable() {
         {{"ResimBulKazanamadi"}, picture_reveal::buildLostScene},
 
         // Online duel
+        {{"onlineGiris"}, duel::buildEntryScene},
+        {{"onlineOda"}, duel::buildHostLobby},
+        {{"onlineOdaClient"}, duel::buildGuestLobby},
+        {{"onlineOdaYeniOyun"}, duel::buildNewGameLobby},
+        {{"onlineArkadas"}, duel::buildFriendDuel},
+        {{"onlineRastgele"}, duel::buildRandomDuel},
+        {{"onlineBot"}, duel::buildBotDuel},
+        {{"onlineBilgi"}, duel::buildInfoScene},
+        {{"onlineBekleme"}, duel::buildMatchLobby},
+        {{"onlineHakem"}, duel::buildReferee},
 
         // Rewards and the farm
         {{"carkAndroid", "carkIOS"}, rewards::buildUngatedWheel},
@@ -117,6 +138,20 @@ SceneTable sceneTable() {
         {{"TalepOlustur"}, rewards::buildWithdrawalForm},
         {{"Talepisteklerim"}, rewards::buildWithdrawalStatus},
         {{"rutbe"}, rewards::buildLevelInfo},
+        {{"KoyGiris", "ciftlik"}, rewards::buildFarmEntry},
+        {{"Koyum"}, rewards::buildFarm},
+        {{"GizemliDefine"}, rewards::buildMysteryChest},
+        {{"SandikKodu"}, rewards::buildChestCode},
+        {{"ARCameraOdulu"}, rewards::buildChestKeyGrant},
+        {{"ARGiris"}, rewards::buildMapPage},
+        {{"AR"}, rewards::buildHunt},
+        {{"yaris"}, rewards::buildRaceHub},
+        {{"yarisTahmin"}, rewards::buildCarPrediction},
+        {{"yarisKodu"}, rewards::buildPrizeClaim},
+        {{"yarisGecmisi"}, rewards::buildRaceHistory},
+        {{"yarisSkorlari"}, rewards::buildRaceScores},
+        {{"takvim", "EventTakvimi"}, rewards::buildEventCalendar},
+        {{"gorevler"}, rewards::buildTasksPage},
 
         // Account, friends and information
         {{"login", "giris"}, account::buildLoginScene},
@@ -152,8 +187,21 @@ SceneTable sceneTable() {
         {{"Atom"}, ring_orbit::buildScene},
         {{"GiyotinMenu", "KeskinKenarMenu"}, rotating_blade::buildMenuScene},
         {{"KeskinKenar"}, rotating_blade::buildScene},
+        {{"renkliKaosMenu", "RenkCumbusuMenu"}, colour_rain::buildMenuScene},
+        {{"RenkCumbusu"}, colour_rain::buildScene},
+        {{"KacisMenu", "BombadanKacMenu"}, bomb_escape::buildMenuScene},
+        {{"BombadanKac"}, bomb_escape::buildScene},
+        {{"gokdelen", "GokKule"}, stack_tower::buildScene},
+        {{"firlatMenu", "FirlayiverMenu"}, aim_and_launch::buildMenuScene},
+        {{"Firlayiver"}, aim_and_launch::buildScene},
+        {{"dunya", "UzaySavasi"}, planet_defence::buildScene},
 
         // Arcade games I
+        {{"duvar", "EngeldenKac"}, avoidance::buildScene},
+        {{"ThroughTheHoop", "TopuGecir"}, through_the_hoop::buildScene},
+        {{"CatchTheBalls", "TopYakala"}, catch_the_balls::buildScene},
+        {{"IceCubeJump", "BuzluBardak"}, ice_cube_jump::buildScene},
+        {{"ShiftTheShape", "UzayGecitleri"}, shift_the_shape::buildScene},
 
         // Arcade games II
     };

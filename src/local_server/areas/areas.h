@@ -10,12 +10,14 @@ namespace tembarol::server {
 void addAccounts(Site& site);
 void addAdverts(Site& site);
 void addDuel(Site& site);
+void addChests(Site& site);
 void addEvents(Site& site);
 void addFarm(Site& site);
 void addFriends(Site& site);
 void addPages(Site& site);
 void addPoints(Site& site);
 void addProfile(Site& site);
+void addRaces(Site& site);
 /// The realtime JSON database, which keeps its state in memory and apart from the scripts.
 void addRealtime(Site& site);
 void addReferralPage(Site& site);
@@ -29,6 +31,7 @@ void addWithdrawals(Site& site);
 inline constexpr std::array areas{
     addAccounts,
     addAdverts,
+    addChests,
     addDuel,
     addEvents,
     addFarm,
@@ -36,6 +39,7 @@ inline constexpr std::array areas{
     addPages,
     addPoints,
     addProfile,
+    addRaces,
     addRealtime,
     addReferralPage,
     addScores,
