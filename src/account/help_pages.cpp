@@ -11,13 +11,6 @@ namespace {
 
 using namespace look;
 
-constexpr int lowestCode = 1001, highestCode = 9999;
-
-std::string withBackticks(std::string text) {
-    std::ranges::replace(text, '\'', '`');
-    return text;
-}
-
 }  // namespace
 
 void buildHelpScene(Scene& scene) {
@@ -135,7 +128,7 @@ Sequence ContactMessageForm::diller() {
 }
 
 void ContactMessageForm::newCode() {
-    yenikod = std::to_string(random().between(lowestCode, highestCode));
+    yenikod = drawCheckCode(*this);
     kod.setText(yenikod);
 }
 
