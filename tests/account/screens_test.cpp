@@ -10,10 +10,11 @@ TEST(AccountScreens, TextsFitAndPicturesExist) {
     TestApp app;
     app.signIn();
     for (const std::string_view scene :
-         {"login", "YeniKayit", "CanliDestek", "ParolaUnuttum", "ayarlar", "dogrulama", "MailDogrulama",
-          "TelefonKontrol", "TelefonOnayi", "HesabimiSil", "Friends", "Friendistek", "FriendAdd", "Referanslarim",
-          "liderler", "liderTablosu", "lGunlukPuanlar", "dil", "ProfilResmi", "gundem", "bildirimler", "astronomi",
-          "BilgiSayfasi", "destek", "bilgi2", "outPage"}) {
+         {"login",         "YeniKayit",      "CanliDestek",  "ParolaUnuttum", "ayarlar",        "dogrulama",
+          "MailDogrulama", "TelefonKontrol", "TelefonOnayi", "HesabimiSil",   "Friends",        "Friendistek",
+          "FriendAdd",     "Referanslarim",  "liderler",     "liderTablosu",  "lGunlukPuanlar", "dil",
+          "ProfilResmi",   "gundem",         "bildirimler",  "astronomi",     "BilgiSayfasi",   "destek",
+          "bilgi2",        "outPage"}) {
         app.load(scene);
         app.stepSeconds(2);
         EXPECT_THAT(app.clippedLabels(), IsEmpty()) << scene;
