@@ -12,8 +12,8 @@ using testing::HasSubstr;
 struct ChatTest : AppTest {
     SampleWebView& chat() { return behaviour<SampleWebView>(); }
     /// The view works on real time: let it.
-    bool waitFor(const std::function<bool()>& condition) {
-        for (int tries = 0; tries < 300; ++tries) {
+    bool waitFor(const std::function<bool()>& condition, int tries = 300) {
+        for (; tries > 0; --tries) {
             if (condition()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             step();
@@ -56,6 +56,29 @@ TEST_F(ChatTest, MarginsFollowTheKeyboard) {
         step();
         EXPECT_EQ(chat().view()->margins(), (WebView::Margins{5, 100, 5, height}));
     }
+}
+
+}  // namespace
+}  // namespace tembarol
+
+namespace tembarol {
+namespace {
+
+TEST_F(ChatTest, TypedLineReachesTheServersChat) {
+    signIn();
+    open("Mesajlar");
+    step(2);
+    ASSERT_TRUE(waitFor([&] { return !text("status").empty(); }));
+    if (!text("status").starts_with("ua=")) GTEST_SKIP() << "no browser here";
+    tap(Vec2{340, 670});  // the page's message field
+    waitFor([] { return false; }, 10);
+    engine().input.post(Input::Typing{"merhaba herkes"});
+    step();
+    key(KeyCode::Enter);
+    ASSERT_TRUE(waitFor([&] {
+        const std::string page = ask(*this, request(engine().platform, Server::Main, "chat.php"));
+        return page.find("merhaba herkes") != std::string::npos;
+    }));
 }
 
 }  // namespace
