@@ -38,11 +38,17 @@
 #include "rewards/scenes.h"
 
 // Account, friends and information
+#include "account/avatar_picker.h"
+#include "account/help_pages.h"
+#include "account/info_pages.h"
+#include "account/language_picker.h"
 #include "account/leaving_screens.h"
 #include "account/login_screen.h"
 #include "account/password_screens.h"
 #include "account/registration_screen.h"
+#include "account/social/chat_page.h"
 #include "account/social/friends.h"
+#include "account/social/leaderboards.h"
 #include "account/social/referrals.h"
 #include "account/verification_screens.h"
 
@@ -50,6 +56,7 @@
 #include "games/action/AimAndLaunch/scene.h"
 #include "games/action/BombEscape/scene.h"
 #include "games/action/ColourRain/scene.h"
+#include "games/action/PlanetDefence/scene.h"
 #include "games/action/RingOrbit/scene.h"
 #include "games/action/RotatingBlade/scene.h"
 #include "games/action/StackTower/scene.h"
@@ -164,6 +171,18 @@ SceneTable sceneTable() {
         {{"Friendistek"}, account::buildFriendRequestsScene},
         {{"FriendAdd"}, account::buildAddFriendScene},
         {{"Referanslarim"}, account::buildReferralsScene},
+        {{"dil"}, account::buildLanguageScene},
+        {{"ProfilResmi"}, account::buildAvatarScene},
+        {{"gundem"}, account::buildNewsScene},
+        {{"bildirimler"}, account::buildNotificationsScene},
+        {{"astronomi"}, account::buildHoroscopeScene},
+        {{"Mesajlar"}, account::buildChatScene},
+        {{"BilgiSayfasi"}, account::buildHelpScene},
+        {{"destek"}, account::buildContactScene},
+        {{"bilgi2"}, account::buildAboutScene},
+        {{"liderler"}, account::buildLeaderboardMenuScene},
+        {{"liderTablosu"}, account::buildLeaderboardScene},
+        {{"lGunlukPuanlar"}, account::buildDailyScoresScene},
 
         // Action games
         {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},
@@ -177,6 +196,7 @@ SceneTable sceneTable() {
         {{"gokdelen", "GokKule"}, stack_tower::buildScene},
         {{"firlatMenu", "FirlayiverMenu"}, aim_and_launch::buildMenuScene},
         {{"Firlayiver"}, aim_and_launch::buildScene},
+        {{"dunya", "UzaySavasi"}, planet_defence::buildScene},
 
         // Arcade games I
         {{"duvar", "EngeldenKac"}, avoidance::buildScene},

@@ -85,6 +85,7 @@ private:
     std::optional<Vec2> pendingVelocity_;
     std::optional<float> pendingSpin_;
     Vec2 pendingForce_{0}, pendingImpulse_{0};
+    float pendingTorque_ = 0;
 };
 
 /// A shape in the plane. Sizes are in the object's units and grow with its scale.

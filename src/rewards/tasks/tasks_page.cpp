@@ -141,7 +141,8 @@ void buildTasksPage(Scene& scene) {
 
     const ui::Widget sheet = card(body, "Gorevler").weight(1).padding(24);
     const ui::Widget list = sheet.scrollView("Liste");
-    const ui::Widget rows = list.content().group("Satirlar").height(rowHeight * std::size(taskTable) + 16);
+    // Every name and every mark ends with a line break, which takes one more line below the last row.
+    const ui::Widget rows = list.content().group("Satirlar").height(rowHeight * (std::size(taskTable) + 1) + 16);
     // Stripes behind every other row, so that a name and its mark read as one line.
     const ui::Widget stripes = rows.group("Seritler").column(0);
     for (std::size_t row = 0; row < std::size(taskTable); ++row)
