@@ -70,6 +70,7 @@
 
 // Arcade games II
 #include "games/arcade2/BrickBreaker/scene.h"
+#include "games/arcade2/ColorBlocks/scene.h"
 #include "games/arcade2/Quorrin/scene.h"
 
 namespace tembarol {
@@ -208,6 +209,7 @@ SceneTable sceneTable() {
         // Arcade games II
         {{"BrickBreaker", "PinPon"}, brick_breaker::buildScene},
         {{"Quorrin", "KupleriYokEt"}, quorrin::buildScene},
+        {{"ColorBlocks", "RenkliKupler"}, color_blocks::buildScene},
     };
 }
 
