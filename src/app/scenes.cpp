@@ -71,6 +71,7 @@
 // Arcade games II
 #include "games/arcade2/BrickBreaker/scene.h"
 #include "games/arcade2/ColorBlocks/scene.h"
+#include "games/arcade2/Lines/scene.h"
 #include "games/arcade2/Quorrin/scene.h"
 
 namespace tembarol {
@@ -210,6 +211,7 @@ SceneTable sceneTable() {
         {{"BrickBreaker", "PinPon"}, brick_breaker::buildScene},
         {{"Quorrin", "KupleriYokEt"}, quorrin::buildScene},
         {{"ColorBlocks", "RenkliKupler"}, color_blocks::buildScene},
+        {{"Lines", "Lines2000"}, lines::buildScene},
     };
 }
 
