@@ -1,0 +1,170 @@
+#include "games/arcade/runner.h"
+
+#include "engine/engine.h"
+#include "games/arcade/keys.h"
+#include "games/frame/frame_layout.h"
+
+namespace tembarol::arcade {
+
+using namespace look;
+
+void RunnerMenus::click() {
+    if (settings().get(key::soundOff) != 1) playSound(*this, sounds + "/button");
+}
+
+void RunnerMenus::onCreate() {
+    time().scale = 1;
+}
+
+void RunnerMenus::onStart() {
+    if (AudioSource* music = keptMusic(scene())) music->mute = settings().get(key::musicOff) == 1;
+    widgets.mainMenuUI.best.setText(fmt::format("En iyi: {}", settings().get(key::bestScore)));
+    for (const ui::Widget& panel : {widgets.gameplayUI, widgets.pause.dialog.root, widgets.gameOver.dialog.root,
+                                    widgets.statistics.dialog.root, widgets.settings.dialog.root})
+        panel.hide();
+    if (settings().get(key::restartTheGame) == 1) {
+        settings().set(key::restartTheGame, 0);
+        GameStart();
+    }
+}
+
+void RunnerMenus::GameStart() {
+    if (AudioSource* music = keptMusic(scene())) music->pitch = 1;
+    settings().add(key::gamesPlayed);
+    settings().set(key::lastScore, 0);
+    continues() = 0;
+    widgets.mainMenuUI.root.hide();
+    widgets.gameplayUI.show();
+    widgets.pauseButton.show();
+    widgets.scoreText.show();
+    startRunner();
+    click();
+    frame->roundStart();
+}
+
+void RunnerMenus::GameOver() {
+    widgets.pauseButton.hide();
+    widgets.scoreText.hide();
+    after(1.5f, [this] { GameOverMenu(); });
+}
+
+void RunnerMenus::GameOverMenu() {
+    widgets.pauseButton.hide();
+    widgets.scoreText.hide();
+    widgets.gameOver.dialog.root.show();
+    const int last = settings().get(key::lastScore);
+    widgets.gameOver.score.setText(fmt::format("Puan: {}", last));
+    frame->roundEnd(last);
+    widgets.gameOver.best.setText(fmt::format("BEST SCORE: {}", settings().get(key::bestScore)));
+}
+
+void RunnerMenus::GameContinue() {
+    time().scale = 1;
+    click();
+    ++continues();
+    widgets.gameOver.dialog.root.hide();
+    widgets.gameplayUI.show();
+    makeRunner(obstacleZ(settings().get(key::lastScore) + continues()) - 120);
+    startRunner();
+    widgets.pauseButton.show();
+    widgets.scoreText.show();
+}
+
+void RunnerMenus::PauseMenu() {
+    pauseRunner(true);
+    time().scale = 0;
+    widgets.pauseButton.hide();
+    widgets.scoreText.hide();
+    widgets.pause.dialog.root.show();
+    click();
+}
+
+void RunnerMenus::Resume() {
+    pauseRunner(false);
+    time().scale = 1;
+    widgets.pauseButton.show();
+    widgets.scoreText.show();
+    widgets.pause.dialog.root.hide();
+    click();
+}
+
+void RunnerMenus::RestartGame() {
+    settings().set(key::restartTheGame, 1);
+    time().scale = 1;
+    scene().reload();
+}
+
+void RunnerMenus::ExitToMainMenu() {
+    click();
+    if (AudioSource* music = keptMusic(scene())) music->pitch = 1;
+    time().scale = 1;
+    scene().reload();
+}
+
+void RunnerMenus::OpenStatisticsMenu() {
+    widgets.statistics.fill(statistics());
+    widgets.statistics.dialog.root.show();
+    click();
+}
+
+void RunnerMenus::CloseStatisticsMenu() {
+    widgets.statistics.dialog.root.hide();
+    click();
+}
+
+void RunnerMenus::OpenSettingsMenu() {
+    widgets.settings.dialog.root.show();
+    click();
+}
+
+void RunnerMenus::CloseSettingsMenu() {
+    if (AudioSource* music = keptMusic(scene())) music->mute = settings().get(key::musicOff) == 1;
+    widgets.settings.dialog.root.hide();
+    click();
+}
+
+void RunnerMenus::ExitTheGame() {
+    click();
+    engine().quit();
+}
+
+void runnerPanels(ui::Widget canvas, RunnerMenus& menus, GameRewardFrame& frame, const RunnerContent& content) {
+    RunnerMenus::Widgets& ui = menus.widgets;
+    ui.gameplayUI = canvas.group("gameplayUI");
+    homeButton(ui.gameplayUI, frame);
+    ui.scoreText = ui.gameplayUI.label("score", "Puan: 0", type::hud.sized(72)).sides(200).top(44).height(100);
+    ui.pauseButton = answersBackKey(iconButton(ui.gameplayUI, "pause", "pause")).right(margin).top(36);
+    ui.pauseButton.onClick(menus, &RunnerMenus::PauseMenu);
+    ui.gameplayUI.label("Hint", content.hint, type::hud.sized(38)).sides(60).bottom(90).height(110);
+
+    ui.mainMenuUI = menuPanel(canvas,
+                              {.picture = content.picture,
+                               .title = content.title,
+                               .hint = content.hint,
+                               .stats = "İstatistik",
+                               .settings = "Ayarlar",
+                               .accent = palette::sky},
+                              frame);
+    ui.mainMenuUI.play.onClick(menus, &RunnerMenus::GameStart);
+    ui.mainMenuUI.stats.onClick(menus, &RunnerMenus::OpenStatisticsMenu);
+    ui.mainMenuUI.settings.onClick(menus, &RunnerMenus::OpenSettingsMenu);
+    button(ui.mainMenuUI.card, "exitButton", "Çıkış", "power", palette::red).onClick(menus, &RunnerMenus::ExitTheGame);
+
+    ui.pause = pausePanel(canvas, frame);
+    ui.pause.resume.onClick(menus, &RunnerMenus::Resume);
+    ui.pause.restart.onClick(menus, &RunnerMenus::RestartGame);
+
+    ui.gameOver = gameOverPanel(canvas, frame, content.crash);
+    ui.continueButton = button(ui.gameOver.dialog.card, "continue", "Devam Et", "video", palette::gold);
+    ui.continueButton.onClick(menus, &RunnerMenus::GameContinue);
+    ui.gameOver.replay.onClick(menus, &RunnerMenus::RestartGame);
+    ui.gameOver.menu.onClick(menus, &RunnerMenus::ExitToMainMenu);
+
+    ui.statistics = statsPanel(canvas, "İstatistikler", content.statistics);
+    ui.statistics.close.onClick(menus, &RunnerMenus::CloseStatisticsMenu);
+
+    ui.settings = settingsPanel(canvas, menus.scene().engine().platform.settings, key::soundOff, key::musicOff);
+    ui.settings.close.onClick(menus, &RunnerMenus::CloseSettingsMenu);
+}
+
+}  // namespace tembarol::arcade
