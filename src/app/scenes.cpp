@@ -54,6 +54,7 @@
 // Arcade games I
 #include "games/arcade1/Avoidance/scene.h"
 #include "games/arcade1/CatchTheBalls/scene.h"
+#include "games/arcade1/ColorCube/scene.h"
 #include "games/arcade1/IceCubeJump/scene.h"
 #include "games/arcade1/ShiftTheShape/scene.h"
 #include "games/arcade1/ThroughTheHoop/scene.h"
@@ -164,6 +165,7 @@ SceneTable sceneTable() {
         {{"CatchTheBalls", "TopYakala"}, catch_the_balls::buildScene},
         {{"IceCubeJump", "BuzluBardak"}, ice_cube_jump::buildScene},
         {{"ShiftTheShape", "UzayGecitleri"}, shift_the_shape::buildScene},
+        {{"ColorCube", "Bloklar"}, color_cube::buildScene},
 
         // Arcade games II
     };
