@@ -55,6 +55,7 @@
 #include "games/arcade1/Avoidance/scene.h"
 #include "games/arcade1/CatchTheBalls/scene.h"
 #include "games/arcade1/ColorCube/scene.h"
+#include "games/arcade1/EndlessMaze/scene.h"
 #include "games/arcade1/IceCubeJump/scene.h"
 #include "games/arcade1/ShiftTheShape/scene.h"
 #include "games/arcade1/ThroughTheHoop/scene.h"
@@ -162,6 +163,7 @@ SceneTable sceneTable() {
         // Arcade games I
         {{"duvar", "EngeldenKac"}, avoidance::buildScene},
         {{"ThroughTheHoop", "TopuGecir"}, through_the_hoop::buildScene},
+        {{"EndlessMaze", "UzayEngeli"}, endless_maze::buildScene},
         {{"CatchTheBalls", "TopYakala"}, catch_the_balls::buildScene},
         {{"IceCubeJump", "BuzluBardak"}, ice_cube_jump::buildScene},
         {{"ShiftTheShape", "UzayGecitleri"}, shift_the_shape::buildScene},
