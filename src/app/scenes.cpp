@@ -42,11 +42,15 @@
 #include "account/login_screen.h"
 #include "account/password_screens.h"
 #include "account/registration_screen.h"
+#include "account/social/friends.h"
+#include "account/social/referrals.h"
 #include "account/verification_screens.h"
 
 // Action games
+#include "games/action/AimAndLaunch/scene.h"
 #include "games/action/BombEscape/scene.h"
 #include "games/action/ColourRain/scene.h"
+#include "games/action/PlanetDefence/scene.h"
 #include "games/action/RingOrbit/scene.h"
 #include "games/action/RotatingBlade/scene.h"
 #include "games/action/StackTower/scene.h"
@@ -135,6 +139,15 @@ SceneTable sceneTable() {
         {{"GizemliDefine"}, rewards::buildMysteryChest},
         {{"SandikKodu"}, rewards::buildChestCode},
         {{"ARCameraOdulu"}, rewards::buildChestKeyGrant},
+        {{"ARGiris"}, rewards::buildMapPage},
+        {{"AR"}, rewards::buildHunt},
+        {{"yaris"}, rewards::buildRaceHub},
+        {{"yarisTahmin"}, rewards::buildCarPrediction},
+        {{"yarisKodu"}, rewards::buildPrizeClaim},
+        {{"yarisGecmisi"}, rewards::buildRaceHistory},
+        {{"yarisSkorlari"}, rewards::buildRaceScores},
+        {{"takvim", "EventTakvimi"}, rewards::buildEventCalendar},
+        {{"gorevler"}, rewards::buildTasksPage},
 
         // Account, friends and information
         {{"login", "giris"}, account::buildLoginScene},
@@ -148,6 +161,10 @@ SceneTable sceneTable() {
         {{"TelefonOnayi"}, account::buildPhoneVerifiedScene},
         {{"HesabimiSil"}, account::buildDeletionScene},
         {{"outPage"}, account::buildLogoutScene},
+        {{"Friends", "arkadasSayfasi"}, account::buildFriendsScene},
+        {{"Friendistek"}, account::buildFriendRequestsScene},
+        {{"FriendAdd"}, account::buildAddFriendScene},
+        {{"Referanslarim"}, account::buildReferralsScene},
 
         // Action games
         {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},
@@ -159,6 +176,9 @@ SceneTable sceneTable() {
         {{"KacisMenu", "BombadanKacMenu"}, bomb_escape::buildMenuScene},
         {{"BombadanKac"}, bomb_escape::buildScene},
         {{"gokdelen", "GokKule"}, stack_tower::buildScene},
+        {{"firlatMenu", "FirlayiverMenu"}, aim_and_launch::buildMenuScene},
+        {{"Firlayiver"}, aim_and_launch::buildScene},
+        {{"dunya", "UzaySavasi"}, planet_defence::buildScene},
 
         // Arcade games I
         {{"duvar", "EngeldenKac"}, avoidance::buildScene},

@@ -103,13 +103,18 @@ void DuelBoard::showMarkers() {
         for (const ui::Widget& marker : {side.blue, side.red, side.green}) marker.show();
 }
 
-void DuelBoard::markAnswer(int index, std::string_view cevap) {
+bool DuelBoard::markAnswer(int index, std::string_view cevap) {
     const Side& side = sides_.at(static_cast<std::size_t>(index));
-    if (cevap != yanlis && cevap != dogru) return;
-    if (side.blue.shown())
-        tween::punch(side.blue.object().parent() ? *side.blue.object().parent() : side.blue.object(), 0.12f);
+    if (cevap != yanlis && cevap != dogru) return false;
+    const bool fresh = side.blue.shown();
+    if (fresh) tween::punch(*side.blue.object().parent(), 0.12f);
     side.blue.hide();
     if (cevap == dogru) side.red.hide();
+    return fresh;
+}
+
+void DuelBoard::opponentAnswered() {
+    look::floatText(*scene_, Vec2(question.object().worldPosition()), "Rakip cevapladı!", look::palette::sky);
 }
 
 void DuelBoard::showRank(int index, std::string_view rutbe) {

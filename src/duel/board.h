@@ -27,8 +27,10 @@ public:
     void revealWrong(int option);
     /// Every answer marker of both sides, which reads "not answered".
     void showMarkers();
-    /// "yanlış" hides the blue marker, "doğru" the blue and the red one; `fresh` makes the change pop.
-    void markAnswer(int side, std::string_view cevap);
+    /// "yanlış" hides the blue marker, "doğru" the blue and the red one. True when this is a new answer.
+    bool markAnswer(int side, std::string_view cevap);
+    /// A short note over the question that the other player has answered.
+    void opponentAnswered();
     /// The badge of a rank "1" to "5"; none for anything else.
     void showRank(int side, std::string_view rutbe);
     /// The shipped avatar of that number; no picture for anything else.

@@ -158,7 +158,10 @@ Sequence BotQuizDuel::botCalistir(int question) {
     co_await seconds(static_cast<float>(delay));
     if (soru != question || durumkontrol) co_return;
     const bool right = roll > turn.rightAbove;
-    board_.markAnswer(bot, right ? dogru : yanlis);
+    if (board_.markAnswer(bot, right ? dogru : yanlis) && !board_.table.shown()) {
+        board_.opponentAnswered();
+        playSound(*this, "pop");
+    }
     if (right) {
         puan[bot] += turn.points;
         board_.showScore(bot, puan[bot]);

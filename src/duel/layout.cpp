@@ -53,9 +53,9 @@ void playerSide(ui::Widget table, int player, float left) {
     text(table, "oyuncu" + n, "", type::lightHeading.oneLine()).left(left).width(460).top(690).height(70);
     text(table, "puan" + n, "0", type::score.colored(palette::gold)).left(left).width(460).top(760).height(150);
     table.image(player == 1 ? "birinci" : "ikinci", Picture::emoji("🏆"))
-        .left(left + 20)
-        .top(430)
-        .size(110)
+        .left(player == 1 ? left + 10 : left + 350)
+        .top(420)
+        .size(100)
         .passThrough();
 
     // The answer panel: blue (not answered) over red (wrong) over green (right).
@@ -130,9 +130,10 @@ void buildDuelLayout(Scene& scene, bool tableTakesTaps) {
     button(table, "yenioyun", "Yeni Oyun", "replay", palette::green).sides(112).top(1250);
     button(table, "anamenu", "Ana Menü", "home", palette::violet).sides(112).top(1420);
 
+    // Below the last option and the score table's buttons, so that it covers no control.
     const ui::Widget offline = ui::canvas(scene, "internet", 2);
     const ui::Widget strip =
-        offline.panel("Serit", surface::flat(palette::red, 36)).sides(160).top(1500).height(110).passThrough();
+        offline.panel("Serit", surface::flat(palette::red, 36)).sides(160).top(1772).height(104).passThrough();
     text(strip, "Text", "İnternet bağlantısı yok", type::lightHeading);
 }
 
@@ -206,6 +207,13 @@ void buildEntryLayout(Scene& scene) {
 void buildMatchLobbyLayout(Scene& scene) {
     const Screen frame = screen(scene, "Eşleşme", Backdrop::Royal);
     const ui::Widget canvas = frame.canvas;
+    const ui::Widget hero = canvas.group("Hero").sides(margin).top(topBarHeight + 60).height(520);
+    rays(hero, "Isik", 520, palette::sky).inset(0);
+    hero.image("Hedef", Picture::emoji("🎯")).size(260);
+    text(canvas, "Bilgi", "Sıraya gir; hakem seni bekleyen bir oyuncuyla eşleştirsin.", type::lightBody)
+        .sides(margin + 20)
+        .top(topBarHeight + 600)
+        .height(120);
     canvas.image("beyin", Picture::emoji("🧠")).top(topBarHeight + 160).size(320).hide();
     text(canvas, "araniyor", "Rakip aranıyor...", type::lightTitle)
         .sides(margin)

@@ -27,9 +27,9 @@ ui::Widget at(const Behaviour& owner, std::string_view path) {
 }
 
 /// Draws room numbers until one names no room.
-Sequence drawFreeRoom(Behaviour& owner, std::string_view rooms, std::string (*draw)(Random&), std::string& room) {
+Sequence drawFreeRoom(Behaviour& owner, std::string_view rooms, std::function<std::string()> draw, std::string& room) {
     for (int attempt = 0; attempt < roomDraws; ++attempt) {
-        room = draw(owner.random());
+        room = draw();
         const DatabaseRead taken = co_await owner.platform().database.root().child(rooms).child(room).read();
         if (taken.ok && !taken.snapshot.exists()) co_return;
     }
@@ -104,16 +104,7 @@ void FriendRoomLobby::onStart() {
             roomNumber_.setText("Oda numarası : " + odanumarasi);
             status_.setText("Oda sahibinin başlatması bekleniyor...");
             StartRoomListener();
-            // Taken again at every opening, which is how a guest sits down for a rematch; never from another player.
-            room()
-                .child("oyuncu2")
-                .transaction([id = gelenDegisken](const DataSnapshot& seat) -> std::optional<std::string> {
-                    if (!seat.exists() || (seat.text() != "" && seat.text() != id)) return std::nullopt;
-                    return jsonText(id);
-                })
-                .then([](const DatabaseTransaction& done) {
-                    if (!done.committed) log::warning("The second seat could not be taken: {}", done.snapshot.text());
-                });
+            run(takeSeatAgain());
             break;
         }
         case LobbyKind::NewGame: {
@@ -132,21 +123,53 @@ void FriendRoomLobby::onStart() {
     }
 }
 
+Sequence FriendRoomLobby::takeSeatAgain() {
+    // Taken again at every opening, which is how a guest sits down for a rematch; never from another player.
+    const Pending<DatabaseTransaction> taking = room().child("oyuncu2").transaction(takeSeat(gelenDegisken, true));
+    const DatabaseTransaction seat = co_await taking;
+    if (seat.committed || !seat.ok) co_return;
+    log::warning("The second seat could not be taken");
+    if (seat.snapshot.text() != "") status_.setText("Bu odada artık başka bir oyuncu var.");
+}
+
 Sequence FriendRoomLobby::GetWaitingPlayerId() {
+    // The host's room is numbered from 100 to 99998 and shows its number; a guest's own room, from 100 to 9998,
+    // keeps it to itself and listens before it writes.
+    const bool hosting = kind_ == LobbyKind::Host;
     std::string number;
-    co_await drawFreeRoom(*this, "odalar2", drawHostRoom, number);
+    const std::function<std::string()> draw = [this, hosting] {
+        return hosting ? drawHostRoom(random()) : drawGuestRoom(random());
+    };
+    co_await drawFreeRoom(*this, "odalar2", draw, number);
     odanumarasi = number;
-    log::info("Oda numarası:{}", odanumarasi);
-    roomNumber_.setText("Oda numarası : " + odanumarasi);
-    tween::popIn(roomNumber_.object());
     settings().set(key::oda, odanumarasi);
+    if (hosting) {
+        log::info("Oda numarası:{}", odanumarasi);
+        roomNumber_.setText("Oda numarası : " + odanumarasi);
+        tween::popIn(roomNumber_.object());
+    } else {
+        ownRoom_ = true;
+        StartRoomListener();
+    }
     const User22 me{"", gelenDegisken, oyuncuAdi, odanumarasi, 0, oyuncuSeviyesi, avatar};
     platform().database.root().child("oynayanlar2").child(odanumarasi).child(gelenDegisken).setJson(me.json());
     Oda2 fresh;
     fresh.oyuncu1 = gelenDegisken;
     fresh.sorular = drawQuestions(random());
     room().setJson(fresh.json());
-    StartRoomListener();
+    if (hosting) StartRoomListener();
+}
+
+void FriendRoomLobby::oyunaKatil() {
+    if (kind_ != LobbyKind::Guest) return;
+    back_.hide();
+    status_.show();
+    // The guest's own room has the guest as player 1; the seats start over.
+    seatHeard_ = {};
+    for (auto* listeners : {&seats_, &records_})
+        for (DatabaseListener& listener : *listeners) listener.stop();
+    durum_.stop();
+    run(GetWaitingPlayerId());
 }
 
 void FriendRoomLobby::StartRoomListener() {
@@ -184,9 +207,10 @@ void FriendRoomLobby::HandleRecord(int side, const DataSnapshot& value) {
     log::info("Oyuncu {}: {}", side + 1, value.json());
     const std::optional<User22> record = User22::read(value);
     if (!record || !isUserId(record->id)) return;
+    if (ownRoom_) log::info("{}{}", side == 0 ? "İLK AVATAR GELDİ:" : "SON AVATAR GELDİ:", record->avatar);
     oyuncular[static_cast<std::size_t>(side)] = *record;
     // Each lobby set its own player's picture when it opened.
-    const bool own = (kind_ == LobbyKind::Host && side == 0) || (kind_ == LobbyKind::Guest && side == 1);
+    const bool own = (kind_ == LobbyKind::Host && side == 0) || (kind_ == LobbyKind::Guest && side == 1 && !ownRoom_);
     showPlayer(side, *record, !own);
     if (kind_ == LobbyKind::Host && side == 1) back_.hide();
 }
@@ -361,9 +385,13 @@ Sequence OnlineQuizEntryLobby::GetWaitingPlayerId() {
         root.child("oynayanlar").child(room).child(gelenDegisken).setJson(me.json());
         co_return;
     }
-    const DateTime now = device.clock.now();
-    const std::string room =
-        fmt::format("{}{:02}{:02}{:02}", random().between(1, 1000000), now.hour, now.minute, now.second);
+    // A number and the time of day, drawn again while it names a live room.
+    const std::function<std::string()> draw = [this, &device] {
+        const DateTime now = device.clock.now();
+        return fmt::format("{}{:02}{:02}{:02}", random().between(1, 1000000), now.hour, now.minute, now.second);
+    };
+    std::string room;
+    co_await drawFreeRoom(*this, "odalar", draw, room);
     settings().set(key::oda, room);
     Oda2 fresh;
     fresh.oyuncu1 = gelenDegisken;

@@ -22,10 +22,13 @@ public:
     /// The start control: the room's `durum` becomes 1, which moves both lobbies.
     void durumdegis();
     void iptalEt();
+    /// The guest's lobby only: makes a room of its own, with the guest as player 1. No control offers it.
+    void oyunaKatil();
 
 private:
     DatabaseRef room() const;
     Sequence GetWaitingPlayerId();
+    Sequence takeSeatAgain();
     void StartRoomListener();
     void HandleSeat(int side, const DataSnapshot& value);
     void HandleRecord(int side, const DataSnapshot& value);
@@ -40,6 +43,7 @@ private:
     std::array<DatabaseListener, 2> seats_, records_;
     std::array<bool, 2> seatHeard_{};  ///< Guest and rematch lobbies act on a seat's first id only.
     bool moving_ = false;
+    bool ownRoom_ = false;  ///< The guest made the room it sits in.
 };
 
 /// The three lobbies under their own names.

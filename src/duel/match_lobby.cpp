@@ -69,6 +69,7 @@ void OnlineQuizMatchLobby::katilBaslat() {
     root.child("oynayanlar").child(id).remove();
     root.child("bekleyenler").child(id).setJson(me.json());
     join_.hide();
+    at(*this, "Canvas/Hero").hide();
     look::popsIn(status_.show());
     look::pulses(brain_.show());
     cancel_.show();
@@ -103,6 +104,7 @@ void OnlineQuizMatchLobby::iptalEt() {
     // The poll goes on: a notice that comes after all the same opens the match.
     platform().database.root().child("bekleyenler").child(id).remove();
     join_.show();
+    at(*this, "Canvas/Hero").show();
     for (const ui::Widget& hidden : {status_, brain_, cancel_}) hidden.hide();
 }
 

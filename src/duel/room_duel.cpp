@@ -187,8 +187,12 @@ void RoomQuizDuel::HandlePlayer(int side, const DataSnapshot& value) {
     }
     if (rutbekontrol) return;
     board_.showRank(side, record->rutbe);
-    board_.markAnswer(side, record->cevap);
-    if (record->id == std::to_string(gelenDegisken)) {
+    const bool own = record->id == std::to_string(gelenDegisken);
+    if (board_.markAnswer(side, record->cevap) && !own && !board_.table.shown()) {
+        board_.opponentAnswered();
+        playSound(*this, "pop");
+    }
+    if (own) {
         gercekid = record->id;
         gercekoyuncu = side + 1;
         gercekpuan = record->puan;
@@ -198,9 +202,10 @@ void RoomQuizDuel::HandlePlayer(int side, const DataSnapshot& value) {
 void RoomQuizDuel::soruyuDegis() {
     log::info("SORU DEĞİŞTİRME GELDİ+++++++++++++++++++: {}", oda.soru);
     if (!gercekid.empty()) playerRef(gercekid).child("cevap").setJson(R"("")");
-    // The host starts every question with no answers counted, so that a count left over from a question that only
-    // one player answered cannot close this one on its first answer.
-    if (host() && oda.soru >= 1 && oda.soru <= 10) roomRef().child("cevaplar").setJson(R"("0")");
+    // One device, the host or in a random room player 1, starts every question with no answers counted, so that a
+    // count left over from a question that only one player answered cannot close this one on its first answer.
+    const bool counts = rules_.friendRoom ? host() : gercekoyuncu == 1;
+    if (counts && oda.soru >= 1 && oda.soru <= 10) roomRef().child("cevaplar").setJson(R"("0")");
     board_.showMarkers();
     if (oda.soru <= 2) board_.opening.hide();
     board_.status.show();
@@ -275,6 +280,7 @@ void RoomQuizDuel::end() {
     pushAdvertCounter(*this);
 
     board_.pause.setText("");
+    board_.showTime(0);
     sonoyun = true;
     rutbekontrol = rules_.friendRoom;
     board_.table.show();

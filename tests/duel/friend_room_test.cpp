@@ -156,6 +156,23 @@ TEST_F(FriendRoomTest, TwoAppsMeetPlayTenQuestionsAndPlayAgain) {
     EXPECT_EQ(guest->player().bespuanSkor, guestBefore.bespuanSkor + 12);
 }
 
+TEST_F(FriendRoomTest, UnansweredQuestionsComeEveryFifteenSecondsOfTheHostsClock) {
+    meet();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto question = [&](TestApp& app) { return app.behaviour<RoomQuizDuel>().eskisoru; };
+    ASSERT_TRUE(both([&] { return question(host) == 1 && question(*guest) == 1; }, 10));
+    int frames = 0;
+    ASSERT_TRUE(both(
+        [&] {
+            ++frames;
+            return question(host) == 2;
+        },
+        20));
+    EXPECT_NEAR(frames * Harness::frameSeconds, 15, 0.3);
+    EXPECT_TRUE(both([&] { return question(*guest) == 2; }, 1));
+    EXPECT_EQ(guest->text("Canvas/kacinciSoru"), "2/10");
+}
+
 TEST_F(FriendRoomTest, AJoinIsRefusedForAWrongOrFullRoom) {
     guest->open("onlineGiris");
     guest->tap("Canvas/odayagir");
@@ -178,6 +195,30 @@ TEST_F(FriendRoomTest, AJoinIsRefusedForAWrongOrFullRoom) {
     guest->tap("Canvas/odasayfasi/Card/gir");
     ASSERT_TRUE(both([&] { return guest->text("girisuyari") == "Oda DOLU!"; }, 3));
     EXPECT_EQ(guest->scene().name(), "onlineGiris");
+}
+
+TEST_F(FriendRoomTest, TheRandomRoomOperationWaitsWithARoomOrTakesTheFirstWaitingPlayer) {
+    host.open("onlineGiris");
+    guest->open("onlineGiris");
+    auto& first = host.behaviour<duel::OnlineQuizEntryLobby>();
+    first.run(first.GetWaitingPlayerId());
+    both([] { return false; }, 1);
+    const std::string room = host.settings().get(TextKey{"oda"});
+    const std::string firstId = first.gelenDegisken;
+    ASSERT_FALSE(room.empty());
+    EXPECT_EQ(room.find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_EQ(stored("bekleyenler/" + firstId).child("odanumarasi").text(), room);
+    EXPECT_EQ(stored("odalar/" + room).child("oyuncu1").text(), firstId);
+
+    auto& second = guest->behaviour<duel::OnlineQuizEntryLobby>();
+    second.run(second.GetWaitingPlayerId());
+    both([] { return false; }, 1);
+    EXPECT_EQ(guest->settings().get(TextKey{"oda"}), room);
+    EXPECT_FALSE(stored("bekleyenler").exists());
+    const DataSnapshot made = stored("odalar/" + room);
+    EXPECT_EQ(made.child("durum").json(), "1");
+    EXPECT_EQ(made.child("oyuncu2").text(), second.gelenDegisken);
+    EXPECT_EQ(stored("oynayanlar/" + room).children().size(), 2u);
 }
 
 }  // namespace

@@ -187,17 +187,31 @@ TEST_F(FarmTest, DraggingPansTheVillageWithinItsLimitsAndTheWheelZooms) {
     drag({540, 1500}, {540, 100});
     drag({540, 1500}, {540, 100});
     EXPECT_FLOAT_EQ(camera.object().position.y, scene().find<rewards::PanZoom>()->maxY);
-    for (int notch = 0; notch < 20; ++notch) {
-        engine().input.post(Input::Wheel{1});
-        step();
-    }
+    // The wheel zooms over the picture, not over the tool bar.
+    const auto wheel = [&](Vec2 at, float notches) {
+        moveTo(at);
+        for (int notch = 0; notch < 20; ++notch) {
+            engine().input.post(Input::Wheel{notches});
+            step();
+        }
+    };
+    wheel({540, 100}, 1);
+    EXPECT_FLOAT_EQ(camera.size, 6.5f);
+    wheel({540, 1000}, 1);
     EXPECT_FLOAT_EQ(camera.size, 1);
+    wheel({540, 1000}, -1);
+    EXPECT_FLOAT_EQ(camera.size, 6.5f);
 }
 
 TEST_F(FarmTest, TheHoneyCentreTellsAPlayerWhoIsNotVipHowToBecomeOne) {
     buyVillage();
     auto& screen = behaviour<rewards::VillageFarmScreen>();
-    screen.vipBal();
+    // The honey centre stands at the far corner: look there and tap it.
+    auto& camera = *scene().find<Camera>();
+    camera.object().position = {-6, 2.5f, camera.object().position.z};
+    step();
+    tap(camera.worldToScreen(Vec3(screen.honeyCentre, 0)));
+    EXPECT_TRUE(visible("vip"));
     EXPECT_THAT(text("vipText"), testing::StartsWith("Bal merkezini sadece VIP"));
     settings().set(IntKey{"vipOyuncu"}, 1);
     settings().set(IntKey{"gunlukGorev"}, 150);
@@ -205,6 +219,37 @@ TEST_F(FarmTest, TheHoneyCentreTellsAPlayerWhoIsNotVipHowToBecomeOne) {
     EXPECT_EQ(text("vipText"),
               "Balıkçı Gemisi şuan da aktif durumda değil. Aktif olması için günlük 200 oyun kazanma "
               "görevini yapmalısınız. Siz 150 oyun kazanmışsınız.");
+}
+
+}  // namespace
+}  // namespace tembarol
+
+namespace tembarol {
+namespace {
+
+TEST(FarmTicker, AVillageOwnerEarnsOnceAMinuteOnEveryScreenFromTheNextStart) {
+    TempFolder folder;
+    {
+        TestApp first({.dataFolder = folder.path()});
+        first.open("ciftlik");
+        ASSERT_TRUE(first.stepUntil([&] { return first.scene().name() == "Koyum"; }, 3));
+        first.step(3);
+        first.tap("koyual");
+        ASSERT_TRUE(first.stepUntil([&] { return first.settings().get(TextKey{"ciftlik"}) == "1"; }, 5));
+        // The ticker of this run found no village when it started.
+        first.stepSeconds(61);
+        EXPECT_FALSE(first.settings().has(FloatKey{"kar"}));
+    }
+    TestApp second({.dataFolder = folder.path()});
+    second.signIn();
+    for (const auto& item : rewards::farm::items) second.settings().set(item.key, "0");
+    second.settings().set(rewards::farm::bugday, "01.04.2026");
+    second.load("rutbe");
+    second.stepSeconds(59);
+    EXPECT_FALSE(second.settings().has(FloatKey{"kar"}));
+    second.stepSeconds(5);
+    EXPECT_NEAR(second.settings().get(FloatKey{"kar"}), 0.0005f, 1e-6);
+    EXPECT_EQ(second.settings().get(IntKey{"toplamislem"}), 1);
 }
 
 }  // namespace

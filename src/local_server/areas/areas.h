@@ -13,10 +13,13 @@ void addDuel(Site& site);
 void addChests(Site& site);
 void addEvents(Site& site);
 void addFarm(Site& site);
+void addFriends(Site& site);
 void addPoints(Site& site);
 void addProfile(Site& site);
+void addRaces(Site& site);
 /// The realtime JSON database, which keeps its state in memory and apart from the scripts.
 void addRealtime(Site& site);
+void addReferralPage(Site& site);
 void addScores(Site& site);
 void addVerification(Site& site);
 void addWheels(Site& site);
@@ -31,9 +34,12 @@ inline constexpr std::array areas{
     addDuel,
     addEvents,
     addFarm,
+    addFriends,
     addPoints,
     addProfile,
+    addRaces,
     addRealtime,
+    addReferralPage,
     addScores,
     addVerification,
     addWheels,

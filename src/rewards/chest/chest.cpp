@@ -15,6 +15,18 @@ constexpr Vec2 keyPath{-80, 180};
 constexpr float rewardRise = 180;
 constexpr float keyTurn = 30;  ///< Degrees.
 
+/// Moves the object in a straight line by `by` at `speed` units a second, and puts it exactly on the end.
+Sequence moveBy(const Behaviour& mover, Ref<Object> object, Vec3 by, float speed) {
+    const Vec3 from = object->position, to = from + by;
+    const float duration = glm::length(by) / speed;
+    for (float elapsed = 0; elapsed < duration && object;) {
+        co_await nextFrame();
+        elapsed += mover.time().delta;
+        if (object) object->position = glm::mix(from, to, std::min(elapsed / duration, 1.f));
+    }
+    if (object) object->position = to;
+}
+
 }  // namespace
 
 // The chest page.
@@ -82,14 +94,7 @@ Sequence MysteryChestScreen::opening() {
 Sequence MysteryChestScreen::moveKey() {
     playSound(*this, "whoosh");
     Object& key = anahtar.object();
-    const Vec3 from = key.position, to = from + Vec3(keyPath, 0);
-    const float duration = glm::length(keyPath) / hiz;
-    for (float elapsed = 0; elapsed < duration;) {
-        co_await nextFrame();
-        elapsed += time().delta;
-        key.position = glm::mix(from, to, std::min(elapsed / duration, 1.f));
-    }
-    key.position = to;
+    co_await moveBy(*this, &key, Vec3(keyPath, 0), hiz);
     playSound(*this, "click");
     for (float turned = 0; turned < keyTurn;) {
         const float step = donmeHizi * time().delta;
@@ -123,15 +128,7 @@ Sequence MysteryChestScreen::raiseReward() {
     const ui::Widget picture = rewardPicture();
     if (!picture) co_return;
     picture.show();
-    Object& reward = picture.object();
-    const Vec3 from = reward.position, to = from + Vec3{0, rewardRise, 0};
-    const float duration = rewardRise / hiz;
-    for (float elapsed = 0; elapsed < duration;) {
-        co_await nextFrame();
-        elapsed += time().delta;
-        reward.position = glm::mix(from, to, std::min(elapsed / duration, 1.f));
-    }
-    reward.position = to;
+    co_await moveBy(*this, &picture.object(), {0, rewardRise, 0}, hiz);
     playSound(*this, sonuc == "bos" ? "lose" : "fanfare");
     if (sonuc != "bos") look::confetti(scene());
     co_await seconds(0.5f);

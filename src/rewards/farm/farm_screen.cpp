@@ -9,6 +9,7 @@
 #include "engine/render/label.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/pointer_router.h"
 #include "look/effects.h"
 #include "platform/platform.h"
 #include "rewards/farm/farm_state.h"
@@ -89,7 +90,9 @@ void PanZoom::zoom(float increment) {
 void PanZoom::update() {
     Input& in = input();
     Camera& view = camera();
-    if (in.pressed() && !in.onControl) {
+    // The picture moves only under a finger that is on it, not on a panel or a button over it.
+    const bool onPicture = !scene().service<ui::PointerRouter>().hit(in.position());
+    if (in.pressed() && onPicture) {
         touchStart = Vec3(view.screenToWorld(in.position()), 0);
         dragging_ = true;
         pressedAt_ = in.position();
@@ -106,7 +109,7 @@ void PanZoom::update() {
         if (travelled_ < 24 && tapped) tapped(view.screenToWorld(in.position()));
     }
     // A pinch arrives as the wheel, in the same units.
-    zoom(in.wheel());
+    if (onPicture) zoom(in.wheel());
 }
 
 // The farm screen.
@@ -147,6 +150,7 @@ void VillageFarmScreen::showBalance() {
     for (char& c : noktaliSayi)
         if (c == ',') c = '.';
     bakiye.setText(noktaliSayi + " " + tlsi);
+    bankaBakiye.setText(noktaliSayi);
 }
 
 Sequence VillageFarmScreen::farmSounds() {
@@ -221,7 +225,9 @@ Sequence VillageFarmScreen::texts() {
                 tween::popIn(*picture, 0.05f * static_cast<float>(i));
             }
             item.buy.hide();
-            if (item.value) item.value->get<Label>()->text = bitis + "\n" + itemValues[i];
+            Ref<Object> shown = plain() ? item.valuePlain : item.value, other = plain() ? item.value : item.valuePlain;
+            if (shown) shown->get<Label>()->text = bitis + "\n" + itemValues[i];
+            if (other) other->get<Label>()->text.clear();
         } else {
             item.overlay.show(puan < farm::items[i].price);
         }
@@ -232,6 +238,7 @@ void VillageFarmScreen::satis(int urun) {
     satinal.show();
     if (urun < 1 || urun > 10) return;
     alinanurun = urun;
+    tween::popIn(urunResmi.setPicture(items[urun - 1].icon).object());
     forLanguage(urunadi, urunadi2).setText(itemNames[urun - 1]);
 }
 

@@ -48,9 +48,10 @@ private:
 /// One item on the picture and in the market.
 struct FarmItemWidgets {
     std::vector<Ref<Object>> pictures;  ///< Shown when the item is owned.
-    Ref<Object> value;                  ///< The item's text under it on the picture.
+    Ref<Object> value, valuePlain;      ///< The item's text under it on the picture, and in the plain font.
     ui::Widget buy, overlay;            ///< `al<n>` and the price overlay `pasif<n>`.
     ui::Widget name;                    ///< On the market card.
+    Picture icon;                       ///< On the market card and the purchase panel.
     ui::Widget description, descriptionPlain;
 };
 
@@ -74,6 +75,8 @@ public:
     ui::Widget uyari, market, banka, bildirimler, vip, bilgiSayfasi, satinal, sayfa1, sayfa2;
     ui::Widget urunadi, urunadi2, alkapat, iptalkapat, bildirimText, bildirimText2, vipText;
     ui::Widget t11, t12, t13, t14, t15, t16, t17, t18, t19, t20, t21, t22, t23, t34, t35;
+    ui::Widget urunResmi;                 ///< The chosen item's picture on the purchase panel.
+    ui::Widget bankaBakiye;               ///< The profit again, large, in the bank.
     Vec2 honeyCentre{0}, fishingShip{0};  ///< Where the VIP notes are tapped on the picture.
     float tapRadius = 1;
 

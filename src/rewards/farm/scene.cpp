@@ -148,14 +148,16 @@ void buildFarm(Scene& scene) {
     for (std::size_t i = 0; i < looks.size(); ++i) {
         FarmItemWidgets& item = farm.items[i];
         for (const Placement& placement : looks[i].pictures) item.pictures.emplace_back(&itemPicture(world, placement));
-        Object& value = world.add(looks[i].key + "yazi");
-        value.position = {looks[i].valueAt, 0};
-        value.attach<Label>(
-            "",
-            TextStyle{
-                .size = 0.28f, .color = palette::white, .bold = true, .outline = 0.08f, .outlineColor = palette::night},
-            Vec2{3, 0.8f}, 40);
-        item.value = &value;
+        const auto valueLabel = [&](std::string name, TextStyle style) {
+            Object& value = world.add(std::move(name));
+            value.position = {looks[i].valueAt, 0};
+            value.attach<Label>("", style, Vec2{3, 0.8f}, 40);
+            return &value;
+        };
+        item.value = valueLabel(
+            looks[i].key + "yazi",
+            {.size = 0.28f, .color = palette::white, .bold = true, .outline = 0.08f, .outlineColor = palette::night});
+        item.valuePlain = valueLabel(looks[i].key + "yazi2", {.size = 0.28f, .color = palette::night});
     }
 
     // What lies over it.
@@ -202,6 +204,7 @@ void buildFarm(Scene& scene) {
         row.image("Resim", looks[i].icon).size(110);
         const ui::Widget words = row.group("Yazilar").weight(1).column(2);
         FarmItemWidgets& item = farm.items[i];
+        item.icon = looks[i].icon;
         item.name = words.label("isim" + number, "", type::heading.sized(38).left().oneLine()).height(48);
         item.description = words.label("t" + number, "", type::caption.left().sized(26)).weight(1);
         item.descriptionPlain =
@@ -220,6 +223,7 @@ void buildFarm(Scene& scene) {
     // Buying one.
     const Dialog purchase = dialog(canvas, "satinal", "Satın Al", "look/gift");
     farm.satinal = purchase.root;
+    farm.urunResmi = purchase.card.find("Picture");
     farm.t13 = purchase.addText("t13", "");
     farm.t34 = purchase.addText("t34", "").hide();
     farm.urunadi = purchase.card.label("urunadi", "", type::heading.colored(palette::violet)).fitHeight();
@@ -237,6 +241,9 @@ void buildFarm(Scene& scene) {
     farm.banka = bank.root;
     farm.t16 = bank.title;
     bank.addClose("BBKapat").onClick(farm, &VillageFarmScreen::bankaKapat);
+    const ui::Widget vault = bank.card.panel("Kasa", surface::well).height(150).row(20).padding(36, 0);
+    vault.image("Para", "look/coin").size(90);
+    farm.bankaBakiye = vault.label("bankaBakiye", "0.00", type::title.sized(80).left().oneLine()).weight(1);
     farm.t14 = bank.addText("t14", "");
     farm.t35 = bank.addText("t35", "").hide();
     farm.aktar = button(bank.card, "aktar", "Hesabıma Aktar", "send", palette::gold);

@@ -75,6 +75,9 @@ TEST_F(BombEscapeTest, SurvivingToTwoHundredWins) {
 
     // Replay goes through the menu, which keeps the best without a label, and plays again at once.
     tap("tekraroyna");
+    ASSERT_THAT(scene().name(), Eq("BombadanKacMenu"));
+    EXPECT_FALSE(visible("NewBest"));
+    EXPECT_THAT(text("BestScore"), Eq(std::to_string(score)));
     ASSERT_TRUE(stepUntil([&] { return scene().name() == "BombadanKac"; }, 1));
     EXPECT_THAT(settings().get(HighScore), Eq(score));
 }

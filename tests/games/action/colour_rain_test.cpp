@@ -71,6 +71,10 @@ TEST_F(ColourRainTest, CatchingSixtyFiveDropsWins) {
 
     // Replay goes through the menu, which keeps the best and plays again at once.
     tap("tekraroyna");
+    // The menu has pressed its own play button as it was made; the holder has already asked for the game.
+    ASSERT_THAT(scene().name(), Eq("RenkCumbusuMenu"));
+    EXPECT_TRUE(visible("NewBest"));
+    EXPECT_THAT(text("BestScore"), Eq(std::to_string(score)));
     ASSERT_TRUE(stepUntil([&] { return scene().name() == "RenkCumbusu"; }, 1));
     EXPECT_THAT(settings().get(HighScore), Eq(score));
 }
