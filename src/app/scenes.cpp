@@ -63,6 +63,7 @@
 #include "games/arcade1/IceCubeJump/scene.h"
 #include "games/arcade1/ShiftTheShape/scene.h"
 #include "games/arcade1/ThroughTheHoop/scene.h"
+#include "games/arcade1/Zelvana/scene.h"
 
 // Arcade games II
 
@@ -181,6 +182,7 @@ SceneTable sceneTable() {
         {{"dunya", "UzaySavasi"}, planet_defence::buildScene},
 
         // Arcade games I
+        {{"kule", "ZipirTop"}, zelvana::buildScene},
         {{"duvar", "EngeldenKac"}, avoidance::buildScene},
         {{"ThroughTheHoop", "TopuGecir"}, through_the_hoop::buildScene},
         {{"EndlessMaze", "UzayEngeli"}, endless_maze::buildScene},
