@@ -1,8 +1,10 @@
 #include "games/arcade/runner.h"
 
 #include "engine/engine.h"
+#include "engine/render/effects.h"
 #include "games/arcade/keys.h"
 #include "games/frame/frame_layout.h"
+#include "look/effects.h"
 
 namespace tembarol::arcade {
 
@@ -126,6 +128,42 @@ void RunnerMenus::CloseSettingsMenu() {
 void RunnerMenus::ExitTheGame() {
     click();
     engine().quit();
+}
+
+Object& runnerCamera(Object& runner, Vec3 at, float pitch, Color sky, float fogFrom, float fogTo) {
+    for (Camera* old : runner.scene().findAll<Camera>())
+        if (old->object().name == "Main Camera" && &old->object() != &runner) old->object().destroy();
+    Object& eye = runner.add("Main Camera").at(at);
+    eye.rotate(pitch, {1, 0, 0});
+    auto& camera = eye.attach<Camera>();
+    camera.fieldOfView = 60;
+    camera.farthest = 260;
+    camera.background = sky;
+    camera.fog = Camera::Fog{sky, fogFrom, fogTo};
+    camera.lightDirection = {0.3f, -0.85f, 0.45f};
+    return eye;
+}
+
+void runnerCrash(Object& runner, Vec3 at, std::vector<Color> colours) {
+    Scene& scene = runner.scene();
+    burst(scene, at,
+          {.colors = std::move(colours),
+           .count = 75,
+           .lifetime = {0.5f, 1.1f},
+           .speed = {3, 9},
+           .size = {0.12f, 0.3f},
+           .spherical = true,
+           .gravity = {0, -6, 0}});
+    if (Object* camera = runner.find("Main Camera")) {
+        camera->setParent(nullptr);
+        if (auto* view = camera->get<Camera>()) view->shake(0.4f, 0.5f);
+    }
+    flash(scene, palette::red.withAlpha(0.4f));
+}
+
+void recordRunnerScore(Settings& settings, int score) {
+    settings.set(key::lastScore, score);
+    if (settings.get(key::bestScore) < score) settings.set(key::bestScore, score);
 }
 
 void runnerPanels(ui::Widget canvas, RunnerMenus& menus, GameRewardFrame& frame, const RunnerContent& content) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "games/arcade/arcade.h"
 
 /// The skeleton that the 3D runners share: their menu, pause, game-over, continue, statistics and settings panels,
@@ -63,6 +64,14 @@ struct RunnerContent {
 
 /// Builds every panel of a runner on `canvas` and binds it to `menus`.
 void runnerPanels(ui::Widget canvas, RunnerMenus& menus, GameRewardFrame& frame, const RunnerContent& content);
+
+/// The camera that rides behind a runner, `at` from it and tilted down `pitch` degrees, with fog in `sky`. The
+/// camera a crash left behind goes first.
+Object& runnerCamera(Object& runner, Vec3 at, float pitch, Color sky, float fogFrom, float fogTo);
+/// The crash of a runner: a burst of `colours`, its camera left behind and shaken, a red flash. The caller destroys it.
+void runnerCrash(Object& runner, Vec3 at, std::vector<Color> colours);
+/// Keeps the run's score in `lastScore`, and in `bestScore` when it beats it (read with 0, so a first 1 is kept).
+void recordRunnerScore(Settings& settings, int score);
 
 /// The z of obstacle `index` of a runner: one every 100 units, the first at 100.
 inline float obstacleZ(int index) {

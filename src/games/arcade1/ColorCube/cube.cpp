@@ -78,9 +78,7 @@ void PlayerLogic2::fixedUpdate() {
 void PlayerLogic2::pass(Obstacle& wall) {
     wall.passed = true;
     ++score;
-    settings().set(key::lastScore, score);
-    // Read with 0 for a missing best, so that a first score of 1 is kept.
-    if (settings().get(key::bestScore) < score) settings().set(key::bestScore, score);
+    arcade::recordRunnerScore(settings(), score);
     scoreText.setText(fmt::format("Puan: {}", score));
     tween::punch(scoreText.object(), 0.25f);
     if (MenuSelect* menus = menusOf(scene())) menus->makeWall(nextWall());
@@ -98,19 +96,7 @@ void PlayerLogic2::crash(Obstacle& wall, int lane, bool solidAgainstSolid) {
     wall.passed = true;
     effect(*this, "explosion");
     if (MenuSelect* menus = menusOf(scene())) menus->GameOver();
-    burst(scene(), object().worldPosition() + laneAt(lane),
-          {.colors = {cyan, palette::white, palette::pink},
-           .count = 80,
-           .lifetime = {0.5f, 1.2f},
-           .speed = {3, 9},
-           .size = {0.12f, 0.3f},
-           .spherical = true,
-           .gravity = {0, -6, 0}});
-    if (Object* camera = object().find("Main Camera")) {
-        camera->setParent(nullptr);
-        if (auto* view = camera->get<Camera>()) view->shake(0.4f, 0.5f);
-    }
-    flash(scene(), palette::red.withAlpha(0.4f));
+    arcade::runnerCrash(object(), object().worldPosition() + laneAt(lane), {cyan, palette::white, palette::pink});
     // Solid against solid breaks the box that was hit; see-through against see-through, the whole wall.
     if (solidAgainstSolid)
         wall.boxes[lane]->destroy();
@@ -162,8 +148,6 @@ void ColorSwap::swap(int lane) {
 // Building.
 
 Object& MenuSelect::makeRunner(float z) {
-    for (Camera* old : scene().findAll<Camera>())
-        if (old->object().name == "Main Camera") old->object().destroy();
     Object& player = scene().add("player").at(0, 0, z);
     auto& logic = player.attach<PlayerLogic2>();
     for (int lane = 0; lane < lanes * lanes; ++lane) {
@@ -175,13 +159,7 @@ Object& MenuSelect::makeRunner(float z) {
     logic.setEnabled(false);
     player.attach<ColorSwap>().setEnabled(false);
 
-    Object& eye = player.add("Main Camera").at(0, 6.5f, -10.5f);
-    eye.rotate(22, {1, 0, 0});
-    auto& camera = eye.attach<Camera>();
-    camera.fieldOfView = 60;
-    camera.farthest = 260;
-    camera.background = Color::hex(0x0B1A3A);
-    camera.fog = Camera::Fog{Color::hex(0x0B1A3A), 50, 160};
+    arcade::runnerCamera(player, {0, 6.5f, -10.5f}, 22, Color::hex(0x0B1A3A), 50, 160);
     return player;
 }
 

@@ -110,9 +110,7 @@ void PlayerLogic::fixedUpdate() {
 void PlayerLogic::fit(Obstacle& obstacle) {
     obstacle.passed = true;
     ++score;
-    settings().set(key::lastScore, score);
-    // Read with 0 for a missing best, so that a first score of 1 is kept.
-    if (settings().get(key::bestScore) < score) settings().set(key::bestScore, score);
+    arcade::recordRunnerScore(settings(), score);
     settings().add(shapeFitted);
     scoreText.setText(fmt::format("Puan: {}", score));
     tween::punch(scoreText.object(), 0.25f);
@@ -129,19 +127,7 @@ void PlayerLogic::crash(Obstacle& obstacle) {
     obstacle.passed = true;
     effect(*this, "explosion");
     if (MenuSelect* menus = menusOf(scene())) menus->GameOver();
-    burst(scene(), object().worldPosition(),
-          {.colors = {shapeColour, palette::white, blockColour},
-           .count = 70,
-           .lifetime = {0.5f, 1.1f},
-           .speed = {3, 9},
-           .size = {0.12f, 0.3f},
-           .spherical = true,
-           .gravity = {0, -6, 0}});
-    if (Object* camera = object().find("Main Camera")) {
-        camera->setParent(nullptr);
-        if (auto* view = camera->get<Camera>()) view->shake(0.4f, 0.5f);
-    }
-    flash(scene(), palette::red.withAlpha(0.4f));
+    arcade::runnerCrash(object(), object().worldPosition(), {shapeColour, palette::white, blockColour});
     obstacle.object().destroy();
     object().destroy();
 }
@@ -150,9 +136,6 @@ void PlayerLogic::crash(Obstacle& obstacle) {
 // Building the runner and the obstacles.
 
 Object& MenuSelect::makeRunner(float z) {
-    // The camera left behind by a crash.
-    for (Camera* old : scene().findAll<Camera>())
-        if (old->object().name == "Main Camera") old->object().destroy();
     Object& player = scene().add("player").at(0, 1, z);
     Object& cube = player.add("cube");
     auto& body = cube.attach<Model>(Mesh::cube(), shapeColour);
@@ -166,14 +149,7 @@ Object& MenuSelect::makeRunner(float z) {
     end.attach<Model>(Mesh::cube(), palette::gold.withAlpha(0.8f)).lit = false;
     end.scale = {0.6f, 0.2f, 0.2f};
 
-    Object& eye = player.add("Main Camera").at(0, 5.5f, -9);
-    eye.rotate(22, {1, 0, 0});
-    auto& camera = eye.attach<Camera>();
-    camera.fieldOfView = 60;
-    camera.farthest = 260;
-    camera.background = Color::hex(0x120C3A);
-    camera.fog = Camera::Fog{Color::hex(0x120C3A), 60, 200};
-    camera.lightDirection = {0.3f, -0.85f, 0.45f};
+    arcade::runnerCamera(player, {0, 5.5f, -9}, 22, Color::hex(0x120C3A), 60, 200);
 
     auto& logic = player.attach<PlayerLogic>();
     logic.cube = cube;
