@@ -168,12 +168,11 @@ void recordRunnerScore(Settings& settings, int score) {
 
 void runnerPanels(ui::Widget canvas, RunnerMenus& menus, GameRewardFrame& frame, const RunnerContent& content) {
     RunnerMenus::Widgets& ui = menus.widgets;
-    ui.gameplayUI = canvas.group("gameplayUI");
-    homeButton(ui.gameplayUI, frame);
-    ui.scoreText = ui.gameplayUI.label("score", "Puan: 0", type::hud.sized(72)).sides(200).top(44).height(100);
-    ui.pauseButton = answersBackKey(iconButton(ui.gameplayUI, "pause", "pause")).right(margin).top(36);
+    const PlayPanel play = playPanel(canvas, frame, {.name = "gameplayUI", .score = "score", .hint = content.hint});
+    ui.gameplayUI = play.root;
+    ui.scoreText = play.score;
+    ui.pauseButton = play.pause;
     ui.pauseButton.onClick(menus, &RunnerMenus::PauseMenu);
-    ui.gameplayUI.label("Hint", content.hint, type::hud.sized(38)).sides(60).bottom(90).height(110);
 
     ui.mainMenuUI = menuPanel(canvas,
                               {.picture = content.picture,

@@ -26,21 +26,15 @@ void buildScene(Scene& scene) {
     menus.frame = &frame;
     Menus::Widgets& ui = menus.widgets;
 
-    ui.gamePlayMenu = canvas.group("gamePlayMenu");
-    homeButton(ui.gamePlayMenu, frame);
-    ui.score = ui.gamePlayMenu.label("ScoreText", "Puan: 0", type::hud.sized(72)).sides(200).top(44).height(100);
+    const arcade::PlayPanel play = arcade::playPanel(
+        canvas, frame, {.name = "gamePlayMenu", .score = "ScoreText", .hint = "Basılı tut: hızlan. Bırak: yavaşla."});
+    ui.gamePlayMenu = play.root;
+    ui.score = play.score;
     ui.combo = ui.gamePlayMenu.label("ComboText", "+2", type::hud.sized(96).colored(palette::gold))
                    .sides(200)
                    .top(160)
                    .height(130);
-    answersBackKey(iconButton(ui.gamePlayMenu, "pause", "pause"))
-        .right(margin)
-        .top(36)
-        .onClick(menus, &Menus::ShowPauseMenu);
-    ui.gamePlayMenu.label("Hint", "Basılı tut: hızlan. Bırak: yavaşla.", type::hud.sized(40))
-        .sides(60)
-        .bottom(90)
-        .height(90);
+    play.pause.onClick(menus, &Menus::ShowPauseMenu);
 
     ui.mainMenu = arcade::menuPanel(canvas,
                                     {.picture = "games/EndlessMaze/logo",
