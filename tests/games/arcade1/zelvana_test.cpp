@@ -82,6 +82,8 @@ TEST_F(ZelvanaTest, AStreakOfRightColoursWinsAt150AndTheRunEndsOnMisses) {
     tap("Canvas/idlePanel/Card/tekraroyna");
     EXPECT_EQ(player().kulei, 1);
     EXPECT_EQ(tower().State, GameState::InProgress);
+    tap("Canvas/idlePanel/Card/tekraroyna");
+    EXPECT_EQ(player().kulei, 1) << "the fading panel's button is dead";
     stepSeconds(0.5f);
 
     play([&] { return tower().scoreKeeper.CurrentScore >= 151; });

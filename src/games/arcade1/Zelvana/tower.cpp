@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
+#include "engine/ui/controls.h"
 #include "look/effects.h"
 #include "shell/kept_objects.h"
 #include "shell/net/request.h"
@@ -394,6 +395,8 @@ void Panels::Play() {
 void Panels::fade(ui::Widget panel, bool visible) {
     tween::stop(panel.object());
     if (visible) panel.show();
+    // A fading panel's buttons are dead at once, so that nothing half gone can be pressed.
+    for (ui::Control* control : panel.object().getInChildren<ui::Control>()) control->setEnabled(visible);
     tween::fade(panel.object(), visible ? 1.f : 0.f, {.seconds = 0.35f});
     // It stays drawn while it fades out.
     if (!visible)
