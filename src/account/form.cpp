@@ -6,14 +6,17 @@ namespace tembarol::account {
 
 using namespace look;
 
-FormScreen formScreen(Scene& scene, std::string title, std::string backName, bool backKey) {
+FormScreen formScreen(Scene& scene, std::string title, std::string backName) {
     const ui::Widget canvas = menuCanvas(scene, Backdrop::Royal);
     const ui::Widget heading = canvas.label("Title", std::move(title), type::lightTitle).sides(170).top(36).height(112);
-    ui::Widget back = iconButton(canvas, std::move(backName), "back").left(margin).top(36);
-    if (backKey) answersBackKey(back);
+    const ui::Widget back = iconButton(canvas, std::move(backName), "back").left(margin).top(36);
     const ui::Widget form =
         card(canvas, "Card").sides(60).top(topBarHeight + 40).fitHeight().column(22).padding(56, 48);
     return {canvas, heading, back, form};
+}
+
+bool backKeyHeld(const Behaviour& screen) {
+    return screen.input().held(KeyCode::Escape);
 }
 
 ui::Widget caption(ui::Widget card, std::string name, std::string text) {

@@ -13,8 +13,11 @@ struct FormScreen {
     ui::Widget card;  ///< A column as tall as its children, under the title.
 };
 
-/// `backKey` lets the device's back key press the back button.
-FormScreen formScreen(Scene& scene, std::string title, std::string backName, bool backKey = true);
+/// Each screen answers the device's back key itself, as some leave by it and others do not.
+FormScreen formScreen(Scene& scene, std::string title, std::string backName);
+
+/// Whether the device's back key is down in this frame.
+bool backKeyHeld(const Behaviour& screen);
 
 /// A small caption that stands over a field.
 ui::Widget caption(ui::Widget card, std::string name, std::string text);

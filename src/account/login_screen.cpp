@@ -32,7 +32,7 @@ std::string withoutLineFeeds(std::string text) {
 
 void buildLoginScene(Scene& scene) {
     // The login keeps the player on the screen until a choice is made: the back key does nothing here.
-    const FormScreen frame = formScreen(scene, "Giriş Yap", "geriTusu", false);
+    const FormScreen frame = formScreen(scene, "Giriş Yap", "geriTusu");
     auto& screen = frame.canvas.object().attach<LoginScreen>();
     screen.geri = frame.back;
     const ui::Widget card = frame.card;

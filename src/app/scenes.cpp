@@ -32,18 +32,35 @@
 #include "games/quiz/VisualMemory/scene.h"
 
 // Online duel
+#include "duel/scenes.h"
 
 // Rewards and the farm
 #include "rewards/scenes.h"
 
 // Account, friends and information
+#include "account/leaving_screens.h"
 #include "account/login_screen.h"
+#include "account/password_screens.h"
+#include "account/registration_screen.h"
+#include "account/social/friends.h"
+#include "account/social/referrals.h"
+#include "account/verification_screens.h"
 
 // Action games
+#include "games/action/AimAndLaunch/scene.h"
+#include "games/action/BombEscape/scene.h"
+#include "games/action/ColourRain/scene.h"
+#include "games/action/PlanetDefence/scene.h"
 #include "games/action/RingOrbit/scene.h"
 #include "games/action/RotatingBlade/scene.h"
+#include "games/action/StackTower/scene.h"
 
 // Arcade games I
+#include "games/arcade1/Avoidance/scene.h"
+#include "games/arcade1/CatchTheBalls/scene.h"
+#include "games/arcade1/IceCubeJump/scene.h"
+#include "games/arcade1/ShiftTheShape/scene.h"
+#include "games/arcade1/ThroughTheHoop/scene.h"
 
 // Arcade games II
 
@@ -53,7 +70,7 @@ SceneTable sceneTable() {
     return {
         // Shell
         {{"anaekran"}, buildEntryScene},
-        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene); }},
+        {{"AnaKontrol"}, [](Scene& scene) { buildLoadingScene(scene, {.farmTicker = rewards::attachFarmTicker}); }},
         {{"AdsSettings"}, buildAdsSettingsScene},
         {{"AnaProfil"}, buildMainMenu},
         {{"MiniOyunlar"}, buildGameList},
@@ -96,6 +113,16 @@ SceneTable sceneTable() {
         {{"ResimBulKazanamadi"}, picture_reveal::buildLostScene},
 
         // Online duel
+        {{"onlineGiris"}, duel::buildEntryScene},
+        {{"onlineOda"}, duel::buildHostLobby},
+        {{"onlineOdaClient"}, duel::buildGuestLobby},
+        {{"onlineOdaYeniOyun"}, duel::buildNewGameLobby},
+        {{"onlineArkadas"}, duel::buildFriendDuel},
+        {{"onlineRastgele"}, duel::buildRandomDuel},
+        {{"onlineBot"}, duel::buildBotDuel},
+        {{"onlineBilgi"}, duel::buildInfoScene},
+        {{"onlineBekleme"}, duel::buildMatchLobby},
+        {{"onlineHakem"}, duel::buildReferee},
 
         // Rewards and the farm
         {{"carkAndroid", "carkIOS"}, rewards::buildUngatedWheel},
@@ -105,17 +132,58 @@ SceneTable sceneTable() {
         {{"TalepOlustur"}, rewards::buildWithdrawalForm},
         {{"Talepisteklerim"}, rewards::buildWithdrawalStatus},
         {{"rutbe"}, rewards::buildLevelInfo},
+        {{"KoyGiris", "ciftlik"}, rewards::buildFarmEntry},
+        {{"Koyum"}, rewards::buildFarm},
+        {{"GizemliDefine"}, rewards::buildMysteryChest},
+        {{"SandikKodu"}, rewards::buildChestCode},
+        {{"ARCameraOdulu"}, rewards::buildChestKeyGrant},
+        {{"ARGiris"}, rewards::buildMapPage},
+        {{"AR"}, rewards::buildHunt},
+        {{"yaris"}, rewards::buildRaceHub},
+        {{"yarisTahmin"}, rewards::buildCarPrediction},
+        {{"yarisKodu"}, rewards::buildPrizeClaim},
+        {{"yarisGecmisi"}, rewards::buildRaceHistory},
+        {{"yarisSkorlari"}, rewards::buildRaceScores},
+        {{"takvim", "EventTakvimi"}, rewards::buildEventCalendar},
+        {{"gorevler"}, rewards::buildTasksPage},
 
         // Account, friends and information
         {{"login", "giris"}, account::buildLoginScene},
+        {{"YeniKayit", "kayit"}, account::buildRegistrationScene},
+        {{"CanliDestek"}, account::buildSupportScene},
+        {{"ParolaUnuttum"}, account::buildPasswordResetScene},
+        {{"ayarlar"}, account::buildAccountSettingsScene},
+        {{"dogrulama", "HesapDogrulama"}, account::buildVerificationStatusScene},
+        {{"MailDogrulama"}, account::buildEmailLinkScene},
+        {{"TelefonKontrol"}, account::buildPhoneVerificationScene},
+        {{"TelefonOnayi"}, account::buildPhoneVerifiedScene},
+        {{"HesabimiSil"}, account::buildDeletionScene},
+        {{"outPage"}, account::buildLogoutScene},
+        {{"Friends", "arkadasSayfasi"}, account::buildFriendsScene},
+        {{"Friendistek"}, account::buildFriendRequestsScene},
+        {{"FriendAdd"}, account::buildAddFriendScene},
+        {{"Referanslarim"}, account::buildReferralsScene},
 
         // Action games
         {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},
         {{"Atom"}, ring_orbit::buildScene},
         {{"GiyotinMenu", "KeskinKenarMenu"}, rotating_blade::buildMenuScene},
         {{"KeskinKenar"}, rotating_blade::buildScene},
+        {{"renkliKaosMenu", "RenkCumbusuMenu"}, colour_rain::buildMenuScene},
+        {{"RenkCumbusu"}, colour_rain::buildScene},
+        {{"KacisMenu", "BombadanKacMenu"}, bomb_escape::buildMenuScene},
+        {{"BombadanKac"}, bomb_escape::buildScene},
+        {{"gokdelen", "GokKule"}, stack_tower::buildScene},
+        {{"firlatMenu", "FirlayiverMenu"}, aim_and_launch::buildMenuScene},
+        {{"Firlayiver"}, aim_and_launch::buildScene},
+        {{"dunya", "UzaySavasi"}, planet_defence::buildScene},
 
         // Arcade games I
+        {{"duvar", "EngeldenKac"}, avoidance::buildScene},
+        {{"ThroughTheHoop", "TopuGecir"}, through_the_hoop::buildScene},
+        {{"CatchTheBalls", "TopYakala"}, catch_the_balls::buildScene},
+        {{"IceCubeJump", "BuzluBardak"}, ice_cube_jump::buildScene},
+        {{"ShiftTheShape", "UzayGecitleri"}, shift_the_shape::buildScene},
 
         // Arcade games II
     };

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/pointer_router.h"
 #include "look/widgets.h"
 
@@ -13,6 +14,8 @@ public:
     void update() override {
         if (!input().pressed(KeyCode::Escape)) return;
         auto& button = object().ensure<ui::Button>();
+        // Where the button is depends on the layout, which a frame that draws nothing has not refreshed.
+        ui::layOut(scene());
         const Object* hit = scene().service<ui::PointerRouter>().hit(object().worldPosition());
         // Later in the frame, so that closing a dialog does not uncover another button for the same key press.
         wanted_ = button.interactable && hit && hit->getInParents<ui::Button>() == &button;

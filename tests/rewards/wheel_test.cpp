@@ -95,6 +95,20 @@ TEST_F(WheelTest, NoPrizeShowsTheSadFaceAndOnlyTheBackKeyLeads) {
     EXPECT_EQ(scene().name(), "AnaProfil");
 }
 
+TEST_F(WheelTest, TheSingleSpinWheelSpeaksThePlayersLanguage) {
+    openWheel("paket2");
+    EXPECT_EQ(text("HakBaslik"), "Kalan Hakkın");
+    EXPECT_EQ(text("uiSpinButton"), "Çevir");
+    http().answer("cevir.php", "!4~1~0.05~25.05");
+    spin();
+    EXPECT_EQ(text("Card/yazi"), "Tebrikler! Hesabına 0.05 eklendi.");
+    http().answer("cevir.php", "!3~7~0.15~25.15");
+    tap("Tamam");
+    spin();
+    // The 0.10 prize has no line of its own.
+    EXPECT_EQ(text("Card/yazi"), "Tebrikler 0.10 hesabınıza eklendi.");
+}
+
 TEST_F(WheelTest, ResultCodesChangeTheTokensOfThePlayerFile) {
     struct Case {
         std::string code;
@@ -131,6 +145,11 @@ TEST_F(WheelTest, TheGatedWheelKeepsOnlyPlayersAbroad) {
     load("paket4");
     step(3);
     EXPECT_EQ(scene().name(), "paket4");
+    // There the bulk spin goes to its own script.
+    tap("topluCevir");
+    step(3);
+    EXPECT_THAT(http().requests("cevirtoplu3.php"), testing::SizeIs(1));
+    EXPECT_THAT(http().requests("jetondus2.php"), testing::IsEmpty());
     http().answer("ip.php", "!0");
     load("paket4");
     step(3);

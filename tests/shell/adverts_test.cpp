@@ -196,10 +196,19 @@ TEST_F(Adverts, ChestMapAndRaceRewardsLeadOnToTheirScenes) {
         step();
         EXPECT_EQ(settings().get(flow.ask), 0);
         ASSERT_TRUE(stepUntil([&] { return adverts().showing() == AdvertKind::Rewarded; }));
+        std::string opened;
+        const Tracked watching;
+        scene().building.add(watching, [&](Scene& loaded) {
+            if (opened.empty()) opened = loaded.name();
+        });
         adverts().close();
         step(2);
-        // Those screens come later; asking for one that is not there is logged.
-        EXPECT_THAT(logged.errors(), ElementsAre(HasSubstr(flow.scene)));
+        // A screen that is not built yet is asked for all the same, which is logged.
+        if (opened.empty()) {
+            EXPECT_THAT(logged.errors(), ElementsAre(HasSubstr(flow.scene)));
+        } else {
+            EXPECT_EQ(opened, flow.scene);
+        }
         logged.clear();
         settings().set(flow.flow, 0);
         stepSeconds(1);

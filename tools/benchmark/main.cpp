@@ -138,11 +138,17 @@ struct Scratch {
 void app(const std::string& sceneName, int frames) {
     const Scratch folder;
     Harness harness({.dataFolder = folder.path});
+    const double made = millisecondsSince(launched);
     Window& window = harness.window();
+    const double opened = millisecondsSince(launched);
     harness.step();
+    const double stepped = millisecondsSince(launched);
     window.draw();
     window.present();
     report("first frame, from the start of main", millisecondsSince(launched), "ms");
+    report("  the app and its local server made by", made, "ms");
+    report("  the window open by", opened, "ms");
+    report("  the first frame's logic done by", stepped, "ms");
     report("memory after the first frame", megabytes("VmRSS:"), "MB");
 
     if (!sceneName.empty()) harness.load(sceneName);

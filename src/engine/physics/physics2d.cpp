@@ -183,7 +183,8 @@ void Body2D::addForceAt(Vec2 newtons, Vec2 worldPoint) {
 
 void Body2D::addTorque(float newtonMetres) {
     if (!physics::checked(object(), physics::finite(newtonMetres))) return;
-    if (body_) body_->ApplyTorque(newtonMetres, true);
+    if (!body_) return void(pendingTorque_ += newtonMetres);
+    body_->ApplyTorque(newtonMetres, true);
 }
 
 void Body2D::addImpulse(Vec2 impulse) {
@@ -355,6 +356,7 @@ void Physics2D::add(Body2D& body) {
     if (body.pendingSpin_) body.setAngularVelocity(*std::exchange(body.pendingSpin_, std::nullopt));
     if (body.pendingForce_ != Vec2{0}) body.addForce(std::exchange(body.pendingForce_, Vec2{0}));
     if (body.pendingImpulse_ != Vec2{0}) body.addImpulse(std::exchange(body.pendingImpulse_, Vec2{0}));
+    if (body.pendingTorque_ != 0) body.addTorque(std::exchange(body.pendingTorque_, 0.f));
 }
 
 void Physics2D::remove(Body2D& body) {

@@ -49,6 +49,7 @@ public:
     bool interpolate = true;
 
     Vec2 velocity() const;
+    /// A body goes at most 2 metres a step, so speeds above 100 metres per second are cut to that.
     void setVelocity(Vec2 metresPerSecond);
     /// Degrees per second, counter-clockwise.
     float angularVelocity() const;
@@ -84,6 +85,7 @@ private:
     std::optional<Vec2> pendingVelocity_;
     std::optional<float> pendingSpin_;
     Vec2 pendingForce_{0}, pendingImpulse_{0};
+    float pendingTorque_ = 0;
 };
 
 /// A shape in the plane. Sizes are in the object's units and grow with its scale.

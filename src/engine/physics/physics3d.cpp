@@ -230,7 +230,7 @@ void Body3D::addForceAt(Vec3 newtons, Vec3 worldPoint) {
 
 void Body3D::addTorque(Vec3 newtonMetres) {
     if (!physics::checked(object(), physics::finite(newtonMetres))) return;
-    if (!body_) return;
+    if (!body_) return void(pendingTorque_ += newtonMetres);
     body_->applyTorque(toBt(newtonMetres));
     body_->activate();
 }
@@ -492,6 +492,7 @@ void Physics3D::add(Body3D& body) {
     if (body.pendingSpin_) body.setAngularVelocity(*std::exchange(body.pendingSpin_, std::nullopt));
     if (body.pendingForce_ != Vec3{0}) body.addForce(std::exchange(body.pendingForce_, Vec3{0}));
     if (body.pendingImpulse_ != Vec3{0}) body.addImpulse(std::exchange(body.pendingImpulse_, Vec3{0}));
+    if (body.pendingTorque_ != Vec3{0}) body.addTorque(std::exchange(body.pendingTorque_, Vec3{0}));
 }
 
 void Physics3D::remove(Body3D& body) {

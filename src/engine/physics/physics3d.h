@@ -103,7 +103,7 @@ private:
     std::optional<BodyKind> builtKind_;
     // What is asked of it before it is in a world.
     std::optional<Vec3> pendingVelocity_, pendingSpin_;
-    Vec3 pendingForce_{0}, pendingImpulse_{0};
+    Vec3 pendingForce_{0}, pendingImpulse_{0}, pendingTorque_{0};
 };
 
 /// A solid. Sizes are in the object's units and grow with its scale.

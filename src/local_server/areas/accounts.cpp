@@ -117,6 +117,24 @@ Reply changePassword(Call& call) {
     return say("Şifren güncellendi.");
 }
 
+// Every device of the account is signed out with it.
+Reply deleteAccount(Call& call) {
+    const Player player = caller(call);
+    if (!player || player.kind != Kind::Member || call.text("hesapsil") != "onay")
+        return refuse("Bu hesap silinemez.", Status::BadRequest);
+    call.db.run("UPDATE devices SET player = NULL WHERE player = ?", {player.id});
+    call.db.run("DELETE FROM players WHERE id = ?", {player.id});
+    return say("1");
+}
+
+Reply signOut(Call& call) {
+    const Player player = caller(call, "git");
+    if (!player) return say("0");
+    call.db.run("UPDATE devices SET player = NULL WHERE player = ?", {player.id});
+    call.db.run("UPDATE players SET signed_out = 1 WHERE id = ?", {player.id});
+    return say("1");
+}
+
 }  // namespace
 
 void addAccounts(Site& site) {
@@ -125,6 +143,8 @@ void addAccounts(Site& site) {
     site.get("/t1a2/sorusayisi.php", [](Call&) { return say("755~885~1218~1191"); });
     site.get("/password/index.php", resetPassword);
     site.get("/t1a2/kullaniciguncelle.php", changePassword);
+    site.get("/t1a2/cikisyap.php", deleteAccount);
+    site.get("/t1a2/cikis.php", signOut);
 }
 
 }  // namespace tembarol::server

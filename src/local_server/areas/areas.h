@@ -10,13 +10,18 @@ namespace tembarol::server {
 void addAccounts(Site& site);
 void addAdverts(Site& site);
 void addDuel(Site& site);
+void addChests(Site& site);
 void addEvents(Site& site);
 void addFarm(Site& site);
+void addFriends(Site& site);
 void addPoints(Site& site);
 void addProfile(Site& site);
+void addRaces(Site& site);
 /// The realtime JSON database, which keeps its state in memory and apart from the scripts.
 void addRealtime(Site& site);
+void addReferralPage(Site& site);
 void addScores(Site& site);
+void addVerification(Site& site);
 void addWheels(Site& site);
 void addWithdrawals(Site& site);
 
@@ -25,13 +30,18 @@ void addWithdrawals(Site& site);
 inline constexpr std::array areas{
     addAccounts,
     addAdverts,
+    addChests,
     addDuel,
     addEvents,
     addFarm,
+    addFriends,
     addPoints,
     addProfile,
+    addRaces,
     addRealtime,
+    addReferralPage,
     addScores,
+    addVerification,
     addWheels,
     addWithdrawals,
 };

@@ -259,7 +259,7 @@ private:
                 send({{"op", "listen"}, {"path", listener.path}, {"id", id}}, {});
     }
 
-    /// A new session on the server: every listener is registered again and hears the value as it is now.
+    /// A fresh client on the server: every listener is registered again and hears the value as it is now.
     void reconnect() {
         stream_.reset();
         clientId_ = newClientId();

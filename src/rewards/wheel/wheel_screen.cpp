@@ -48,7 +48,11 @@ const Outcome* outcomeOf(const std::string& code) {
 }  // namespace
 
 void PrizeWheelScreen::onStart() {
-    if (rules_.textsFromLanguageFile) run(diller());
+    if (rules_.textsFromLanguageFile) {
+        // The caption comes with the language file.
+        spinCaption_.clear();
+        run(diller());
+    }
     if (rules_.regionGate && settings().get(key::dil) == "tr") {
         if (platform().device.systemLanguage() == "German")
             run(ipkontrol());
@@ -189,13 +193,14 @@ Sequence PrizeWheelScreen::sonucGonder() {
         yesil.show().setText(gelenSonuc);
     }
 
-    odul.show();
+    odul.hide();
     if (islem == noRights) {
         uyari.setText(std::string(noRightsMessage));
     } else {
         if (rules_.logsResultCode) log::info("İşlem:{}", islem);
         if (const Outcome* outcome = outcomeOf(islem)) {
             uyari.setText(message(islem));
+            odul.show();
             playSound(*this, "coin");
             look::confetti(scene());
             PlayerFile(platform()).change([&](PlayerData& player) {

@@ -84,6 +84,24 @@ TEST_F(Physics2DTest, AForceActsForOneStepAndAnImpulseAtOnce) {
     EXPECT_NEAR(body.velocity().x, 2, 1e-4);
 }
 
+TEST_F(Physics2DTest, WhatABuildFunctionAsksOfABodyHappensOnceItIsInTheWorld) {
+    buildTwo = [](Scene& two) {
+        Object& thrown = two.add("thrown");
+        thrown.attach<Collider2D>(Collider2D::Circle{});
+        Body2D& body = thrown.attach<Body2D>();
+        body.gravityScale = 0;
+        body.setVelocity({1, 0});
+        body.addImpulse({0, 2});
+        body.addTorque(50);
+    };
+    scene.load("Two");
+    step(4);
+    const Body2D& body = *scene.find("thrown")->get<Body2D>();
+    EXPECT_NEAR(body.velocity().x, 1, 1e-4);
+    EXPECT_NEAR(body.velocity().y, 2, 1e-4);
+    EXPECT_GT(body.angularVelocity(), 0);
+}
+
 TEST_F(Physics2DTest, AFastBallWithoutLossKeepsItsSpeedAndNeverPassesAThinWall) {
     for (float x : {-3.f, 3.f}) box("wall", {x, 0}, {0.05f, 10}).get<Collider2D>()->friction = 0;
     Body2D& body = ball({0, 0}, 0.1f);

@@ -153,6 +153,11 @@ TEST_F(RingOrbitTest, SevenPickupsWinAndTheMenuKeepsTheBest) {
 
     // Replay passes through the menu, which keeps the new best, and straight on to a new game.
     tap("tekraroyna");
+    // For the one frame that the menu stands, it marks the new best but still shows the old one.
+    ASSERT_THAT(scene().name(), Eq("AtomMenu"));
+    EXPECT_TRUE(visible("NewBest"));
+    EXPECT_THAT(text("BestScore"), Eq("5"));
+    EXPECT_THAT(text("LastScore"), Eq("0"));
     ASSERT_TRUE(stepUntil([&] { return scene().name() == "Atom"; }, 1));
     EXPECT_THAT(settings().get(HighScore), Eq(score));
     EXPECT_THAT(this->player().cemberi, Eq(2));

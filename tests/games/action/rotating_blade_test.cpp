@@ -114,6 +114,10 @@ TEST_F(RotatingBladeTest, AWinIsRewardedAtOnceAndTheMenuCountsTheScoreUp) {
     EXPECT_THAT(scene().name(), Eq("KeskinKenarMenu"));
     tap("play");
     EXPECT_THAT(scene().name(), Eq("KeskinKenar"));
+    // The saw on the menu starts a game too.
+    load("KeskinKenarMenu");
+    tap("Card/Picture");
+    EXPECT_THAT(scene().name(), Eq("KeskinKenar"));
 }
 
 TEST_F(RotatingBladeTest, IdlingIsALossAndTheMenuOffersTheBonus) {

@@ -405,6 +405,8 @@ TEST_F(MenuTest, EveryControlOpensItsScene) {
     tap("kapatBtn");
     step();
     EXPECT_EQ(sceneOpenedBy("cikisYap"), "outPage");
+    // Leaving the account removes the player file, which the menu that the test returns to then misses.
+    logged.clear();
 }
 
 TEST_F(MenuTest, EveryGameOfTheGamesPanelOpensItsScene) {

@@ -39,7 +39,7 @@ void addBars(Scene& scene, std::string name, float degreesPerSecond, float ring,
 void buildMenuScene(Scene& scene) {
     buildMenu(scene, {.game = GameId::RingOrbit, .replayScene = "AtomMenu"},
               {.holder = std::string(holderName), .sounds = std::string(soundsName), .refreshesBest = false},
-              {.ground = Backdrop::Space,
+              {.ground = Backdrop::Neon,
                .title = "Atom",
                .hint = "Dokun, kıvılcım bir üst halkaya geçsin. Engellerden kaç, yıldızları topla!",
                .picture = "games/RingOrbit/gem",
@@ -48,7 +48,7 @@ void buildMenuScene(Scene& scene) {
 }
 
 void buildScene(Scene& scene) {
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Space);
+    const ui::Widget canvas = gameCanvas(scene, Backdrop::Neon);
     fieldCamera(scene, 8);
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::RingOrbit, .replayScene = "AtomMenu"});
 

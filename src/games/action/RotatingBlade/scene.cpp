@@ -44,7 +44,8 @@ void buildMenuScene(Scene& scene) {
                .title = "Keskin Kenar",
                .hint = "Dokun, testere yön değiştirsin. Dönen dikenlere değme!",
                .picture = "games/RotatingBlade/saw",
-               .accent = palette::orange},
+               .accent = palette::orange,
+               .pictureStarts = true},
               addKept);
 }
 
@@ -78,8 +79,10 @@ void buildScene(Scene& scene) {
     homeButton(canvas, frame);
     game.widgets._scoreText = scoreLabel(canvas);
     iconButton(canvas, "pause", "pause").right(margin).top(36).onClick(game, &GameplayManager2::Duraklat);
-    game.widgets.hint =
-        pulses(canvas.label("Hint", "Başlamak için dokun", type::hud).sides(margin).top(1480).height(90));
+    game.widgets.hint = pulses(canvas.label("Hint", "Başlamak için dokun", type::hud)
+                                   .sides(margin)
+                                   .bottom(BannerSlot::height + 50)
+                                   .height(90));
 
     bannerSlot(canvas);
     FrameWidgets widgets = resultPanel(canvas);

@@ -167,7 +167,8 @@ MenuManager& buildMenu(Scene& scene, GameRewardFrame::Options frameOptions, Menu
 
     answersBackKey(backButton(canvas, "geri")).onClick(menu, &MenuManager::anamenuDon);
     const ui::Widget card = canvas.panel("Card", surface::card).sides(100).top(300).height(1240).column(22).padding(50);
-    card.image("Picture", style.picture).height(260);
+    const ui::Widget picture = card.image("Picture", style.picture).height(260);
+    if (style.pictureStarts) pulses(picture).onClick(menu, &MenuManager::Giyotin);
     card.label("Title", style.title, type::title).height(80);
     card.label("Hint", style.hint, type::body.colored(palette::muted)).height(110);
 

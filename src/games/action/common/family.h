@@ -118,6 +118,7 @@ struct MenuLook {
     std::string title, hint;
     Picture picture;
     Color accent = look::palette::violet;
+    bool pictureStarts = false;  ///< A tap on the picture starts play at once, without the click.
 };
 
 /// Builds a game's menu scene: the card with the last and the best score, play, friends' scores and the way home.

@@ -1,0 +1,44 @@
+#include "account/social/people_list.h"
+
+#include "core/text.h"
+#include "look/look.h"
+
+namespace tembarol::account {
+
+using namespace look;
+
+namespace {
+
+constexpr Color badgeColors[] = {palette::violet, palette::pink, palette::sky, palette::green, palette::orange};
+
+/// The first letter, whole even when it takes several bytes.
+std::string initialOf(std::string_view name) {
+    std::string_view rest = text::trim(name);
+    return rest.empty() ? "?" : text::upper(text::encode(text::popCodePoint(rest)));
+}
+
+}  // namespace
+
+ui::Widget peopleList(ui::Widget canvas, float top, std::string emptyText) {
+    const ui::Widget frame = card(canvas, "Panel").sides(margin).top(top).bottom(margin + 30).padding(24);
+    const ui::Widget list = frame.scrollView("Liste").content().column(18).padding(8, 8);
+    list.label("Empty", std::move(emptyText), type::caption).height(160);
+    return list;
+}
+
+ui::Widget personRow(ui::Widget list, std::string_view name, std::string_view id) {
+    const ui::Widget row =
+        list.panel("Row" + std::string(id), surface::well).height(150).row(24, Align::Start).padding(24, 0);
+    const std::size_t shade = std::hash<std::string_view>{}(name) % std::size(badgeColors);
+    const ui::Widget badge = row.panel("Badge", surface::flat(badgeColors[shade])).size(100);
+    badge.label("Letter", initialOf(name), type::lightHeading.oneLine());
+    row.label("Name", std::string(name), type::heading.left().oneLine()).weight(1);
+    row.group("Actions").width(260).row(16, Align::End);
+    return row;
+}
+
+void showWhenEmpty(ui::Widget list) {
+    list.find("Empty").show(list.object().children().size() <= 1);
+}
+
+}  // namespace tembarol::account

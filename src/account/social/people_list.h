@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+/// The scrolling lists of players that the social screens share.
+namespace tembarol::account {
+
+/// A card under the title that scrolls its rows; returns the column to put them in.
+ui::Widget peopleList(ui::Widget canvas, float top, std::string emptyText);
+
+/// One player's row, "Row" and the player's id: a round badge with the name's first letter and the name, as plain
+/// text. Returns the row; put its buttons into `row.find("Actions")`.
+ui::Widget personRow(ui::Widget list, std::string_view name, std::string_view id);
+
+/// Shows the list's empty-state text while it has no rows.
+void showWhenEmpty(ui::Widget list);
+
+}  // namespace tembarol::account

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+/// What a duel's end credits, on every duel screen alike.
+namespace tembarol::duel {
+
+inline constexpr int winPoints = 25;
+inline constexpr int drawPoints = 12;
+
+/// The duel points step: below 1000 pending points the duel is counted (`onlinei`) and `points` go to the daily
+/// points; from 1000 on, the bundle is banked through the duel's own report. Nothing is recorded offline.
+void creditDuel(const Behaviour& screen, int points);
+
+/// A second later, pushes the interstitial counter by 2 while it is below the quota.
+void pushAdvertCounter(Behaviour& screen);
+
+}  // namespace tembarol::duel

@@ -1,0 +1,63 @@
+#include "duel/scenes.h"
+
+#include "duel/bot_duel.h"
+#include "duel/layout.h"
+#include "duel/lobbies.h"
+#include "duel/match_lobby.h"
+#include "duel/room_duel.h"
+#include "shell/kept_objects.h"
+
+namespace tembarol::duel {
+
+void buildEntryScene(Scene& scene) {
+    scene.add("Lobi").attach<OnlineQuizEntryLobby>();
+    buildEntryLayout(scene);
+}
+
+void buildHostLobby(Scene& scene) {
+    scene.add("Lobi").attach<FriendRoomHostLobby>();
+    buildLobbyLayout(scene, LobbyKind::Host);
+}
+
+void buildGuestLobby(Scene& scene) {
+    scene.add("Lobi").attach<FriendRoomGuestLobby>();
+    buildLobbyLayout(scene, LobbyKind::Guest);
+}
+
+void buildNewGameLobby(Scene& scene) {
+    scene.add("Lobi").attach<FriendRoomNewGameLobby>();
+    buildLobbyLayout(scene, LobbyKind::NewGame);
+}
+
+void buildFriendDuel(Scene& scene) {
+    scene.add("Duello").attach<FriendRoomQuizDuel>();
+    buildDuelLayout(scene, false);
+}
+
+void buildRandomDuel(Scene& scene) {
+    scene.add("Duello").attach<RandomMatchQuizDuel>();
+    buildDuelLayout(scene, false);
+}
+
+void buildBotDuel(Scene& scene) {
+    scene.add("Duello").attach<BotQuizDuel>();
+    buildDuelLayout(scene, true);
+}
+
+void buildInfoScene(Scene& scene) {
+    buildBareLayout(scene, "Online Düello", "Eşleşme bulundu. Düello yakında burada başlayacak.");
+    ui::Widget(scene.find("Canvas/geri")).onClick([&scene] { scene.load("onlineGiris"); });
+}
+
+void buildMatchLobby(Scene& scene) {
+    scene.add("Lobi").attach<OnlineQuizMatchLobby>();
+    buildMatchLobbyLayout(scene);
+}
+
+void buildReferee(Scene& scene) {
+    scene.add("Hakem").attach<OnlineQuizRoomReferee>();
+    buildRefereeLayout(scene);
+    ui::Widget(scene.find("Canvas/geri")).onClick([&scene] { scene.load("onlineGiris"); });
+}
+
+}  // namespace tembarol::duel

@@ -1,0 +1,326 @@
+#include "games/arcade1/ShiftTheShape/shape.h"
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects.h"
+#include "games/arcade/keys.h"
+#include "look/effects.h"
+
+namespace tembarol::shift_the_shape {
+namespace {
+
+using namespace look;
+namespace key = arcade::key;
+
+constexpr Color blockColour = Color::hex(0x8A5CFF), shapeColour = Color::hex(0x2EE6D6);
+
+Model& block(Object& parent, std::string name, Color colour) {
+    Object& made = parent.add(std::move(name));
+    auto& model = made.attach<Model>(Mesh::cube(), colour);
+    model.gloss = 0.4f;
+    return model;
+}
+
+MenuSelect* menusOf(const Scene& scene) {
+    return scene.find<MenuSelect>();
+}
+
+}  // namespace
+
+void effect(const Behaviour& caller, std::string_view clip, SoundOptions options) {
+    if (caller.settings().get(key::soundOff) != 1) playSound(caller, fmt::format("ShiftTheShape/{}", clip), options);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Obstacles.
+
+void Obstacle::onStart() {
+    w = random().range(0.9f, 2.5f);
+    h = 2.5f / w + 0.9f / w + 0.36f;
+    leftCube->position = {-w, (h - 1) * 0.5f, 0};
+    leftCube->scale = {1, h, 1};
+    rightCube->position = {w, (h - 1) * 0.5f, 0};
+    rightCube->scale = {1, h, 1};
+    topCube->position = {0, h, 0};
+    topCube->scale = {2 * w + 1, 1, 1};
+    if (Object* glow = object().find("success")) {
+        glow->position = {0, (h - 1) * 0.5f, 0};
+        glow->scale = {2 * w - 1, h, 0.05f};
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The runner.
+
+void PlayerLogic::onStart() {
+    if (settings().get(sensitivity) == 0) settings().set(sensitivity, defaultSensitivity);
+    mouseDragSensitivity = settings().get(sensitivity);
+    score = settings().get(key::lastScore);
+    scoreText.setText(fmt::format("Puan: {}", score));
+    if (collision > 0) {
+        if (MenuSelect* menus = menusOf(scene())) menus->makeObstacle(nextObstacle());
+        speed = static_cast<float>(score) / 50 + 1;
+    }
+}
+
+void PlayerLogic::update() {
+    if (input().pressed() && !input().onControl) {
+        dragging_ = true;
+        mouseYPos = input().position().y;
+    }
+    if (!input().held()) dragging_ = false;
+    if (dragging_) reshape();
+}
+
+void PlayerLogic::reshape() {
+    const float y = input().position().y;
+    if (y == mouseYPos) return;
+    scale += mouseDragSensitivity * (y - mouseYPos) / 1920;
+    if (y > mouseYPos && scale > 1.5f) scale = 1.5f;
+    if (y < mouseYPos && scale < -1.5f) scale = -1.5f;
+    mouseYPos = y;
+    cube->scale = {2 - scale, 2 + scale, 1};
+    cube->position = {0, scale * 0.5f, 0};
+}
+
+void PlayerLogic::fixedUpdate() {
+    const float from = object().position.z;
+    object().position.z += speed;
+    const float to = object().position.z;
+
+    // The nearest obstacle still to meet; the whole step is swept against its slab, so no speed skips it.
+    Obstacle* next = nullptr;
+    for (Obstacle* obstacle : scene().findAll<Obstacle>())
+        if (!obstacle->passed && (!next || obstacle->object().position.z < next->object().position.z)) next = obstacle;
+    if (next) {
+        const float z = next->object().position.z;
+        const bool touches = from - 0.5f <= z + 0.5f && to + 0.5f >= z - 0.5f;
+        const bool fits = (2 - scale) / 2 < next->halfWidth() && 2 + scale < next->height();
+        if (touches && !fits) return crash(*next);
+        if (to - 0.5f > z + 0.5f) fit(*next);
+    }
+
+    const float d = obstacleZ(nextObstacle()) - to;
+    showPath->scale = {showPath->scale.x, showPath->scale.y, std::max(d, 0.f)};
+    showPath->position = {0, -0.98f, d * 0.5f};
+    showPathEndBox->position = {0, -0.9f, d - 0.1f};
+}
+
+void PlayerLogic::fit(Obstacle& obstacle) {
+    obstacle.passed = true;
+    ++score;
+    settings().set(key::lastScore, score);
+    // Read with 0 for a missing best, so that a first score of 1 is kept.
+    if (settings().get(key::bestScore) < score) settings().set(key::bestScore, score);
+    settings().add(shapeFitted);
+    scoreText.setText(fmt::format("Puan: {}", score));
+    tween::punch(scoreText.object(), 0.25f);
+    if (MenuSelect* menus = menusOf(scene())) menus->makeObstacle(nextObstacle());
+    obstacle.object().destroyAfter(0.5f);
+    effect(*this, "success");
+    speed += 0.02f;
+    if (AudioSource* music = arcade::keptMusic(scene())) music->pitch += 0.002f;
+    if (const Camera* camera = activeCamera(scene()))
+        sparkle(scene(), camera->worldToScreen(object().worldPosition()), palette::sky, 0.8f);
+}
+
+void PlayerLogic::crash(Obstacle& obstacle) {
+    obstacle.passed = true;
+    effect(*this, "explosion");
+    if (MenuSelect* menus = menusOf(scene())) menus->GameOver();
+    burst(scene(), object().worldPosition(),
+          {.colors = {shapeColour, palette::white, blockColour},
+           .count = 70,
+           .lifetime = {0.5f, 1.1f},
+           .speed = {3, 9},
+           .size = {0.12f, 0.3f},
+           .spherical = true,
+           .gravity = {0, -6, 0}});
+    if (Object* camera = object().find("Main Camera")) {
+        camera->setParent(nullptr);
+        if (auto* view = camera->get<Camera>()) view->shake(0.4f, 0.5f);
+    }
+    flash(scene(), palette::red.withAlpha(0.4f));
+    obstacle.object().destroy();
+    object().destroy();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Building the runner and the obstacles.
+
+Object& MenuSelect::makePlayer(float z) {
+    // The camera left behind by a crash.
+    for (Camera* old : scene().findAll<Camera>())
+        if (old->object().name == "Main Camera") old->object().destroy();
+    Object& player = scene().add("player").at(0, 1, z);
+    Object& cube = player.add("cube");
+    auto& body = cube.attach<Model>(Mesh::cube(), shapeColour);
+    body.gloss = 0.7f;
+    cube.scale = {2, 2, 1};
+
+    Object& path = player.add("showPath").at(0, -0.98f, 50);
+    path.attach<Model>(Mesh::cube(), shapeColour.withAlpha(0.35f)).lit = false;
+    path.scale = {0.3f, 0.02f, 100};
+    Object& end = player.add("showPathEndBox").at(0, -0.9f, 99.9f);
+    end.attach<Model>(Mesh::cube(), palette::gold.withAlpha(0.8f)).lit = false;
+    end.scale = {0.6f, 0.2f, 0.2f};
+
+    Object& eye = player.add("Main Camera").at(0, 5.5f, -9);
+    eye.rotate(22, {1, 0, 0});
+    auto& camera = eye.attach<Camera>();
+    camera.fieldOfView = 60;
+    camera.farthest = 260;
+    camera.background = Color::hex(0x120C3A);
+    camera.fog = Camera::Fog{Color::hex(0x120C3A), 60, 200};
+    camera.lightDirection = {0.3f, -0.85f, 0.45f};
+
+    auto& logic = player.attach<PlayerLogic>();
+    logic.cube = cube;
+    logic.showPath = path;
+    logic.showPathEndBox = end;
+    logic.scoreText = widgets.scoreText;
+    return player;
+}
+
+Object& MenuSelect::makeObstacle(int index) {
+    Object* parent = scene().findNamed("obstacles");
+    Object& made = (parent ? parent->add("obstacle") : scene().add("obstacle")).at(0, 0.5f, obstacleZ(index));
+    auto& obstacle = made.attach<Obstacle>();
+    obstacle.leftCube = block(made, "leftCube", blockColour).object();
+    obstacle.rightCube = block(made, "rightCube", blockColour).object();
+    obstacle.topCube = block(made, "topCube", blockColour.lighter(0.15f)).object();
+    Object& glow = made.add("success");
+    auto& pane = glow.attach<Model>(Mesh::cube(), palette::gold.withAlpha(0.12f));
+    pane.lit = false;
+    pane.additive = true;
+    return made;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Panels and run control.
+
+void MenuSelect::click() {
+    effect(*this, "button");
+}
+
+void MenuSelect::onCreate() {
+    time().scale = 1;
+}
+
+void MenuSelect::onStart() {
+    AudioSource& music = arcade::keepMusic(scene(), "ShiftTheShape/music");
+    music.mute = settings().get(key::musicOff) == 1;
+    widgets.mainMenuUI.best.setText(fmt::format("En iyi: {}", settings().get(key::bestScore)));
+    for (const ui::Widget& panel : {widgets.gameplayUI, widgets.pause.dialog.root, widgets.gameOver.dialog.root,
+                                    widgets.statistics.dialog.root, widgets.settings.dialog.root})
+        panel.hide();
+    if (settings().get(key::restartTheGame) == 1) {
+        settings().set(key::restartTheGame, 0);
+        GameStart();
+    }
+}
+
+void MenuSelect::GameStart() {
+    if (AudioSource* music = arcade::keptMusic(scene())) music->pitch = 1;
+    settings().add(key::gamesPlayed);
+    settings().set(key::lastScore, 0);
+    PlayerLogic::collision = 0;
+    for (Obstacle* obstacle : scene().findAll<Obstacle>()) obstacle->setEnabled(true);
+    widgets.mainMenuUI.root.hide();
+    widgets.gameplayUI.show();
+    widgets.pauseButton.show();
+    widgets.scoreText.show();
+    if (Object* player = scene().findNamed("player")) player->get<PlayerLogic>()->setEnabled(true);
+    click();
+    frame->roundStart();
+}
+
+void MenuSelect::GameOver() {
+    widgets.pauseButton.hide();
+    widgets.scoreText.hide();
+    after(1.5f, [this] { GameOverMenu(); });
+}
+
+void MenuSelect::GameOverMenu() {
+    widgets.pauseButton.hide();
+    widgets.scoreText.hide();
+    widgets.gameOver.dialog.root.show();
+    const int last = settings().get(key::lastScore);
+    widgets.gameOver.score.setText(fmt::format("Puan: {}", last));
+    frame->roundEnd(last);
+    widgets.gameOver.best.setText(fmt::format("BEST SCORE: {}", settings().get(key::bestScore)));
+}
+
+void MenuSelect::GameContinue() {
+    time().scale = 1;
+    click();
+    ++PlayerLogic::collision;
+    widgets.gameOver.dialog.root.hide();
+    widgets.gameplayUI.show();
+    makePlayer(obstacleSpacing * static_cast<float>(settings().get(key::lastScore) + PlayerLogic::collision) - 20);
+    widgets.pauseButton.show();
+    widgets.scoreText.show();
+}
+
+void MenuSelect::PauseMenu() {
+    time().scale = 0;
+    widgets.pauseButton.hide();
+    widgets.scoreText.hide();
+    widgets.pause.dialog.root.show();
+    click();
+}
+
+void MenuSelect::Resume() {
+    time().scale = 1;
+    widgets.pauseButton.show();
+    widgets.scoreText.show();
+    widgets.pause.dialog.root.hide();
+    click();
+}
+
+void MenuSelect::RestartGame() {
+    settings().set(key::restartTheGame, 1);
+    time().scale = 1;
+    scene().reload();
+}
+
+void MenuSelect::ExitToMainMenu() {
+    click();
+    if (AudioSource* music = arcade::keptMusic(scene())) music->pitch = 1;
+    time().scale = 1;
+    scene().reload();
+}
+
+void MenuSelect::OpenStatisticsMenu() {
+    const Settings& s = settings();
+    widgets.statistics.fill({fmt::format("Puan: {}", s.get(key::lastScore)),
+                             fmt::format("BEST SCORE: {}", s.get(key::bestScore)),
+                             fmt::format("GAMES PLAYED: {}", s.get(key::gamesPlayed)),
+                             fmt::format("SHAPES FITTED: {}", s.get(shapeFitted))});
+    widgets.statistics.dialog.root.show();
+    click();
+}
+
+void MenuSelect::CloseStatisticsMenu() {
+    widgets.statistics.dialog.root.hide();
+    click();
+}
+
+void MenuSelect::OpenSettingsMenu() {
+    widgets.sensitivitySlider.as<ui::Slider>().set(settings().get(sensitivity, defaultSensitivity));
+    widgets.settings.dialog.root.show();
+    click();
+}
+
+void MenuSelect::CloseSettingsMenu() {
+    if (AudioSource* music = arcade::keptMusic(scene())) music->mute = settings().get(key::musicOff) == 1;
+    widgets.settings.dialog.root.hide();
+    click();
+}
+
+void MenuSelect::ExitTheGame() {
+    click();
+    engine().quit();
+}
+
+}  // namespace tembarol::shift_the_shape

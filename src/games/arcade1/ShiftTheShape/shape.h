@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "games/arcade/arcade.h"
+
+/// Run down an endless lane and reshape the box to fit each gate's opening: drag up for tall and narrow, down for
+/// low and wide. A fit scores and speeds the run; a block hit ends it, with one chance to go on.
+namespace tembarol::shift_the_shape {
+
+inline constexpr IntKey shapeFitted{"shapeFitted"};
+inline constexpr FloatKey sensitivity{"sensitivity"};
+inline constexpr float defaultSensitivity = 7;
+inline constexpr float obstacleSpacing = 100;  ///< Obstacle k stands at z = 100 k + 100.
+
+/// The z of obstacle `index`.
+inline float obstacleZ(int index) {
+    return obstacleSpacing * static_cast<float>(index) + obstacleSpacing;
+}
+
+/// A frame of three blocks around an opening whose width and height are drawn together: narrow ones are tall.
+class Obstacle : public Behaviour {
+public:
+    Ref<Object> leftCube, rightCube, topCube;
+    float w = 1.5f, h = 2.6f;
+    bool passed = false;  ///< Fitted through or broken: it counts once.
+    /// Half the opening's width and its height, above the floor.
+    float halfWidth() const { return w - 0.5f; }
+    float height() const { return h; }
+    void onStart() override;
+};
+
+/// The runner: it moves `speed` units a physics step along z, takes the shape the finger gives it, and meets each
+/// obstacle as it sweeps through the obstacle's slab, so that no speed can skip one.
+class PlayerLogic : public Behaviour {
+public:
+    static inline int collision = 0;  ///< Continues in this run.
+    float speed = 1;
+    int score = 0;
+    float scale = 0;  ///< The shape offset: width 2 − scale, height 2 + scale.
+    float mouseYPos = 0;
+    float mouseDragSensitivity = defaultSensitivity;
+    Ref<Object> cube, showPath, showPathEndBox;
+    ui::Widget scoreText;
+
+    int nextObstacle() const { return score + collision; }
+    void onStart() override;
+    void update() override;
+    void fixedUpdate() override;
+
+private:
+    void reshape();
+    void fit(Obstacle& obstacle);
+    void crash(Obstacle& obstacle);
+    bool dragging_ = false;
+};
+
+/// The panels, options and run control.
+class MenuSelect : public Behaviour {
+public:
+    struct Widgets {
+        arcade::MenuPanel mainMenuUI;
+        ui::Widget gameplayUI, pauseButton, scoreText;
+        arcade::PausePanel pause;
+        arcade::GameOverPanel gameOver;
+        ui::Widget continueButton;
+        arcade::StatsPanel statistics;
+        arcade::SettingsPanel settings;
+        ui::Widget sensitivitySlider;
+    };
+    Widgets widgets;
+    GameRewardFrame* frame = nullptr;
+
+    void GameStart();
+    void GameOver();
+    void GameOverMenu();
+    void GameContinue();
+    void PauseMenu();
+    void Resume();
+    void RestartGame();
+    void ExitToMainMenu();
+    void OpenStatisticsMenu();
+    void CloseStatisticsMenu();
+    void OpenSettingsMenu();
+    void CloseSettingsMenu();
+    void ExitTheGame();
+
+    /// A runner at `z`, with its camera, guide strip and shape.
+    Object& makePlayer(float z);
+    /// An obstacle at `index`, under "obstacles".
+    Object& makeObstacle(int index);
+
+    void onCreate() override;
+    void onStart() override;
+
+private:
+    void click();
+};
+
+/// Plays an effect unless the game's sound switch is off.
+void effect(const Behaviour& caller, std::string_view clip, SoundOptions options = {});
+
+}  // namespace tembarol::shift_the_shape

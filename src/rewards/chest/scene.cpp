@@ -1,0 +1,89 @@
+// The chest page, the chest-code page and the key grant.
+
+#include "engine/scene/scene.h"
+#include "look/look.h"
+#include "rewards/chest/chest.h"
+
+namespace tembarol::rewards {
+
+using namespace look;
+
+void buildMysteryChest(Scene& scene) {
+    auto& chest = scene.add("MysteryChestScreen").attach<MysteryChestScreen>();
+    const Screen frame = look::screen(scene, "Gizemli Sandık", Backdrop::Night);
+    chest.geri = frame.back;
+    const ui::Widget body = frame.body().column(24);
+
+    const ui::Widget opens = body.panel("Haklar", surface::glass).height(140).row(24).padding(40, 0);
+    opens.image("Anahtar", "look/key").size(90);
+    opens.label("Baslik", "Açma hakkın", type::lightHeading.left().oneLine()).weight(1);
+    chest.hakyazi = opens.label("hakyazi", "", type::hud.sized(72).right().oneLine()).width(160);
+    chest.haksifir =
+        body.label("haksifir", "Sandık açma hakkın kalmadı.", type::lightBody.colored(palette::gold)).height(56);
+
+    // The stage: the chest in the middle, the key beside it, the reward rising out of it.
+    const ui::Widget stage = body.group("Sahne").height(900);
+    rays(stage, "Isik", 900, palette::gold.withAlpha(0.5f));
+    const ui::Widget pictures = stage.group("Resimler").size(560);
+    chest.kapalisandik = pictures.image("kapalisandik", "look/chest");
+    chest.sandikac = pictures.image("sandikac", "rewards/chest/open");
+    const auto reward = [&](std::string name, Picture picture) {
+        return pictures.image(std::move(name), std::move(picture)).size(240).at(0, 20).hide();
+    };
+    chest.elmas = reward("elmas", "look/gem");
+    chest.jeton = reward("jeton", "look/token");
+    chest.ciftlik = reward("ciftlik", "look/farm");
+    chest.aylik = reward("aylik", "look/trophy");
+    chest.bos = reward("bos", Picture::emoji("💨"));
+    chest.sandikonu = pictures.image("sandikonu", "rewards/chest/front").hide();
+    chest.anahtar = pictures.image("anahtar", "look/key").size(200).at(260, -260);
+
+    const ui::Widget buttons = body.group("Dugmeler").height(132);
+    chest.aktif = button(buttons, "aktif", "Sandığı Aç", "key", palette::gold).sides(100);
+    chest.pasif = button(buttons, "pasif", "Sandığı Aç", "lock", palette::muted).sides(100).setInteractable(false);
+    chest.tekrar = button(buttons, "tekrar", "Tekrar Aç", "replay", palette::green).sides(100);
+    chest.kodBtn = button(body, "kodSayfasi", "Sandık Kodu Gir", "video", palette::pink).sides(100);
+    chest.uyariGoster =
+        body.label("uyariGoster", "Şu anda reklam hazır değil. Biraz sonra tekrar dene.", type::lightCaption)
+            .height(60)
+            .hide();
+
+    const Dialog result = dialog(frame.canvas, "uyariPaneli", "Sandıktan çıkan", "look/chest");
+    chest.uyariPaneli = result.root;
+    chest.sonucyazi = result.addText("sonucyazi", "");
+    result.addClose("kapat").onClick(chest, &MysteryChestScreen::uyariKapat);
+    button(result.card, "Tamam", "Tamam", "check", palette::green).onClick(chest, &MysteryChestScreen::uyariKapat);
+}
+
+void buildChestCode(Scene& scene) {
+    auto& page = scene.add("ChestCodeRedeemScreen").attach<ChestCodeRedeemScreen>();
+    const Screen frame = look::screen(scene, "Sandık Kodu", Backdrop::Night);
+    page.geri = frame.back;
+    const ui::Widget sheet = card(frame.body(), "Kart").top(120).fitHeight().column(32).padding(56);
+    popsIn(sheet.image("Resim", "look/key").height(240));
+    sheet.label("Baslik", "Kodunu yaz, anahtarını al", type::title).fitHeight();
+    sheet
+        .label("Aciklama", "Etkinliklerde ve duyurularda paylaşılan sandık kodları her hesapta bir kez geçer.",
+               type::body.colored(palette::muted))
+        .fitHeight();
+    page.input = inputField(sheet, "input", "Sandık kodu", "key");
+    page.sonuc = sheet.label("sonuc", "", type::heading.colored(palette::violet)).fitHeight();
+    page.kontrolBtn = button(sheet, "kodCheck", "Kodu Kullan", "check", palette::green);
+}
+
+void buildChestKeyGrant(Scene& scene) {
+    auto& page = scene.add("ChestKeyGrantScreen").attach<ChestKeyGrantScreen>();
+    const Screen frame = look::screen(scene, "Anahtar Buldun!", Backdrop::Night);
+    page.geri = frame.back;
+    const ui::Widget sheet = card(frame.body(), "Kart").top(160).fitHeight().column(32).padding(56);
+    rays(sheet, "Isik", 420).floating().top(-20);
+    pulses(popsIn(sheet.image("Resim", "look/key").height(300)));
+    sheet.label("Baslik", "Tebrikler!", type::title).fitHeight();
+    sheet
+        .label("Aciklama", "Bulduğun anahtar hesabına eklendi. Gizemli sandığı açmak için kullanabilirsin.",
+               type::body.colored(palette::muted))
+        .fitHeight();
+    button(sheet, "AnaMenu", "Ana Menü", "home", palette::violet).onClick(page, &ChestKeyGrantScreen::geriDon);
+}
+
+}  // namespace tembarol::rewards
