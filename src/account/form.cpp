@@ -1,5 +1,7 @@
 #include "account/form.h"
 
+#include <algorithm>
+
 #include "look/look.h"
 
 namespace tembarol::account {
@@ -13,6 +15,16 @@ FormScreen formScreen(Scene& scene, std::string title, std::string backName) {
     const ui::Widget form =
         card(canvas, "Card").sides(60).top(topBarHeight + 40).fitHeight().column(22).padding(56, 48);
     return {canvas, heading, back, form};
+}
+
+std::string drawCheckCode(const Behaviour& form) {
+    constexpr int lowest = 1001, highest = 9999;
+    return std::to_string(form.random().between(lowest, highest));
+}
+
+std::string withBackticks(std::string text) {
+    std::ranges::replace(text, '\'', '`');
+    return text;
 }
 
 bool backKeyHeld(const Behaviour& screen) {

@@ -13,6 +13,11 @@ struct FormScreen {
     ui::Widget card;  ///< A column as tall as its children, under the title.
 };
 
+/// The check code that a form shows and wants typed back: a whole number from 1001 to 9999, as text.
+std::string drawCheckCode(const Behaviour& form);
+/// The form's text with every "'" as "`", as the server takes it.
+std::string withBackticks(std::string text);
+
 /// Each screen answers the device's back key itself, as some leave by it and others do not.
 FormScreen formScreen(Scene& scene, std::string title, std::string backName);
 

@@ -29,7 +29,11 @@ void buildDeletionScene(Scene& scene) {
 
 void AccountDeletionConfirmScreen::onStart() {
     evet.onClick(*this, &AccountDeletionConfirmScreen::evetislem);
-    for (const ui::Widget& stay : {hayir, geri}) stay.onClick(*this, [this] { scene().load("ayarlar"); });
+    for (const ui::Widget& stay : {hayir, geri}) stay.onClick(*this, &AccountDeletionConfirmScreen::hayirislem);
+}
+
+void AccountDeletionConfirmScreen::hayirislem() {
+    scene().load("ayarlar");
 }
 
 void AccountDeletionConfirmScreen::evetislem() {

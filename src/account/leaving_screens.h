@@ -14,6 +14,8 @@ public:
 private:
     void evetislem();
     void oyundanCik2();
+    /// The no and back buttons: back to the account settings.
+    void hayirislem();
 
     int gelenDegisken = 0;  ///< The user id.
 };

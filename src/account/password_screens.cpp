@@ -11,7 +11,6 @@ namespace {
 
 using namespace look;
 
-constexpr int lowestCode = 1001, highestCode = 9999;
 constexpr float secondsShown = 4;
 
 }  // namespace
@@ -64,7 +63,7 @@ Sequence PasswordResetScreen::loadTexts() {
 }
 
 void PasswordResetScreen::newCode() {
-    yenikod = std::to_string(random().between(lowestCode, highestCode));
+    yenikod = drawCheckCode(*this);
     kode.setText(yenikod);
 }
 
@@ -74,8 +73,7 @@ Sequence PasswordResetScreen::gonderislem() {
         sonuc.setText(guvenlikkodu);
         co_return;
     }
-    std::string address = email.text();
-    std::ranges::replace(address, '\'', '`');
+    const std::string address = withBackticks(email.text());
     if (address.empty()) {
         sonuc.setText(bos);
         co_return;

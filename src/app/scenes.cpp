@@ -38,11 +38,17 @@
 #include "rewards/scenes.h"
 
 // Account, friends and information
+#include "account/avatar_picker.h"
+#include "account/help_pages.h"
+#include "account/info_pages.h"
+#include "account/language_picker.h"
 #include "account/leaving_screens.h"
 #include "account/login_screen.h"
 #include "account/password_screens.h"
 #include "account/registration_screen.h"
+#include "account/social/chat_page.h"
 #include "account/social/friends.h"
+#include "account/social/leaderboards.h"
 #include "account/social/referrals.h"
 #include "account/verification_screens.h"
 
@@ -166,6 +172,18 @@ SceneTable sceneTable() {
         {{"Friendistek"}, account::buildFriendRequestsScene},
         {{"FriendAdd"}, account::buildAddFriendScene},
         {{"Referanslarim"}, account::buildReferralsScene},
+        {{"dil"}, account::buildLanguageScene},
+        {{"ProfilResmi"}, account::buildAvatarScene},
+        {{"gundem"}, account::buildNewsScene},
+        {{"bildirimler"}, account::buildNotificationsScene},
+        {{"astronomi"}, account::buildHoroscopeScene},
+        {{"Mesajlar"}, account::buildChatScene},
+        {{"BilgiSayfasi"}, account::buildHelpScene},
+        {{"destek"}, account::buildContactScene},
+        {{"bilgi2"}, account::buildAboutScene},
+        {{"liderler"}, account::buildLeaderboardMenuScene},
+        {{"liderTablosu"}, account::buildLeaderboardScene},
+        {{"lGunlukPuanlar"}, account::buildDailyScoresScene},
 
         // Action games
         {{"CemberMenu", "AtomMenu"}, ring_orbit::buildMenuScene},

@@ -157,3 +157,30 @@ TEST_F(LoginTest, OfflineEntryLeavesAtOnceEvenDuringACheck) {
 
 }  // namespace
 }  // namespace tembarol
+
+namespace tembarol {
+namespace {
+
+TEST_F(LoginTest, StatusThreeWithoutAPlayerFileBuildsANewOne) {
+    signIn();
+    PlayerFile(engine().platform).remove();
+    http().answer("loginislem.php", "x3~7~Yeni Ad~0~42~3.50~2~9.75~1.25~7\n");
+    logIn("yeni ad", "parola");
+    ASSERT_TRUE(reaches(*this, "AnaProfil", 4));
+    logged.clear();  // the adverts found no player file to count in before the login
+    const PlayerData player = this->player();
+    EXPECT_EQ(player.oyuncuAdi, "Yeni Ad");
+    EXPECT_EQ(player.oj, 42);
+    EXPECT_EQ(player.ot, "3.50");
+    EXPECT_EQ(player.os, 2);
+    EXPECT_EQ(player.bakiye, "9.75");
+    EXPECT_EQ(player.referanstl, "1.25");
+    EXPECT_EQ(player.avatar, "7");
+    EXPECT_EQ(player.tarih, "02.03.2026");
+    EXPECT_EQ(player.bird25, 0);
+    EXPECT_EQ(player.sonfal, "");
+    EXPECT_EQ(behaviour<DontDestroy>().sayi, 7);
+}
+
+}  // namespace
+}  // namespace tembarol

@@ -58,14 +58,10 @@ std::string where(const Level& level, std::size_t index) {
 }
 
 TEST(QuestionFiles, HoldEveryLineTheAppDraws) {
-    std::string missing;
     for (const Level& level : levels()) {
-        if (!level.present)
-            missing += " " + questionPath(level.number);
-        else
-            EXPECT_GE(static_cast<int>(level.lines.size()), level.drawnLines) << questionPath(level.number);
+        EXPECT_TRUE(level.present) << questionPath(level.number) << " is missing";
+        EXPECT_GE(static_cast<int>(level.lines.size()), level.drawnLines) << questionPath(level.number);
     }
-    if (!missing.empty()) GTEST_SKIP() << "Not written yet:" << missing;
 }
 
 TEST(QuestionFiles, EveryLineIsAQuestionWithFourDistinctOptionsAndOneRightLetter) {

@@ -14,6 +14,7 @@ void addChests(Site& site);
 void addEvents(Site& site);
 void addFarm(Site& site);
 void addFriends(Site& site);
+void addPages(Site& site);
 void addPoints(Site& site);
 void addProfile(Site& site);
 void addRaces(Site& site);
@@ -35,6 +36,7 @@ inline constexpr std::array areas{
     addEvents,
     addFarm,
     addFriends,
+    addPages,
     addPoints,
     addProfile,
     addRaces,
