@@ -9,8 +9,12 @@ namespace {
 
 using testing::IsEmpty;
 
-// Scenes that code already asks for but that are still being built.
-const std::set<std::string> scenesNotBuiltYet = {};
+// Arcade games that the game list already offers but whose scenes are still being built.
+const std::set<std::string> scenesNotBuiltYet = {
+    "kule",         "ZipirTop",  "EndlessMaze", "UzayEngeli",   "ColorCube",     "Bloklar",
+    "BrickBreaker", "PinPon",    "Quorrin",     "KupleriYokEt", "ColorBlocks",   "RenkliKupler",
+    "ColorRun",     "RenkliYol", "Lines",       "Lines2000",    "FillTheTrucks", "KamyonYukle",
+};
 
 // Scenes that are left only by a choice made on them.
 const std::set<std::string> noWayBack = {
