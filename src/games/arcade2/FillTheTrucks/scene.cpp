@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
 #include "games/arcade2/FillTheTrucks/trucks.h"
+#include "games/arcade2/common/panels.h"
 #include "games/frame/frame_layout.h"
 
 namespace tembarol::fill_the_trucks {
@@ -140,16 +141,13 @@ void buildScene(Scene& scene) {
     ui.soundOff = icon(sound, "soundOff", "sound_off", palette::white).inset(18).hide();
     sound.onClick(menus, &Menus::SoundOnOff);
 
-    const arcade::PausePanel paused = arcade::pausePanel(canvas, frame);
-    paused.resume.onClick(menus, &Menus::ClosePauseMenu);
-    paused.restart.onClick(menus, &Menus::ReplayTrasitionAnimation);
-    button(paused.dialog.card, "menu", "Oyun Menüsü", "back", palette::sky)
-        .onClick(menus, &Menus::BackToTheMainMenuTransitionAnimation);
-    ui.pauseMenuUI = paused.dialog;
-
-    ui.gameOverUI = arcade::gameOverPanel(canvas, frame, "Toplar bitti", "games/FillTheTrucks/logo");
-    ui.gameOverUI.replay.onClick(menus, &Menus::ReplayTrasitionAnimation);
-    ui.gameOverUI.menu.onClick(menus, &Menus::BackToTheMainMenuTransitionAnimation);
+    const arcade2::RunPanels panels =
+        arcade2::runPanels(canvas, frame, "Toplar bitti", "games/FillTheTrucks/logo",
+                           {.resume = [&menus] { menus.ClosePauseMenu(); },
+                            .replay = [&menus] { menus.ReplayTrasitionAnimation(); },
+                            .menu = [&menus] { menus.BackToTheMainMenuTransitionAnimation(); }});
+    ui.pauseMenuUI = panels.pause;
+    ui.gameOverUI = panels.over;
 
     menus.transition = &arcade::addTransition(
         canvas,
