@@ -72,6 +72,10 @@
 #include "games/arcade1/Zelvana/scene.h"
 
 // Arcade games II
+#include "games/arcade2/BrickBreaker/scene.h"
+#include "games/arcade2/ColorBlocks/scene.h"
+#include "games/arcade2/Lines/scene.h"
+#include "games/arcade2/Quorrin/scene.h"
 
 namespace tembarol {
 
@@ -210,6 +214,10 @@ SceneTable sceneTable() {
         {{"ColorCube", "Bloklar"}, color_cube::buildScene},
 
         // Arcade games II
+        {{"BrickBreaker", "PinPon"}, brick_breaker::buildScene},
+        {{"Quorrin", "KupleriYokEt"}, quorrin::buildScene},
+        {{"ColorBlocks", "RenkliKupler"}, color_blocks::buildScene},
+        {{"Lines", "Lines2000"}, lines::buildScene},
     };
 }
 
