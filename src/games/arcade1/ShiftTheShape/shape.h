@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/mesh.h"
-#include "games/arcade/arcade.h"
+#include "games/arcade/runner.h"
 
 /// Run down an endless lane and reshape the box to fit each gate's opening: drag up for tall and narrow, down for
 /// low and wide. A fit scores and speeds the run; a block hit ends it, with one chance to go on.
@@ -10,12 +10,7 @@ namespace tembarol::shift_the_shape {
 inline constexpr IntKey shapeFitted{"shapeFitted"};
 inline constexpr FloatKey sensitivity{"sensitivity"};
 inline constexpr float defaultSensitivity = 7;
-inline constexpr float obstacleSpacing = 100;  ///< Obstacle k stands at z = 100 k + 100.
-
-/// The z of obstacle `index`.
-inline float obstacleZ(int index) {
-    return obstacleSpacing * static_cast<float>(index) + obstacleSpacing;
-}
+using arcade::obstacleZ;
 
 /// A frame of three blocks around an opening whose width and height are drawn together: narrow ones are tall.
 class Obstacle : public Behaviour {
@@ -44,6 +39,7 @@ public:
 
     int nextObstacle() const { return score + collision; }
     void onStart() override;
+    bool paused = false;  ///< Takes no drags.
     void update() override;
     void fixedUpdate() override;
 
@@ -55,45 +51,21 @@ private:
 };
 
 /// The panels, options and run control.
-class MenuSelect : public Behaviour {
+class MenuSelect : public arcade::RunnerMenus {
 public:
-    struct Widgets {
-        arcade::MenuPanel mainMenuUI;
-        ui::Widget gameplayUI, pauseButton, scoreText;
-        arcade::PausePanel pause;
-        arcade::GameOverPanel gameOver;
-        ui::Widget continueButton;
-        arcade::StatsPanel statistics;
-        arcade::SettingsPanel settings;
-        ui::Widget sensitivitySlider;
-    };
-    Widgets widgets;
-    GameRewardFrame* frame = nullptr;
+    ui::Widget sensitivitySlider;
 
-    void GameStart();
-    void GameOver();
-    void GameOverMenu();
-    void GameContinue();
-    void PauseMenu();
-    void Resume();
-    void RestartGame();
-    void ExitToMainMenu();
-    void OpenStatisticsMenu();
-    void CloseStatisticsMenu();
-    void OpenSettingsMenu();
-    void CloseSettingsMenu();
-    void ExitTheGame();
-
-    /// A runner at `z`, with its camera, guide strip and shape.
-    Object& makePlayer(float z);
     /// An obstacle at `index`, under "obstacles".
     Object& makeObstacle(int index);
+    Object& makeRunner(float z) override;
 
-    void onCreate() override;
     void onStart() override;
 
-private:
-    void click();
+protected:
+    void startRunner() override;
+    void pauseRunner(bool paused) override;
+    int& continues() override { return PlayerLogic::collision; }
+    std::vector<std::string> statistics() override;
 };
 
 /// Plays an effect unless the game's sound switch is off.
