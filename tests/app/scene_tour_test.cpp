@@ -10,11 +10,7 @@ namespace {
 using testing::IsEmpty;
 
 // Arcade games that the game list already offers but whose scenes are still being built.
-const std::set<std::string> scenesNotBuiltYet = {
-    "kule",         "ZipirTop",  "EndlessMaze", "UzayEngeli",   "ColorCube",     "Bloklar",
-    "BrickBreaker", "PinPon",    "Quorrin",     "KupleriYokEt", "ColorBlocks",   "RenkliKupler",
-    "ColorRun",     "RenkliYol", "Lines",       "Lines2000",    "FillTheTrucks", "KamyonYukle",
-};
+const std::set<std::string> scenesNotBuiltYet = {"ColorRun", "RenkliYol"};
 
 // Scenes that are left only by a choice made on them.
 const std::set<std::string> noWayBack = {
@@ -113,6 +109,11 @@ TEST_P(SceneTour, ButtonsLeadToExistingScenes) {
         }
     }
     EXPECT_THAT(missing, IsEmpty()) << name;
+}
+
+// The list of gaps shrinks as the games arrive.
+TEST(SceneTable, ScenesNotBuiltYetAreNotInTheTable) {
+    for (const std::string& name : everySceneName()) EXPECT_FALSE(scenesNotBuiltYet.contains(name)) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(App, SceneTour, testing::ValuesIn(everySceneName()), readable);
