@@ -74,6 +74,7 @@
 // Arcade games II
 #include "games/arcade2/BrickBreaker/scene.h"
 #include "games/arcade2/ColorBlocks/scene.h"
+#include "games/arcade2/FillTheTrucks/scene.h"
 #include "games/arcade2/Lines/scene.h"
 #include "games/arcade2/Quorrin/scene.h"
 
@@ -218,6 +219,7 @@ SceneTable sceneTable() {
         {{"Quorrin", "KupleriYokEt"}, quorrin::buildScene},
         {{"ColorBlocks", "RenkliKupler"}, color_blocks::buildScene},
         {{"Lines", "Lines2000"}, lines::buildScene},
+        {{"FillTheTrucks", "Kamyon", "KamyonYukle"}, fill_the_trucks::buildScene},
     };
 }
 

@@ -10,7 +10,7 @@ namespace {
 using testing::IsEmpty;
 
 // Arcade games that the game list already offers but whose scenes are still being built.
-const std::set<std::string> scenesNotBuiltYet = {"ColorRun", "RenkliYol", "FillTheTrucks", "KamyonYukle"};
+const std::set<std::string> scenesNotBuiltYet = {"ColorRun", "RenkliYol"};
 
 // Scenes that are left only by a choice made on them.
 const std::set<std::string> noWayBack = {

@@ -36,6 +36,7 @@ TEST(EndlessMazeRings, EveryRingIsPassableFromAnyTurn) {
 
 class EndlessMazeTest : public AppTest {
 protected:
+    Vars& run() { return engine().service<Vars>(); }
     void SetUp() override {
         open("EndlessMaze");
         step();
@@ -70,7 +71,7 @@ protected:
     /// Chooses, every frame, how long to hold so that the cube comes to the next ring at a gap.
     void fly(int points) {
         bool holding = false;
-        while (cube() && Vars::score < points) {
+        while (cube() && run().score < points) {
             const Ring& ring = *nextRing();
             int best = -1;
             for (int hold = 0; hold <= 240 && best < 0; hold += 3)
@@ -91,21 +92,21 @@ TEST_F(EndlessMazeTest, FlyingThroughRingsScoresCombosUntilACrash) {
     EXPECT_EQ(scene().findTagged("Obstacle").size(), 5u);
     fly(30);
     ASSERT_NE(cube(), nullptr);
-    EXPECT_GE(Vars::score, 30);
-    EXPECT_EQ(text("Canvas/gamePlayMenu/ScoreText"), fmt::format("Puan: {}", Vars::score));
+    EXPECT_GE(run().score, 30);
+    EXPECT_EQ(text("Canvas/gamePlayMenu/ScoreText"), fmt::format("Puan: {}", run().score));
 
     // Idling at the slowest speed meets a closed ring sooner or later.
-    const int score = Vars::score;
+    const int score = run().score;
     ASSERT_TRUE(stepUntil([&] { return visible("Canvas/gameOverMenu"); }, 120));
-    EXPECT_EQ(settings().get(sonsuzengelskor), Vars::score);
-    EXPECT_EQ(settings().get(key::BestScore), Vars::score);
-    EXPECT_GE(Vars::score, score);
+    EXPECT_EQ(settings().get(sonsuzengelskor), run().score);
+    EXPECT_EQ(settings().get(key::BestScore), run().score);
+    EXPECT_GE(run().score, score);
     EXPECT_EQ(settings().get(ciftlikReklam), 0);
-    EXPECT_EQ(text("Canvas/gameOverMenu/Card/Best"), fmt::format("BEST SCORE: {}", Vars::score));
+    EXPECT_EQ(text("Canvas/gameOverMenu/Card/Best"), fmt::format("BEST SCORE: {}", run().score));
 
     tap("Canvas/gameOverMenu/Card/replay");
     EXPECT_EQ(settings().get(sonsuzengeli), 2);
-    EXPECT_EQ(Vars::score, 0);
+    EXPECT_EQ(run().score, 0);
     EXPECT_EQ(scene().findTagged("Obstacle").size(), 5u);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/render/mesh.h"
 #include "games/arcade/runner.h"
 
@@ -14,6 +15,15 @@ inline constexpr int lanes = 3;  ///< Across and up: nine boxes.
 
 using arcade::obstacleZ;
 
+/// The run's state, kept by the app for as long as it runs.
+struct Vars {
+    int collision = 0;  ///< Continues in this run.
+};
+/// This app's run state.
+inline Vars& vars(const Behaviour& caller) {
+    return caller.engine().service<Vars>();
+}
+
 /// A wall of nine boxes, each cyan (passable for a cyan box) or white (passable for a white one), drawn at random.
 class Obstacle : public Behaviour {
 public:
@@ -26,13 +36,12 @@ public:
 /// The runner: it moves `speed` units a physics step and meets each wall as its step sweeps through the wall.
 class PlayerLogic2 : public Behaviour {
 public:
-    static inline int collision = 0;  ///< Continues in this run.
     float speed = 0.3f;
     int score = 0;
     ui::Widget scoreText;
     std::array<Ref<Object>, lanes * lanes> boxes;
 
-    int nextWall() const { return score + collision; }
+    int nextWall() const { return score + vars(*this).collision; }
     bool isCyan(int lane) const;
     void onStart() override;
     void fixedUpdate() override;
@@ -62,7 +71,7 @@ public:
 protected:
     void startRunner() override;
     void pauseRunner(bool paused) override;
-    int& continues() override { return PlayerLogic2::collision; }
+    int& continues() override { return vars(*this).collision; }
     std::vector<std::string> statistics() override;
 };
 

@@ -125,7 +125,7 @@ void PlayerLogic::fixedUpdate() {
         if (speed < 0.7f) speed += 0.05f;
     } else {
         speed = initialSpeed;
-        Vars::combo = 1;
+        vars(*this).combo = 1;
         combo.hide();
     }
     const float from = object().position.z;
@@ -143,14 +143,15 @@ void PlayerLogic::fixedUpdate() {
 }
 
 void PlayerLogic::pass(Ring& ring) {
+    Vars& run = vars(*this);
     ring.passed = true;
-    sound(*this, "score", {.pitch = static_cast<float>(Vars::combo) / 10 + 0.9f});
-    Vars::score += Vars::combo;
-    score.setText(fmt::format("Puan: {}", Vars::score));
-    combo.setText(fmt::format("+{}", Vars::combo));
-    combo.show(Vars::combo > 1);
-    if (Vars::combo > 1) tween::punch(combo.object(), 0.3f);
-    ++Vars::combo;
+    sound(*this, "score", {.pitch = static_cast<float>(run.combo) / 10 + 0.9f});
+    run.score += run.combo;
+    score.setText(fmt::format("Puan: {}", run.score));
+    combo.setText(fmt::format("+{}", run.combo));
+    combo.show(run.combo > 1);
+    if (run.combo > 1) tween::punch(combo.object(), 0.3f);
+    ++run.combo;
     if (auto* menus = scene().find<Menus>()) menus->CreateObstacle();
     ring.object().destroyAfter(2);
     if (const Camera* camera = activeCamera(scene()))
@@ -208,6 +209,7 @@ void Menus::onStart() {
 }
 
 void Menus::Play() {
+    Vars& run = vars(*this);
     frame->roundStart();
     click();
     widgets.gameOverMenu.dialog.root.hide();
@@ -226,9 +228,9 @@ void Menus::Play() {
         logic.combo = widgets.combo;
     }
     for (Object* ring : scene().findTagged("Obstacle")) ring->destroy();
-    Vars::obstacle = 0;
-    Vars::score = 0;
-    Vars::combo = 1;
+    run.obstacle = 0;
+    run.score = 0;
+    run.combo = 1;
     for (int i = 0; i < 5; ++i) CreateObstacle();
     widgets.mainMenu.root.hide();
     widgets.gamePlayMenu.show();
@@ -238,12 +240,13 @@ void Menus::Play() {
 }
 
 void Menus::CreateObstacle() {
+    Vars& run = vars(*this);
     const int n = random().between(1, 9);
     const RingDesign& design = ringDesigns()[n - 1];
     Object& ring = scene()
                        .add(fmt::format("Obstaclee{}", n))
                        .tagged("Obstacle")
-                       .at(ringCentre.x, ringCentre.y, ringSpacing * static_cast<float>(Vars::obstacle));
+                       .at(ringCentre.x, ringCentre.y, ringSpacing * static_cast<float>(run.obstacle));
     auto& holds = ring.attach<Ring>();
     holds.design = n;
     ObstacleRotation* first = nullptr;
@@ -258,11 +261,11 @@ void Menus::CreateObstacle() {
         turns.follows = first && !band.reverse;
         // Drawn now, not when it starts, so that the cube never meets a ring that has not turned yet. The cube
         // starts inside the first ring, at a gap.
-        turns.begin(Vars::obstacle, Vars::obstacle == 0 ? std::optional<float>(90) : std::nullopt);
+        turns.begin(run.obstacle, run.obstacle == 0 ? std::optional<float>(90) : std::nullopt);
         if (!first) first = &turns;
         holds.bands.emplace_back(turns);
     }
-    ++Vars::obstacle;
+    ++run.obstacle;
 }
 
 void Menus::ShowPauseMenu() {
@@ -285,7 +288,7 @@ void Menus::BackToMainMenu() {
     if (Camera* camera = activeCamera(scene())) camera->object().get<CameraSmoothFollow>()->setEnabled(false);
     restCamera();
     for (Object* ring : scene().findTagged("Obstacle")) ring->destroy();
-    Vars::obstacle = 0;
+    vars(*this).obstacle = 0;
     if (Object* cube = scene().findNamed("PlayerCube")) cube->destroy();
     widgets.gamePlayMenu.hide();
     widgets.mainMenu.root.show();
@@ -297,10 +300,11 @@ void Menus::ShowGameOverMenu() {
 }
 
 void Menus::GameOver() {
+    Vars& run = vars(*this);
     widgets.gameOverMenu.dialog.root.show();
-    widgets.gameOverMenu.score.setText(fmt::format("Puan: {}", Vars::score));
-    if (Vars::score > settings().get(arcade::key::BestScore)) settings().set(arcade::key::BestScore, Vars::score);
-    frame->roundEnd(Vars::score);
+    widgets.gameOverMenu.score.setText(fmt::format("Puan: {}", run.score));
+    if (run.score > settings().get(arcade::key::BestScore)) settings().set(arcade::key::BestScore, run.score);
+    frame->roundEnd(run.score);
     widgets.gameOverMenu.best.setText(fmt::format("BEST SCORE: {}", settings().get(arcade::key::BestScore)));
     restCamera();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/render/mesh.h"
 #include "games/arcade/arcade.h"
 #include "games/arcade/keys.h"
@@ -12,12 +13,16 @@ inline constexpr float ringSpacing = 50;     ///< Ring k stands at z = 50 k.
 inline constexpr Vec2 ringCentre{0, -1.7f};  ///< The rings turn about this line; the cube flies 2.2 above it.
 inline constexpr float innerRadius = 1.4f, outerRadius = 3.1f, splitRadius = 2.25f;
 
-/// The run's state, kept for the whole run of the app; `Menus::Play` resets it.
+/// The run's state, kept by the app for as long as it runs; `Menus::Play` resets it.
 struct Vars {
-    static inline int obstacle = 0;  ///< Rings made in this run.
-    static inline int score = 0;
-    static inline int combo = 1;  ///< What the next pass is worth.
+    int obstacle = 0;  ///< Rings made in this run.
+    int score = 0;
+    int combo = 1;  ///< What the next pass is worth.
 };
+/// This app's run state.
+inline Vars& vars(const Behaviour& caller) {
+    return caller.engine().service<Vars>();
+}
 
 /// One ring design: one or two bands, each with evenly spaced bars and the gaps between them. Every bar is narrow
 /// enough that, however a ring turns, letting go or holding on brings the cube to a gap: a ring spins at least 20

@@ -57,7 +57,7 @@ void PlayerLogic::onStart() {
     mouseDragSensitivity = settings().get(sensitivity);
     score = settings().get(key::lastScore);
     scoreText.setText(fmt::format("Puan: {}", score));
-    if (collision > 0) {
+    if (vars(*this).collision > 0) {
         if (MenuSelect* menus = menusOf(scene())) menus->makeObstacle(nextObstacle());
         speed = static_cast<float>(score) / 50 + 1;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/render/mesh.h"
 #include "games/arcade/runner.h"
 
@@ -11,6 +12,15 @@ inline constexpr IntKey shapeFitted{"shapeFitted"};
 inline constexpr FloatKey sensitivity{"sensitivity"};
 inline constexpr float defaultSensitivity = 7;
 using arcade::obstacleZ;
+
+/// The run's state, kept by the app for as long as it runs.
+struct Vars {
+    int collision = 0;  ///< Continues in this run.
+};
+/// This app's run state.
+inline Vars& vars(const Behaviour& caller) {
+    return caller.engine().service<Vars>();
+}
 
 /// A frame of three blocks around an opening whose width and height are drawn together: narrow ones are tall.
 class Obstacle : public Behaviour {
@@ -28,7 +38,6 @@ public:
 /// obstacle as it sweeps through the obstacle's slab, so that no speed can skip one.
 class PlayerLogic : public Behaviour {
 public:
-    static inline int collision = 0;  ///< Continues in this run.
     float speed = 1;
     int score = 0;
     float scale = 0;  ///< The shape offset: width 2 − scale, height 2 + scale.
@@ -37,7 +46,7 @@ public:
     Ref<Object> cube, showPath, showPathEndBox;
     ui::Widget scoreText;
 
-    int nextObstacle() const { return score + collision; }
+    int nextObstacle() const { return score + vars(*this).collision; }
     void onStart() override;
     bool paused = false;  ///< Takes no drags.
     void update() override;
@@ -64,7 +73,7 @@ public:
 protected:
     void startRunner() override;
     void pauseRunner(bool paused) override;
-    int& continues() override { return PlayerLogic::collision; }
+    int& continues() override { return vars(*this).collision; }
     std::vector<std::string> statistics() override;
 };
 

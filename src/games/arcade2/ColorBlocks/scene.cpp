@@ -3,6 +3,7 @@
 
 #include "engine/render/camera.h"
 #include "games/arcade2/ColorBlocks/color_blocks.h"
+#include "games/arcade2/common/panels.h"
 #include "games/frame/frame_layout.h"
 
 namespace tembarol::color_blocks {
@@ -83,17 +84,13 @@ void buildScene(Scene& scene) {
     button(scores.card, "close", "Tamam", "check", palette::green).onClick(menus, &Menus::HideHighScoreMenu);
     ui.scoreMenu = scores.root;
 
-    const arcade::PausePanel paused = arcade::pausePanel(canvas, frame);
-    paused.resume.onClick(menus, &Menus::HidePauseMenu);
-    paused.restart.onClick(menus, &Menus::ReplayTransition);
-    button(paused.dialog.card, "menu", "Oyun Menüsü", "back", palette::sky)
-        .onClick(menus, &Menus::BackToMainMenuTransition);
-    ui.pauseMenu = paused.dialog;
-
-    ui.GameOverMenu = arcade::gameOverPanel(canvas, frame, "Hamle kalmadı", "games/ColorBlocks/logo");
+    const arcade2::RunPanels panels = arcade2::runPanels(canvas, frame, "Hamle kalmadı", "games/ColorBlocks/logo",
+                                                         {.resume = [&menus] { menus.HidePauseMenu(); },
+                                                          .replay = [&menus] { menus.ReplayTransition(); },
+                                                          .menu = [&menus] { menus.BackToMainMenuTransition(); }});
+    ui.pauseMenu = panels.pause;
+    ui.GameOverMenu = panels.over;
     ui.GameOverMenu.score.setText("Puan: 0");
-    ui.GameOverMenu.replay.onClick(menus, &Menus::ReplayTransition);
-    ui.GameOverMenu.menu.onClick(menus, &Menus::BackToMainMenuTransition);
 
     menus.transition = &arcade::addTransition(
         canvas,

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "games/arcade2/Lines/lines.h"
+#include "games/arcade2/common/panels.h"
 #include "games/frame/frame_layout.h"
 
 namespace tembarol::lines {
@@ -131,16 +132,13 @@ void buildScene(Scene& scene) {
                                         [&menus](float value) { menus.engine().service<Audio>().volume = value; });
     answersBackKey(button(options, "close", "Tamam", "check", palette::green)).onClick(menus, &Menus::HideSettingsMenu);
 
-    const arcade::PausePanel paused = arcade::pausePanel(canvas, frame);
-    paused.resume.onClick(menus, &Menus::ClosePauseMenu);
-    paused.restart.onClick(menus, &Menus::GameRestartTransitionAnmation);
-    button(paused.dialog.card, "menu", "Oyun Menüsü", "back", palette::sky)
-        .onClick(menus, &Menus::BackToTheMainMenuTrasitionAnimation);
-    ui.pauseMenuUI = paused.dialog;
-
-    ui.gameOverMenuUI = arcade::gameOverPanel(canvas, frame, "Tahta doldu", "games/Lines/logo");
-    ui.gameOverMenuUI.replay.onClick(menus, &Menus::GameRestartTransitionAnmation);
-    ui.gameOverMenuUI.menu.onClick(menus, &Menus::BackToTheMainMenuTrasitionAnimation);
+    const arcade2::RunPanels panels =
+        arcade2::runPanels(canvas, frame, "Tahta doldu", "games/Lines/logo",
+                           {.resume = [&menus] { menus.ClosePauseMenu(); },
+                            .replay = [&menus] { menus.GameRestartTransitionAnmation(); },
+                            .menu = [&menus] { menus.BackToTheMainMenuTrasitionAnimation(); }});
+    ui.pauseMenuUI = panels.pause;
+    ui.gameOverMenuUI = panels.over;
 
     menus.transition =
         &arcade::addTransition(canvas, {[&menus] { menus.BackToTheMainMenu(); }, [&menus] { menus.StartTheGame(); },
