@@ -6,6 +6,7 @@
 #include "look/look.h"
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
+#include "shell/start/entry_screen.h"
 #include "shell/text/content_text.h"
 
 namespace tembarol::account {
@@ -29,20 +30,6 @@ constexpr LanguageChoice choices[] = {
 };
 
 constexpr Color badgeColors[] = {palette::violet, palette::pink, palette::sky, palette::green, palette::orange};
-
-/// Lives on a kept object for the rest of the run: the start-up that a confirmed choice sets off writes "tr" again,
-/// and this puts the choice back before any screen reads its texts.
-class ConfirmedLanguage : public Behaviour {
-public:
-    explicit ConfirmedLanguage(std::string code) : code_(std::move(code)) {}
-    void update() override {
-        if (settings().get(key::dil) != code_) settings().set(key::dil, code_);
-    }
-    void choose(std::string code) { code_ = std::move(code); }
-
-private:
-    std::string code_;
-};
 
 }  // namespace
 
@@ -82,8 +69,7 @@ void buildLanguageScene(Scene& scene) {
 
 void LanguageSelectionScreen::onStart() {
     // No code is stored while the picker is open, not even an earlier choice of this run.
-    if (auto* confirmed = scene().require<DontDestroy>().object().get<ConfirmedLanguage>())
-        confirmed->setEnabled(false);
+    engine().service<ChosenLanguage>().code.clear();
     settings().remove(key::dil);
     run(loadTexts());
     uyari.hide();
@@ -109,12 +95,7 @@ void LanguageSelectionScreen::dilSec(std::string code) {
 void LanguageSelectionScreen::dilOnay() {
     log::info("Seçilen dil : {}", secilenDil);
     settings().set(key::dil, secilenDil);
-    Object& kept = scene().require<DontDestroy>().object();
-    if (auto* confirmed = kept.get<ConfirmedLanguage>()) {
-        confirmed->choose(secilenDil);
-        confirmed->setEnabled(true);
-    } else
-        kept.attach<ConfirmedLanguage>(secilenDil);
+    engine().service<ChosenLanguage>().code = secilenDil;
     scene().load("anaekran");
 }
 

@@ -64,11 +64,19 @@
 // Arcade games I
 #include "games/arcade1/Avoidance/scene.h"
 #include "games/arcade1/CatchTheBalls/scene.h"
+#include "games/arcade1/ColorCube/scene.h"
+#include "games/arcade1/EndlessMaze/scene.h"
 #include "games/arcade1/IceCubeJump/scene.h"
 #include "games/arcade1/ShiftTheShape/scene.h"
 #include "games/arcade1/ThroughTheHoop/scene.h"
+#include "games/arcade1/Zelvana/scene.h"
 
 // Arcade games II
+#include "games/arcade2/BrickBreaker/scene.h"
+#include "games/arcade2/ColorBlocks/scene.h"
+#include "games/arcade2/FillTheTrucks/scene.h"
+#include "games/arcade2/Lines/scene.h"
+#include "games/arcade2/Quorrin/scene.h"
 
 namespace tembarol {
 
@@ -197,13 +205,21 @@ SceneTable sceneTable() {
         {{"dunya", "UzaySavasi"}, planet_defence::buildScene},
 
         // Arcade games I
+        {{"kule", "ZipirTop"}, zelvana::buildScene},
         {{"duvar", "EngeldenKac"}, avoidance::buildScene},
         {{"ThroughTheHoop", "TopuGecir"}, through_the_hoop::buildScene},
+        {{"EndlessMaze", "UzayEngeli"}, endless_maze::buildScene},
         {{"CatchTheBalls", "TopYakala"}, catch_the_balls::buildScene},
         {{"IceCubeJump", "BuzluBardak"}, ice_cube_jump::buildScene},
         {{"ShiftTheShape", "UzayGecitleri"}, shift_the_shape::buildScene},
+        {{"ColorCube", "Bloklar"}, color_cube::buildScene},
 
         // Arcade games II
+        {{"BrickBreaker", "PinPon"}, brick_breaker::buildScene},
+        {{"Quorrin", "KupleriYokEt"}, quorrin::buildScene},
+        {{"ColorBlocks", "RenkliKupler"}, color_blocks::buildScene},
+        {{"Lines", "Lines2000"}, lines::buildScene},
+        {{"FillTheTrucks", "Kamyon", "KamyonYukle"}, fill_the_trucks::buildScene},
     };
 }
 

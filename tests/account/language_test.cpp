@@ -59,6 +59,8 @@ TEST_F(LanguageTest, ConfirmedCodeSurvivesTheStartUpItTriggersButNotTheNextLaunc
         EXPECT_EQ(app.settings().get(key::dil), "fr");
         EXPECT_EQ(app.text("oyunlar/Text"), "Games");
         EXPECT_TRUE(app.logged.contains("Seçilen dil : fr"));
+        // The sign-in of that start-up already speaks the new language.
+        EXPECT_THAT(app.http().requests("giriskontrol.php").back(), testing::HasSubstr("lg=fr"));
     }
     TestApp next({.dataFolder = kept.path()});
     next.signIn();

@@ -13,7 +13,6 @@ TEST(ShellScreens, TextsFitAndPicturesExist) {
         app.http().answer("giriskontrol.php", "x41~~0~0~0~1~0~0~1");
         app.stepSeconds(1);
         EXPECT_THAT(app.clippedLabels(), IsEmpty()) << "anaekran";
-        app.logged.clear();  // no player file to count the adverts in
     }
     TestApp app;
     app.signIn();

@@ -175,6 +175,7 @@ void Scene::replace(Request request) {
 
     index_ = request.index;
     name_ = std::move(request.name);
+    log::debug("Loading the scene '{}'.", name_);
     engine_.time.sinceSceneLoad = 0;
     engine_.input.forgetPress();
     engine_.pictures.sceneChanged();

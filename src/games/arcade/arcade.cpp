@@ -166,6 +166,16 @@ ContinuePanel continuePanel(ui::Widget canvas) {
     return panel;
 }
 
+PlayPanel playPanel(ui::Widget canvas, GameRewardFrame& frame, const PlayContent& content) {
+    PlayPanel play{canvas.group(content.name)};
+    homeButton(play.root, frame);
+    play.score = play.root.label(content.score, "Puan: 0", type::hud.sized(72)).sides(200).top(44).height(100);
+    if (content.pause) play.pause = answersBackKey(iconButton(play.root, "pause", "pause")).right(margin).top(36);
+    if (!content.hint.empty())
+        play.root.label("Hint", content.hint, type::hud.sized(38)).sides(60).bottom(90).height(110);
+    return play;
+}
+
 ui::Widget scoreText(ui::Widget parent, std::string name, std::string text) {
     return parent.label(std::move(name), std::move(text), type::score).sides(200).top(60).height(150);
 }

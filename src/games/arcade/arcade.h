@@ -105,6 +105,19 @@ struct ContinuePanel {
 };
 ContinuePanel continuePanel(ui::Widget canvas);
 
+/// The play screen's overlay: the frame's home button, "Puan: 0" at the top, a pause button when asked for, and a
+/// line of how to play at the bottom when one is given.
+struct PlayPanel {
+    ui::Widget root, score, pause;
+};
+struct PlayContent {
+    std::string name;
+    std::string score = "scoreText";  ///< The score label's name.
+    bool pause = true;
+    std::string hint;
+};
+PlayPanel playPanel(ui::Widget canvas, GameRewardFrame& frame, const PlayContent& content);
+
 /// A big score at the top of the play screen.
 ui::Widget scoreText(ui::Widget parent, std::string name = "ScoreText", std::string text = "0");
 

@@ -215,7 +215,7 @@ Sequence RaceScoresScreen::kodKontrol() {
 }
 
 void RaceScoresScreen::geriDon() {
-    scene().load("skorlar");
+    scene().load("yaris");
 }
 
 // The calendar.

@@ -73,7 +73,9 @@ void aDCaller::wire(Advert& advert, Kind kind) {
 }
 
 void aDCaller::count(Counter counter) {
-    PlayerFile(platform()).changeOnline([counter](PlayerData& player) { player.count(counter); });
+    // Before the sign-in and after a logout there is no player to count for.
+    const PlayerFile file(platform());
+    if (file.exists()) file.changeOnline([counter](PlayerData& player) { player.count(counter); });
 }
 
 void aDCaller::bannerYuklendi() {

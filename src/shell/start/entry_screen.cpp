@@ -66,7 +66,8 @@ void anaekranScript::onStart() {
 
 void anaekranScript::writeDefaults() {
     Settings& store = settings();
-    store.set(key::dil, "tr");
+    const std::string& chosen = engine().service<ChosenLanguage>().code;
+    store.set(key::dil, chosen.empty() ? std::string("tr") : chosen);
     bildirimFonk(*this, [this](const std::string& token) {
         token_ = token;
         settings().set(key::token, token);

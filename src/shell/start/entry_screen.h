@@ -4,6 +4,12 @@
 
 namespace tembarol {
 
+/// The language the player picked in this run. The start-up that the picker sets off writes it in place of "tr";
+/// a new launch begins without one, so it is "tr" again.
+struct ChosenLanguage {
+    std::string code;  ///< Empty: none picked.
+};
+
 /// The entry screen, where every launch begins: it writes the start-up defaults, registers for push messages and
 /// signs the device in, or lets the player go on as a guest when there is no network. A device that belongs to no
 /// account stays here, with the ways to register, to reset a password, to read about the app and to ask for help.

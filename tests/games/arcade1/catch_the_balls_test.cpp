@@ -12,6 +12,7 @@ constexpr IntKey toplariyakalai{"toplariyakalai"}, toplariyakalaskor{"toplariyak
 
 class CatchTheBallsTest : public AppTest {
 protected:
+    Vars& run() { return engine().service<Vars>(); }
     void SetUp() override {
         open("CatchTheBalls");
         step();
@@ -23,7 +24,7 @@ protected:
     /// Holds the finger under the lowest ball until `catches` are in.
     void catchBalls(int catches) {
         press(screenAt(0));
-        while (Player::score < catches && !visible("Canvas/gameOverMenu")) {
+        while (run().score < catches && !visible("Canvas/gameOverMenu")) {
             float lowest = 1e9f, x = 0;
             for (Object* ball : scene().findTagged("ball"))
                 if (ball->position.y < lowest) lowest = ball->position.y, x = ball->position.x;
@@ -39,7 +40,7 @@ TEST_F(CatchTheBallsTest, CatchingScoresUntilABallGetsPast) {
     EXPECT_EQ(settings().get(toplariyakalai), 1);
     EXPECT_EQ(settings().get(ciftlikReklam), 1);
     catchBalls(25);
-    ASSERT_EQ(Player::score, 25);
+    ASSERT_EQ(run().score, 25);
     EXPECT_EQ(text("Canvas/gameplayGUI/scoreText"), "Puan: 25");
     EXPECT_EQ(settings().get(toplariyakalaskor), 25) << "kept at every catch";
     EXPECT_EQ(settings().get(ciftlikReklam), 0);
@@ -62,6 +63,24 @@ TEST_F(CatchTheBallsTest, CatchingScoresUntilABallGetsPast) {
     EXPECT_TRUE(visible("player"));
 }
 
+TEST_F(CatchTheBallsTest, TwoAppsKeepTheirOwnRuns) {
+    TestApp other;
+    other.open("CatchTheBalls");
+    other.step();
+    other.tap("Canvas/mainMenu/Card/playButton");
+    const Vars& otherRun = other.engine().service<Vars>();
+
+    catchBalls(3);
+    EXPECT_EQ(otherRun.score, 0);
+    EXPECT_EQ(other.text("Canvas/gameplayGUI/scoreText"), "Puan: 0");
+
+    // A restart over there clears only its own count.
+    other.tap("Canvas/gameplayGUI/pause");
+    other.tap("Canvas/pauseMenu/Card/restart");
+    EXPECT_EQ(run().score, 3);
+    EXPECT_EQ(text("Canvas/gameplayGUI/scoreText"), "Puan: 3");
+}
+
 TEST_F(CatchTheBallsTest, IdlingMissesAndPauseFreezesTheDrop) {
     tap("Canvas/gameplayGUI/pause");
     EXPECT_EQ(engine().time.scale, 0);
@@ -72,7 +91,7 @@ TEST_F(CatchTheBallsTest, IdlingMissesAndPauseFreezesTheDrop) {
 
     // The basket waits in the middle; the balls fall anywhere.
     ASSERT_TRUE(stepUntil([&] { return visible("Canvas/gameOverMenu"); }, 60));
-    EXPECT_LT(Player::score, 10);
+    EXPECT_LT(run().score, 10);
     tap("Canvas/gameOverMenu/Card/menu");
     EXPECT_TRUE(visible("Canvas/mainMenu"));
     EXPECT_FALSE(visible("player"));

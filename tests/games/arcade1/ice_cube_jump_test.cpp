@@ -10,6 +10,7 @@ constexpr IntKey buzziplati{"buzziplati"}, buzziplatskor{"buzziplatskor"}, ciftl
 
 class IceCubeJumpTest : public AppTest {
 protected:
+    Vars& run() { return engine().service<Vars>(); }
     void SetUp() override {
         open("IceCubeJump");
         step();
@@ -27,14 +28,14 @@ protected:
 
     /// Throws whenever the carrying glass passes under the waiting one (or, with `miss`, far from it).
     void throwOnce(bool miss = false) {
-        const int before = Vars::score;
+        const int before = run().score;
         ASSERT_TRUE(stepUntil([&] {
-            if (!Vars::canJump || !cube()) return false;
+            if (!run().canJump || !cube()) return false;
             const float gap = std::abs(cube()->worldPosition().x - target()->worldPosition().x);
             return miss ? gap > 1.5f : gap < 0.1f;
         }));
         tap({540, 900});
-        stepUntil([&] { return Vars::score > before || visible("Canvas/gameOverMenu"); }, 5);
+        stepUntil([&] { return run().score > before || visible("Canvas/gameOverMenu"); }, 5);
     }
 };
 
@@ -45,12 +46,12 @@ TEST_F(IceCubeJumpTest, LandingsScoreAndAMissEndsTheRun) {
 
     for (int landing = 1; landing <= 5; ++landing) {
         throwOnce();
-        ASSERT_EQ(Vars::score, landing);
+        ASSERT_EQ(run().score, landing);
     }
     EXPECT_EQ(text("Canvas/gameUI/scoreText"), "Puan: 5");
     EXPECT_EQ(settings().get(buzziplatskor), 5);
     EXPECT_EQ(settings().get(ciftlikReklam), 0);
-    EXPECT_GT(Vars::cupMovementSpeed, 0.02f) << "the glasses slide faster";
+    EXPECT_GT(run().cupMovementSpeed, 0.02f) << "the glasses slide faster";
 
     // A tap right after a throw does nothing.
     throwOnce(true);

@@ -12,6 +12,7 @@ constexpr IntKey uzaykupui{"uzaykupui"}, uzaykupuskor{"uzaykupuskor"}, ciftlikRe
 
 class ShiftTheShapeTest : public AppTest {
 protected:
+    Vars& run() { return engine().service<Vars>(); }
     void SetUp() override {
         open("ShiftTheShape");
         step();
@@ -79,7 +80,7 @@ TEST_F(ShiftTheShapeTest, FittingScoresAndACrashOffersAContinue) {
     tap("Canvas/gameOverMenu/Card/continue");
     step();
     ASSERT_NE(runner(), nullptr);
-    EXPECT_EQ(PlayerLogic::collision, 1);
+    EXPECT_EQ(run().collision, 1);
     EXPECT_EQ(runner()->score, 6);
     EXPECT_FLOAT_EQ(runner()->speed, 6.f / 50 + 1) << "a real division";
     EXPECT_NEAR(nextObstacle()->object().position.z, obstacleZ(7), 0.01f);

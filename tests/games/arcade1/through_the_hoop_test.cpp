@@ -14,6 +14,7 @@ constexpr IntKey basketi{"basketi"}, basketskor{"basketskor"}, ciftlikReklam{"ci
 
 class ThroughTheHoopTest : public AppTest {
 protected:
+    Vars& run() { return engine().service<Vars>(); }
     void SetUp() override {
         open("ThroughTheHoop");
         step();
@@ -31,7 +32,7 @@ protected:
     /// Keeps the ball level with the next hoop ahead, tapping whenever it sinks below it.
     void flyThroughHoops(int hoops) {
         const Vec2 anywhere{540, 900};
-        while (ball() && Vars::score < 2 * hoops) {
+        while (ball() && run().score < 2 * hoops) {
             float goal = 0, nearest = 1e9f;
             for (Object* front : scene().findTagged("AreaObstacles"))
                 if (Object* trigger = front->find("Hoop/HoopFront"); trigger && trigger->get<Collider2D>()->enabled()) {
@@ -55,8 +56,8 @@ TEST_F(ThroughTheHoopTest, HoopsScoreUntilTheCrashAndTheMenuComesBack) {
 
     flyThroughHoops(10);
     ASSERT_NE(ball(), nullptr);
-    EXPECT_EQ(Vars::score, 20) << "clean passes through the front and then the back";
-    EXPECT_NEAR(Vars::playerSpeed, 0.5f, 1e-4f) << "the ball goes 2.5 units a second after ten hoops";
+    EXPECT_EQ(run().score, 20) << "clean passes through the front and then the back";
+    EXPECT_NEAR(run().playerSpeed, 0.5f, 1e-4f) << "the ball goes 2.5 units a second after ten hoops";
     EXPECT_EQ(settings().get(basketskor), 20);
     EXPECT_EQ(settings().get(key::LastScore), 20);
     EXPECT_EQ(settings().get(key::BestScore), 20);

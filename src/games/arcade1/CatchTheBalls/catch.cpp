@@ -51,6 +51,7 @@ void Player::onTriggerEnter(const Contact& contact) {
     const Camera* camera = activeCamera(scene());
     if (camera) sparkle(scene(), camera->worldToScreen(contact.other.worldPosition()), palette::gold, 0.5f);
     contact.other.destroy();
+    int& score = vars(*this).score;
     ++score;
     scoreText.setText(fmt::format("Puan: {}", score));
     tween::punch(scoreText.object(), 0.2f);
@@ -93,7 +94,7 @@ void MenuSelect::click() {
 void MenuSelect::startTheGame() {
     frame->roundStart();
     click();
-    Player::score = 0;
+    vars(*this).score = 0;
     balls().setEnabled(true);
     widgets.mainMenu.root.hide();
     widgets.gameplayGUI.show();
@@ -122,7 +123,7 @@ void MenuSelect::replay() {
     continueGame();
     balls().setEnabled(true);
     balls().reset();
-    Player::score = 0;
+    vars(*this).score = 0;
     widgets.scoreText.setText("Puan: 0");
     destroyBalls();
     frame->roundStart();
@@ -136,7 +137,7 @@ void MenuSelect::mainMenu() {
     continueGame();
     balls().setEnabled(false);
     balls().reset();
-    Player::score = 0;
+    vars(*this).score = 0;
     widgets.scoreText.setText("Puan: 0");
     destroyBalls();
     showBest();
@@ -150,7 +151,7 @@ void MenuSelect::lost() {
     if (widgets.gameoverMenu.shown()) return;
     play(*this, "lose");
     destroyBalls();
-    widgets.gameoverScore.setText(std::to_string(Player::score));
+    widgets.gameoverScore.setText(std::to_string(vars(*this).score));
     widgets.gameoverMenu.show();
     balls().setEnabled(false);
     player->hide();

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/physics/physics2d.h"
 #include "games/arcade/arcade.h"
 
 /// Slide the basket along the bottom and catch the balls that drop from above; the first one missed ends the run.
 namespace tembarol::catch_the_balls {
+
+/// The run's state, kept by the app for as long as it runs; the menu's start, replay and home reset it.
+struct Vars {
+    int score = 0;  ///< Catches in this run.
+};
+/// This app's run state.
+inline Vars& vars(const Behaviour& caller) {
+    return caller.engine().service<Vars>();
+}
 
 /// Drops the balls: a wave a little sooner each time, and every third wave a little heavier.
 class LoadBalls : public Behaviour {
@@ -23,7 +33,6 @@ public:
 /// The basket: it follows the finger along the bottom and catches what falls in.
 class Player : public Behaviour {
 public:
-    static inline int score = 0;  ///< Catches in this run.
     ui::Widget scoreText;
     GameRewardFrame* frame = nullptr;
     void update() override;

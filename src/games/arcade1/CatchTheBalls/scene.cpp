@@ -61,14 +61,10 @@ void buildScene(Scene& scene) {
     menus.player = catcher;
     MenuSelect::Widgets& ui = menus.widgets;
 
-    ui.gameplayGUI = canvas.group("gameplayGUI");
-    homeButton(ui.gameplayGUI, frame);
-    ui.scoreText = ui.gameplayGUI.label("scoreText", "Puan: 0", type::hud.sized(72)).sides(200).top(44).height(100);
-    player.scoreText = ui.scoreText;
-    answersBackKey(iconButton(ui.gameplayGUI, "pause", "pause"))
-        .right(margin)
-        .top(36)
-        .onClick(menus, &MenuSelect::pauseGame);
+    const arcade::PlayPanel play = arcade::playPanel(canvas, frame, {.name = "gameplayGUI"});
+    ui.gameplayGUI = play.root;
+    ui.scoreText = player.scoreText = play.score;
+    play.pause.onClick(menus, &MenuSelect::pauseGame);
 
     ui.mainMenu =
         arcade::menuPanel(canvas,

@@ -25,9 +25,10 @@ Vec2 onScreen(const Scene& scene, Vec3 world) {
 // The cube.
 
 void IceJump::update() {
+    Vars& run = vars(*this);
     auto& body = *object().get<Body2D>();
     auto& collider = *object().get<Collider2D>();
-    if (input().pressed() && !input().onControl && Vars::canJump) {
+    if (input().pressed() && !input().onControl && run.canJump) {
         object().setParent(nullptr);
         collider.setEnabled(true);
         body.setEnabled(true);
@@ -36,7 +37,7 @@ void IceJump::update() {
         // The force of one fixed step, given as the speed it makes: a body that was kinematic until now would
         // drop a force asked of it in this frame.
         body.setVelocity({0, tuning.throwForce * Time::fixedDelta / body.mass});
-        Vars::canJump = false;
+        run.canJump = false;
         sound(*this, "jump");
     }
     if (body.enabled() && body.kind == BodyKind::Dynamic && body.velocity().y < 0) collider.trigger = false;
@@ -45,7 +46,7 @@ void IceJump::update() {
         if (timer >= 0.7f) {
             timer = 0;
             startTimer = false;
-            Vars::canJump = true;
+            run.canJump = true;
         }
     }
 }
@@ -97,22 +98,23 @@ void BallInCup::fixedUpdate() {
         if (ball->parent() != object().parent()) ball->setParent(object().parent());
     }
     object().parent()->get<CupMovement>()->setEnabled(true);
-    Vars::canJump = true;
-    Vars::cupMovementSpeed += 0.001f;
+    vars(*this).canJump = true;
+    vars(*this).cupMovementSpeed += 0.001f;
 }
 
 void BallInCup::scored() {
+    Vars& run = vars(*this);
     auto* menus = scene().find<GameMenus>();
     if (!menus || !menus->widgets.scoreText) return;
-    ++Vars::score;
-    menus->widgets.scoreText.setText(fmt::format("Puan: {}", Vars::score));
+    ++run.score;
+    menus->widgets.scoreText.setText(fmt::format("Puan: {}", run.score));
     tween::punch(menus->widgets.scoreText.object(), 0.25f);
     floatText(scene(), onScreen(scene(), object().worldPosition()) + Vec2{0, 120}, "+1");
-    menus->frame->roundEnd(Vars::score);
+    menus->frame->roundEnd(run.score);
 }
 
 void CupMovement::fixedUpdate() {
-    const float stepSize = 0.05f + Vars::cupMovementSpeed;
+    const float stepSize = 0.05f + vars(*this).cupMovementSpeed;
     xPos += left ? stepSize : -stepSize;
     if (xPos >= reach || xPos <= -reach) left = xPos <= -reach;
     object().position.x = xPos;
@@ -136,10 +138,11 @@ void GameMenus::onStart() {
 }
 
 void GameMenus::reset() {
+    Vars& run = vars(*this);
     if (Camera* camera = activeCamera(scene())) camera->object().position = {0, 0, -10};
-    Vars::cupMovementSpeed = 0;
-    Vars::score = 0;
-    Vars::canJump = true;
+    run.cupMovementSpeed = 0;
+    run.score = 0;
+    run.canJump = true;
     widgets.scoreText.setText("Puan: 0");
 }
 
@@ -190,7 +193,7 @@ void GameMenus::lost() {
         ball->destroy();
     }
     if (Camera* camera = activeCamera(scene())) camera->shake(0.2f, 0.3f);
-    widgets.gameOverScore.setText(std::to_string(Vars::score));
+    widgets.gameOverScore.setText(std::to_string(vars(*this).score));
     widgets.gameOverMenuUI.show();
 }
 

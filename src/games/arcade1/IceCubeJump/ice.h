@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/physics/physics2d.h"
 #include "games/arcade/arcade.h"
 
@@ -7,12 +8,16 @@
 /// the glasses ends the run.
 namespace tembarol::ice_cube_jump {
 
-/// The run's state, kept for the whole run of the app; `GameMenus::reset` restores it.
+/// The run's state, kept by the app for as long as it runs; `GameMenus::reset` restores it.
 struct Vars {
-    static inline bool canJump = true;
-    static inline float cupMovementSpeed = 0;  ///< Units a physics step, on top of 0.05.
-    static inline int score = 0;
+    bool canJump = true;
+    float cupMovementSpeed = 0;  ///< Units a physics step, on top of 0.05.
+    int score = 0;
 };
+/// This app's run state.
+inline Vars& vars(const Behaviour& caller) {
+    return caller.engine().service<Vars>();
+}
 
 /// Where the glasses stand and how hard the cube is thrown.
 struct Tuning {

@@ -23,10 +23,10 @@ void buildScene(Scene& scene) {
     menus.frame = &frame;
     GameMenus::Widgets& ui = menus.widgets;
 
-    ui.gameUI = canvas.group("gameUI");
-    homeButton(ui.gameUI, frame);
-    ui.scoreText = ui.gameUI.label("scoreText", "Puan: 0", type::hud.sized(72)).sides(200).top(44).height(100);
-    ui.gameUI.label("Hint", "Dokun: buz küpü zıplasın!", type::hud.sized(40)).sides(80).bottom(120).height(80);
+    const arcade::PlayPanel play =
+        arcade::playPanel(canvas, frame, {.name = "gameUI", .pause = false, .hint = "Dokun: buz küpü zıplasın!"});
+    ui.gameUI = play.root;
+    ui.scoreText = play.score;
 
     ui.mainUI = arcade::menuPanel(canvas,
                                   {.picture = "games/IceCubeJump/logo",

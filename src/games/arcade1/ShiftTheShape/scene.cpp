@@ -48,58 +48,24 @@ void buildScene(Scene& scene) {
 
     auto& menus = scene.add("Canvas controller").attach<MenuSelect>();
     menus.frame = &frame;
-    MenuSelect::Widgets& ui = menus.widgets;
-
-    ui.gameplayUI = canvas.group("gameplayUI");
-    homeButton(ui.gameplayUI, frame);
-    ui.scoreText = ui.gameplayUI.label("score", "Puan: 0", type::hud.sized(72)).sides(200).top(44).height(100);
-    ui.pauseButton = answersBackKey(iconButton(ui.gameplayUI, "pause", "pause")).right(margin).top(36);
-    ui.pauseButton.onClick(menus, &MenuSelect::PauseMenu);
-    ui.gameplayUI.label("Hint", "Yukarı kaydır: uzun ve ince. Aşağı: alçak ve geniş.", type::hud.sized(38))
-        .sides(60)
-        .bottom(90)
-        .height(110);
-
+    menus.sounds = "ShiftTheShape";
+    arcade::runnerPanels(canvas, menus, frame,
+                         {.picture = "games/ShiftTheShape/logo",
+                          .title = "Uzay Geçitleri",
+                          .hint = "Yukarı kaydır: uzun ve ince. Aşağı: alçak ve geniş.",
+                          .crash = "Çarptın!",
+                          .statistics = {"lastScore", "bestScore", "gamesPlayed", "colorChange"}});
     menus.makeObstacle(0);
-    menus.makePlayer(0).get<PlayerLogic>()->setEnabled(false);
+    menus.makeRunner(0);
 
-    ui.mainMenuUI = arcade::menuPanel(canvas,
-                                      {.picture = "games/ShiftTheShape/logo",
-                                       .title = "Uzay Geçitleri",
-                                       .hint = "Kutuyu parmağınla uzat ya da yay, geçitlerin boşluğuna sığdır!",
-                                       .stats = "İstatistik",
-                                       .settings = "Ayarlar",
-                                       .accent = palette::sky},
-                                      frame);
-    ui.mainMenuUI.play.onClick(menus, &MenuSelect::GameStart);
-    ui.mainMenuUI.stats.onClick(menus, &MenuSelect::OpenStatisticsMenu);
-    ui.mainMenuUI.settings.onClick(menus, &MenuSelect::OpenSettingsMenu);
-    button(ui.mainMenuUI.card, "exitButton", "Çıkış", "power", palette::red).onClick(menus, &MenuSelect::ExitTheGame);
-
-    ui.pause = arcade::pausePanel(canvas, frame);
-    ui.pause.resume.onClick(menus, &MenuSelect::Resume);
-    ui.pause.restart.onClick(menus, &MenuSelect::RestartGame);
-
-    ui.gameOver = arcade::gameOverPanel(canvas, frame, "Çarptın!");
-    ui.continueButton = button(ui.gameOver.dialog.card, "continue", "Devam Et", "video", palette::gold);
-    ui.continueButton.onClick(menus, &MenuSelect::GameContinue);
-    ui.gameOver.replay.onClick(menus, &MenuSelect::RestartGame);
-    ui.gameOver.menu.onClick(menus, &MenuSelect::ExitToMainMenu);
-
-    ui.statistics =
-        arcade::statsPanel(canvas, "İstatistikler", {"lastScore", "bestScore", "gamesPlayed", "colorChange"});
-    ui.statistics.close.onClick(menus, &MenuSelect::CloseStatisticsMenu);
-
-    ui.settings =
-        arcade::settingsPanel(canvas, scene.engine().platform.settings, arcade::key::soundOff, arcade::key::musicOff);
-    const ui::Widget row =
-        ui.settings.dialog.card.panel("sensitivityRow", surface::well).height(150).column(6).padding(36, 14);
+    // The drag's sensitivity, beside the sound and music switches.
+    const ui::Widget card = menus.widgets.settings.dialog.card;
+    const ui::Widget row = card.panel("sensitivityRow", surface::well).height(150).column(6).padding(36, 14);
     row.label("sensitivityLabel", "Kaydırma hassasiyeti", type::heading.sized(40)).height(56);
-    ui.sensitivitySlider = slider(row, "sensitivitySlider", 2, 14, defaultSensitivity);
-    ui.sensitivitySlider.as<ui::Slider>().changed.add(
+    menus.sensitivitySlider = slider(row, "sensitivitySlider", 2, 14, defaultSensitivity);
+    menus.sensitivitySlider.as<ui::Slider>().changed.add(
         menus, [&menus](float value) { menus.settings().set(sensitivity, value); });
-    ui.settings.dialog.card.find("closeSettings").object().bringToFront();
-    ui.settings.close.onClick(menus, &MenuSelect::CloseSettingsMenu);
+    card.find("closeSettings").object().bringToFront();
 }
 
 }  // namespace tembarol::shift_the_shape

@@ -57,13 +57,14 @@ void PlayerLogic::onStart() {
     mouseDragSensitivity = settings().get(sensitivity);
     score = settings().get(key::lastScore);
     scoreText.setText(fmt::format("Puan: {}", score));
-    if (collision > 0) {
+    if (vars(*this).collision > 0) {
         if (MenuSelect* menus = menusOf(scene())) menus->makeObstacle(nextObstacle());
         speed = static_cast<float>(score) / 50 + 1;
     }
 }
 
 void PlayerLogic::update() {
+    if (paused) return;
     if (input().pressed() && !input().onControl) {
         dragging_ = true;
         mouseYPos = input().position().y;
@@ -109,9 +110,7 @@ void PlayerLogic::fixedUpdate() {
 void PlayerLogic::fit(Obstacle& obstacle) {
     obstacle.passed = true;
     ++score;
-    settings().set(key::lastScore, score);
-    // Read with 0 for a missing best, so that a first score of 1 is kept.
-    if (settings().get(key::bestScore) < score) settings().set(key::bestScore, score);
+    arcade::recordRunnerScore(settings(), score);
     settings().add(shapeFitted);
     scoreText.setText(fmt::format("Puan: {}", score));
     tween::punch(scoreText.object(), 0.25f);
@@ -128,19 +127,7 @@ void PlayerLogic::crash(Obstacle& obstacle) {
     obstacle.passed = true;
     effect(*this, "explosion");
     if (MenuSelect* menus = menusOf(scene())) menus->GameOver();
-    burst(scene(), object().worldPosition(),
-          {.colors = {shapeColour, palette::white, blockColour},
-           .count = 70,
-           .lifetime = {0.5f, 1.1f},
-           .speed = {3, 9},
-           .size = {0.12f, 0.3f},
-           .spherical = true,
-           .gravity = {0, -6, 0}});
-    if (Object* camera = object().find("Main Camera")) {
-        camera->setParent(nullptr);
-        if (auto* view = camera->get<Camera>()) view->shake(0.4f, 0.5f);
-    }
-    flash(scene(), palette::red.withAlpha(0.4f));
+    arcade::runnerCrash(object(), object().worldPosition(), {shapeColour, palette::white, blockColour});
     obstacle.object().destroy();
     object().destroy();
 }
@@ -148,10 +135,7 @@ void PlayerLogic::crash(Obstacle& obstacle) {
 // ---------------------------------------------------------------------------------------------------------------
 // Building the runner and the obstacles.
 
-Object& MenuSelect::makePlayer(float z) {
-    // The camera left behind by a crash.
-    for (Camera* old : scene().findAll<Camera>())
-        if (old->object().name == "Main Camera") old->object().destroy();
+Object& MenuSelect::makeRunner(float z) {
     Object& player = scene().add("player").at(0, 1, z);
     Object& cube = player.add("cube");
     auto& body = cube.attach<Model>(Mesh::cube(), shapeColour);
@@ -165,20 +149,14 @@ Object& MenuSelect::makePlayer(float z) {
     end.attach<Model>(Mesh::cube(), palette::gold.withAlpha(0.8f)).lit = false;
     end.scale = {0.6f, 0.2f, 0.2f};
 
-    Object& eye = player.add("Main Camera").at(0, 5.5f, -9);
-    eye.rotate(22, {1, 0, 0});
-    auto& camera = eye.attach<Camera>();
-    camera.fieldOfView = 60;
-    camera.farthest = 260;
-    camera.background = Color::hex(0x120C3A);
-    camera.fog = Camera::Fog{Color::hex(0x120C3A), 60, 200};
-    camera.lightDirection = {0.3f, -0.85f, 0.45f};
+    arcade::runnerCamera(player, {0, 5.5f, -9}, 22, Color::hex(0x120C3A), 60, 200);
 
     auto& logic = player.attach<PlayerLogic>();
     logic.cube = cube;
     logic.showPath = path;
     logic.showPathEndBox = end;
     logic.scoreText = widgets.scoreText;
+    logic.setEnabled(false);
     return player;
 }
 
@@ -197,130 +175,27 @@ Object& MenuSelect::makeObstacle(int index) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Panels and run control.
-
-void MenuSelect::click() {
-    effect(*this, "button");
-}
-
-void MenuSelect::onCreate() {
-    time().scale = 1;
-}
+// Run control.
 
 void MenuSelect::onStart() {
-    AudioSource& music = arcade::keepMusic(scene(), "ShiftTheShape/music");
-    music.mute = settings().get(key::musicOff) == 1;
-    widgets.mainMenuUI.best.setText(fmt::format("En iyi: {}", settings().get(key::bestScore)));
-    for (const ui::Widget& panel : {widgets.gameplayUI, widgets.pause.dialog.root, widgets.gameOver.dialog.root,
-                                    widgets.statistics.dialog.root, widgets.settings.dialog.root})
-        panel.hide();
-    if (settings().get(key::restartTheGame) == 1) {
-        settings().set(key::restartTheGame, 0);
-        GameStart();
-    }
+    arcade::keepMusic(scene(), "ShiftTheShape/music");
+    sensitivitySlider.as<ui::Slider>().set(settings().get(sensitivity, defaultSensitivity));
+    RunnerMenus::onStart();
 }
 
-void MenuSelect::GameStart() {
-    if (AudioSource* music = arcade::keptMusic(scene())) music->pitch = 1;
-    settings().add(key::gamesPlayed);
-    settings().set(key::lastScore, 0);
-    PlayerLogic::collision = 0;
-    for (Obstacle* obstacle : scene().findAll<Obstacle>()) obstacle->setEnabled(true);
-    widgets.mainMenuUI.root.hide();
-    widgets.gameplayUI.show();
-    widgets.pauseButton.show();
-    widgets.scoreText.show();
+void MenuSelect::startRunner() {
     if (Object* player = scene().findNamed("player")) player->get<PlayerLogic>()->setEnabled(true);
-    click();
-    frame->roundStart();
 }
 
-void MenuSelect::GameOver() {
-    widgets.pauseButton.hide();
-    widgets.scoreText.hide();
-    after(1.5f, [this] { GameOverMenu(); });
+void MenuSelect::pauseRunner(bool paused) {
+    if (Object* player = scene().findNamed("player")) player->get<PlayerLogic>()->paused = paused;
 }
 
-void MenuSelect::GameOverMenu() {
-    widgets.pauseButton.hide();
-    widgets.scoreText.hide();
-    widgets.gameOver.dialog.root.show();
-    const int last = settings().get(key::lastScore);
-    widgets.gameOver.score.setText(fmt::format("Puan: {}", last));
-    frame->roundEnd(last);
-    widgets.gameOver.best.setText(fmt::format("BEST SCORE: {}", settings().get(key::bestScore)));
-}
-
-void MenuSelect::GameContinue() {
-    time().scale = 1;
-    click();
-    ++PlayerLogic::collision;
-    widgets.gameOver.dialog.root.hide();
-    widgets.gameplayUI.show();
-    makePlayer(obstacleSpacing * static_cast<float>(settings().get(key::lastScore) + PlayerLogic::collision) - 20);
-    widgets.pauseButton.show();
-    widgets.scoreText.show();
-}
-
-void MenuSelect::PauseMenu() {
-    time().scale = 0;
-    widgets.pauseButton.hide();
-    widgets.scoreText.hide();
-    widgets.pause.dialog.root.show();
-    click();
-}
-
-void MenuSelect::Resume() {
-    time().scale = 1;
-    widgets.pauseButton.show();
-    widgets.scoreText.show();
-    widgets.pause.dialog.root.hide();
-    click();
-}
-
-void MenuSelect::RestartGame() {
-    settings().set(key::restartTheGame, 1);
-    time().scale = 1;
-    scene().reload();
-}
-
-void MenuSelect::ExitToMainMenu() {
-    click();
-    if (AudioSource* music = arcade::keptMusic(scene())) music->pitch = 1;
-    time().scale = 1;
-    scene().reload();
-}
-
-void MenuSelect::OpenStatisticsMenu() {
+std::vector<std::string> MenuSelect::statistics() {
     const Settings& s = settings();
-    widgets.statistics.fill({fmt::format("Puan: {}", s.get(key::lastScore)),
-                             fmt::format("BEST SCORE: {}", s.get(key::bestScore)),
-                             fmt::format("GAMES PLAYED: {}", s.get(key::gamesPlayed)),
-                             fmt::format("SHAPES FITTED: {}", s.get(shapeFitted))});
-    widgets.statistics.dialog.root.show();
-    click();
-}
-
-void MenuSelect::CloseStatisticsMenu() {
-    widgets.statistics.dialog.root.hide();
-    click();
-}
-
-void MenuSelect::OpenSettingsMenu() {
-    widgets.sensitivitySlider.as<ui::Slider>().set(settings().get(sensitivity, defaultSensitivity));
-    widgets.settings.dialog.root.show();
-    click();
-}
-
-void MenuSelect::CloseSettingsMenu() {
-    if (AudioSource* music = arcade::keptMusic(scene())) music->mute = settings().get(key::musicOff) == 1;
-    widgets.settings.dialog.root.hide();
-    click();
-}
-
-void MenuSelect::ExitTheGame() {
-    click();
-    engine().quit();
+    return {fmt::format("Puan: {}", s.get(key::lastScore)), fmt::format("BEST SCORE: {}", s.get(key::bestScore)),
+            fmt::format("GAMES PLAYED: {}", s.get(key::gamesPlayed)),
+            fmt::format("SHAPES FITTED: {}", s.get(shapeFitted))};
 }
 
 }  // namespace tembarol::shift_the_shape

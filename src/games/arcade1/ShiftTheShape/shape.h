@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/render/mesh.h"
-#include "games/arcade/arcade.h"
+#include "games/arcade/runner.h"
 
 /// Run down an endless lane and reshape the box to fit each gate's opening: drag up for tall and narrow, down for
 /// low and wide. A fit scores and speeds the run; a block hit ends it, with one chance to go on.
@@ -10,11 +11,15 @@ namespace tembarol::shift_the_shape {
 inline constexpr IntKey shapeFitted{"shapeFitted"};
 inline constexpr FloatKey sensitivity{"sensitivity"};
 inline constexpr float defaultSensitivity = 7;
-inline constexpr float obstacleSpacing = 100;  ///< Obstacle k stands at z = 100 k + 100.
+using arcade::obstacleZ;
 
-/// The z of obstacle `index`.
-inline float obstacleZ(int index) {
-    return obstacleSpacing * static_cast<float>(index) + obstacleSpacing;
+/// The run's state, kept by the app for as long as it runs.
+struct Vars {
+    int collision = 0;  ///< Continues in this run.
+};
+/// This app's run state.
+inline Vars& vars(const Behaviour& caller) {
+    return caller.engine().service<Vars>();
 }
 
 /// A frame of three blocks around an opening whose width and height are drawn together: narrow ones are tall.
@@ -33,7 +38,6 @@ public:
 /// obstacle as it sweeps through the obstacle's slab, so that no speed can skip one.
 class PlayerLogic : public Behaviour {
 public:
-    static inline int collision = 0;  ///< Continues in this run.
     float speed = 1;
     int score = 0;
     float scale = 0;  ///< The shape offset: width 2 − scale, height 2 + scale.
@@ -42,8 +46,9 @@ public:
     Ref<Object> cube, showPath, showPathEndBox;
     ui::Widget scoreText;
 
-    int nextObstacle() const { return score + collision; }
+    int nextObstacle() const { return score + vars(*this).collision; }
     void onStart() override;
+    bool paused = false;  ///< Takes no drags.
     void update() override;
     void fixedUpdate() override;
 
@@ -55,45 +60,21 @@ private:
 };
 
 /// The panels, options and run control.
-class MenuSelect : public Behaviour {
+class MenuSelect : public arcade::RunnerMenus {
 public:
-    struct Widgets {
-        arcade::MenuPanel mainMenuUI;
-        ui::Widget gameplayUI, pauseButton, scoreText;
-        arcade::PausePanel pause;
-        arcade::GameOverPanel gameOver;
-        ui::Widget continueButton;
-        arcade::StatsPanel statistics;
-        arcade::SettingsPanel settings;
-        ui::Widget sensitivitySlider;
-    };
-    Widgets widgets;
-    GameRewardFrame* frame = nullptr;
+    ui::Widget sensitivitySlider;
 
-    void GameStart();
-    void GameOver();
-    void GameOverMenu();
-    void GameContinue();
-    void PauseMenu();
-    void Resume();
-    void RestartGame();
-    void ExitToMainMenu();
-    void OpenStatisticsMenu();
-    void CloseStatisticsMenu();
-    void OpenSettingsMenu();
-    void CloseSettingsMenu();
-    void ExitTheGame();
-
-    /// A runner at `z`, with its camera, guide strip and shape.
-    Object& makePlayer(float z);
     /// An obstacle at `index`, under "obstacles".
     Object& makeObstacle(int index);
+    Object& makeRunner(float z) override;
 
-    void onCreate() override;
     void onStart() override;
 
-private:
-    void click();
+protected:
+    void startRunner() override;
+    void pauseRunner(bool paused) override;
+    int& continues() override { return vars(*this).collision; }
+    std::vector<std::string> statistics() override;
 };
 
 /// Plays an effect unless the game's sound switch is off.

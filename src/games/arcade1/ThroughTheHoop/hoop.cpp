@@ -48,7 +48,7 @@ void PlayerMovement::update() {
 
 void PlayerMovement::fixedUpdate() {
     auto& body = *object().get<Body2D>();
-    body.setVelocity({tuning.forwardSpeed + Vars::playerSpeed, body.velocity().y});
+    body.setVelocity({tuning.forwardSpeed + vars(*this).playerSpeed, body.velocity().y});
 }
 
 void PlayerMovement::Jump() {
@@ -87,14 +87,14 @@ void ThroughTheHoop::onTriggerEnter(const Contact& contact) {
     if (name == "HoopBack") {
         hoopBackSide = true;
         if (hoopFrontSide) {
-            Vars::score += 2;
+            vars(*this).score += 2;
             floatText(scene(), onScreen(scene(), contact.other.worldPosition()), "+2");
             PassedThroughTheHoop(contact.other);
         }
     } else if (name == "HoopFront") {
         hoopFrontSide = true;
         if (hoopBackSide) {
-            Vars::score += 1;
+            vars(*this).score += 1;
             floatText(scene(), onScreen(scene(), contact.other.worldPosition()), "+1", palette::white);
             PassedThroughTheHoop(contact.other);
         }
@@ -102,6 +102,7 @@ void ThroughTheHoop::onTriggerEnter(const Contact& contact) {
 }
 
 void ThroughTheHoop::PassedThroughTheHoop(Object& trigger) {
+    Vars& run = vars(*this);
     Object& hoop = *trigger.parent();
     Object& area = *topOf(trigger);
     // The hoop keeps only its fading: no more triggers or rims.
@@ -115,15 +116,15 @@ void ThroughTheHoop::PassedThroughTheHoop(Object& trigger) {
     if (menus) menus->makeArea(area.position.x + 2 * menus->tuning.areaSpacing);
     if (auto* movement = object().get<PlayerMovement>()) movement->setEnabled(true);
     area.destroyAfter(5);
-    Vars::playerSpeed += menus ? menus->tuning.speedUp : 0.05f;
+    run.playerSpeed += menus ? menus->tuning.speedUp : 0.05f;
 
-    settings().set(key::LastScore, Vars::score);
-    if (menus) menus->frame->roundEnd(Vars::score);
-    if (Vars::score > settings().get(key::BestScore)) settings().set(key::BestScore, Vars::score);
+    settings().set(key::LastScore, run.score);
+    if (menus) menus->frame->roundEnd(run.score);
+    if (run.score > settings().get(key::BestScore)) settings().set(key::BestScore, run.score);
     settings().add(GatesOpened);
 
     if (menus) {
-        menus->widgets.scoreText.setText(std::to_string(Vars::score));
+        menus->widgets.scoreText.setText(std::to_string(run.score));
         tween::punch(menus->widgets.scoreText.object(), 0.3f);
     }
     sparkle(scene(), onScreen(scene(), hoop.worldPosition()), palette::sky, 0.8f);
@@ -239,8 +240,8 @@ void Menus::ShowTapToStartDialog() {
     if (auto* follow = scene().find<CameraFollow>()) follow->FindThePlayer();
 
     widgets.starsText.setText(std::to_string(settings().get(key::NumberOfStars)));
-    Vars::score = 0;
-    Vars::playerSpeed = 0;
+    vars(*this).score = 0;
+    vars(*this).playerSpeed = 0;
     settings().add(key::GamesPlayed);
     widgets.scoreText.setText("0");
 }

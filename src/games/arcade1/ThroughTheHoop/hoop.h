@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/physics/physics2d.h"
 #include "games/arcade/arcade.h"
 #include "games/arcade/skin_shop.h"
@@ -11,11 +12,15 @@ namespace tembarol::through_the_hoop {
 inline constexpr IntKey NumberOfJumps{"NumberOfJumps"};
 inline constexpr IntKey GatesOpened{"GatesOpened"};
 
-/// The run's state, kept for the whole run of the app and reset at every run start.
+/// The run's state, kept by the app for as long as it runs and reset at every run start.
 struct Vars {
-    static inline int score = 0;
-    static inline float playerSpeed = 0;  ///< Added to the ball's forward 2 units a second.
+    int score = 0;
+    float playerSpeed = 0;  ///< Added to the ball's forward 2 units a second.
 };
+/// This app's run state.
+inline Vars& vars(const Behaviour& caller) {
+    return caller.engine().service<Vars>();
+}
 
 /// Where the course's pieces lie within one area, and how the ball flies.
 struct Tuning {
