@@ -9,9 +9,6 @@ namespace {
 
 using testing::IsEmpty;
 
-// Arcade games that the game list already offers but whose scenes are still being built.
-const std::set<std::string> scenesNotBuiltYet = {"ColorRun", "RenkliYol"};
-
 // Scenes that are left only by a choice made on them.
 const std::set<std::string> noWayBack = {
     "AnaProfil",  // the main menu, where every way back leads
@@ -102,18 +99,13 @@ TEST_P(SceneTour, ButtonsLeadToExistingScenes) {
             if (line.starts_with(unknownScene)) {
                 const std::string asked =
                     line.substr(unknownScene.size(), line.find('\'', unknownScene.size()) - unknownScene.size());
-                if (!scenesNotBuiltYet.contains(asked)) missing.insert(asked + " (from " + button + ")");
+                missing.insert(asked + " (from " + button + ")");
             } else {
                 ADD_FAILURE() << name << ", after tapping " << button << ": " << line;
             }
         }
     }
     EXPECT_THAT(missing, IsEmpty()) << name;
-}
-
-// The list of gaps shrinks as the games arrive.
-TEST(SceneTable, ScenesNotBuiltYetAreNotInTheTable) {
-    for (const std::string& name : everySceneName()) EXPECT_FALSE(scenesNotBuiltYet.contains(name)) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(App, SceneTour, testing::ValuesIn(everySceneName()), readable);
