@@ -74,6 +74,7 @@
 // Arcade games II
 #include "games/arcade2/BrickBreaker/scene.h"
 #include "games/arcade2/ColorBlocks/scene.h"
+#include "games/arcade2/ColorRun/scene.h"
 #include "games/arcade2/FillTheTrucks/scene.h"
 #include "games/arcade2/Lines/scene.h"
 #include "games/arcade2/Quorrin/scene.h"
@@ -219,6 +220,7 @@ SceneTable sceneTable() {
         {{"Quorrin", "KupleriYokEt"}, quorrin::buildScene},
         {{"ColorBlocks", "RenkliKupler"}, color_blocks::buildScene},
         {{"Lines", "Lines2000"}, lines::buildScene},
+        {{"ColorRun", "RenkliYol"}, color_run::buildScene},
         {{"FillTheTrucks", "Kamyon", "KamyonYukle"}, fill_the_trucks::buildScene},
     };
 }

@@ -15,8 +15,12 @@ public:
 
     /// From 0 up to, but not including, `count`; 0 when `count` is not positive.
     int below(int count) { return count > 0 ? static_cast<int>(next() % static_cast<std::uint64_t>(count)) : 0; }
-    /// From `low` to `high`, both included.
-    int between(int low, int high) { return low + below(high - low + 1); }
+    /// From `low` to `high`, both included; `low` when `high` is below it. Any two ints will do.
+    int between(int low, int high) {
+        if (high < low) return low;
+        const auto count = static_cast<std::uint64_t>(std::int64_t{high} - low) + 1;
+        return static_cast<int>(low + static_cast<std::int64_t>(next() % count));
+    }
     /// From 0 up to 1.
     float value() { return static_cast<float>(next() >> 40) / (1 << 24); }
     float range(float low, float high) { return low + (high - low) * value(); }

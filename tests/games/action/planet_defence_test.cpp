@@ -130,8 +130,10 @@ TEST_F(PlanetDefenceTest, TheViewAndTheShotsReachTheFarthestPickup) {
     Object& box = scene().add("Pickup").tagged("Pickup").at(0, 15);
     box.attach<Sprite>("games/PlanetDefence/pickup_turret", Vec2{1.7f}, 4).tint = Color{0.9f, 0.9f, 0.9f, 1};
     box.attach<Pickup>(Pickup::TurretPickup, 3, 10.f, 0.7f);
+    // The shots may take it within the second, so its place is kept here.
+    const Vec3 place = box.position;
     stepSeconds(1);
-    const Vec2 seen = activeCamera(scene())->worldToScreen(box.position);
+    const Vec2 seen = activeCamera(scene())->worldToScreen(place);
     EXPECT_GT(seen.y, 0);
     EXPECT_LT(seen.y, 1920);
     ASSERT_TRUE(stepUntil([&] { return game().turret->shown(); }, 4));

@@ -168,6 +168,9 @@ void buildScene(Scene& scene) {
 
     ui.over = arcade::gameOverPanel(canvas, frame, "oyun bitti", "games/Quorrin/logo");
     ui.continueButton = button(ui.over.dialog.card, "continue", "devam", "play", palette::green);
+    // The free continue comes first, under the score.
+    for (const char* later : {"replay", "menu", "arkadas", "anamenu"})
+        if (Object* button = ui.over.dialog.card.object().find(later)) button->bringToFront();
     ui.continueButton.onClick(menus, &Menus::ContinueGame);
     ui.over.replay.onClick(menus, &Menus::RestartGame);
     ui.over.menu.onClick(menus, &Menus::ExitToMainMenu);
