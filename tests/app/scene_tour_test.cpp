@@ -9,8 +9,8 @@ namespace {
 
 using testing::IsEmpty;
 
-// Arcade games that the game list already offers but whose scenes are still being built.
-const std::set<std::string> scenesNotBuiltYet = {"ColorRun", "RenkliYol"};
+// Scenes that code already asks for but that are still being built: none, now that every game has arrived.
+const std::set<std::string> scenesNotBuiltYet = {};
 
 // Scenes that are left only by a choice made on them.
 const std::set<std::string> noWayBack = {
