@@ -187,7 +187,7 @@ SceneTable sceneTable() {
         {{"BilgiSayfasi"}, account::buildHelpScene},
         {{"destek"}, account::buildContactScene},
         {{"bilgi2"}, account::buildAboutScene},
-        {{"liderler"}, account::buildLeaderboardMenuScene},
+        {{"liderler", "skorlar"}, account::buildLeaderboardMenuScene},
         {{"liderTablosu"}, account::buildLeaderboardScene},
         {{"lGunlukPuanlar"}, account::buildDailyScoresScene},
 

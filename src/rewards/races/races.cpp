@@ -215,7 +215,7 @@ Sequence RaceScoresScreen::kodKontrol() {
 }
 
 void RaceScoresScreen::geriDon() {
-    scene().load("yaris");
+    scene().load("skorlar");
 }
 
 // The calendar.
