@@ -31,8 +31,8 @@ Cell fittingSize() {
     return Cell{9, 16} * std::max((room.h - titleBar) / 16, 20);
 }
 
-/// Under the leak checker, keeps every library loaded so far (the GL driver's among them) until the process ends. The
-/// checker looks for pointers only in loaded libraries, so what a driver still holds when SDL unloads it would look
+/// Under the leak checker, keeps every library loaded so far (the GL driver among them) until the process ends. The
+/// checker looks for pointers only in loaded libraries, so what a library still holds when SDL unloads it would look
 /// leaked.
 void keepLibrariesLoaded() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -84,7 +84,6 @@ struct Window::Native {
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window) context = SDL_GL_CreateContext(window);
         if (!context) fail("OpenGL ES 3 is not available");
-        keepLibrariesLoaded();
         SDL_SetWindowMinimumSize(window, 180, 320);
         SDL_GL_SetSwapInterval(offscreen ? 0 : 1);
     }
@@ -92,6 +91,7 @@ struct Window::Native {
     ~Native() { release(); }
 
     void release() {
+        keepLibrariesLoaded();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
