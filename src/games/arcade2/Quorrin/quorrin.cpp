@@ -293,16 +293,13 @@ void Menus::ExitAchievementsMenu() {
 }
 
 void Menus::BallsShop() {
-    shop->widgets.stars.setText(std::to_string(settings().get(key::numberOfStars)));
     click();
-    shop->widgets.root.show();
-    popsIn(shop->widgets.root.find("Card"));
+    shop->open();
 }
 
 void Menus::ExitBallsShop() {
-    widgets.numberOfStarsMainMenu.setText(std::to_string(settings().get(key::numberOfStars)));
     click();
-    shop->widgets.root.hide();
+    shop->close(widgets.numberOfStarsMainMenu);
 }
 
 void Menus::ShowPauseMenu() {

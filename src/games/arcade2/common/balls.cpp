@@ -67,6 +67,17 @@ void BallShop::onStart() {
     MarkSelectedBall();
 }
 
+void BallShop::open() {
+    widgets.stars.setText(std::to_string(settings().get(key::numberOfStars)));
+    widgets.root.show();
+    look::popsIn(widgets.root.find("Card"));
+}
+
+void BallShop::close(ui::Widget purse) {
+    purse.setText(std::to_string(settings().get(key::numberOfStars)));
+    widgets.root.hide();
+}
+
 void BallShop::ChangeBallColorAndSpirte(int index) {
     const BallLook& look = ballLooks()[static_cast<std::size_t>(index)];
     settings().set(ballLooks()[0].key(), 1);

@@ -57,6 +57,10 @@ public:
     void UpdateUI();
     /// Rings the chosen ball.
     void MarkSelectedBall();
+    /// Shows the shop with the stars in the purse.
+    void open();
+    /// Hides the shop, and shows what is left in the purse on `purse`.
+    void close(ui::Widget purse);
     void onStart() override;
 };
 
