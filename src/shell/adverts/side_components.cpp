@@ -84,7 +84,7 @@ void buildAdsSettingsScene(Scene& scene) {
     const ui::Widget options = card(body, "Choices").fitHeight().column(24).padding(48);
     texts.push_back(
         {options.label("Heading", "Kaç oyunda bir reklam?", type::heading).fitHeight(), line::advertsEvery});
-    const ui::Widget grid = options.group("Numbers").fitHeight().grid(3, 24, 150);
+    const ui::Widget grid = options.group("Numbers").fitHeight().grid(2, 24, 150);
     for (const int choice : AdFrequencySettingScreen::choices) {
         const ui::Widget face =
             button(grid, fmt::format("Choice{}", choice), fmt::format("{} oyun", choice), "play", palette::sky);
