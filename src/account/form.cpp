@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "look/look.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::account {
 
@@ -10,11 +11,18 @@ using namespace look;
 
 FormScreen formScreen(Scene& scene, std::string title, std::string backName) {
     const ui::Widget canvas = menuCanvas(scene, Backdrop::Royal);
+    canvas.object().attach<DesignTexts>();
     const ui::Widget heading = canvas.label("Title", std::move(title), type::lightTitle).sides(170).top(36).height(112);
     const ui::Widget back = iconButton(canvas, std::move(backName), "back").left(margin).top(36);
     const ui::Widget form =
         card(canvas, "Card").sides(60).top(topBarHeight + 40).fitHeight().column(22).padding(56, 48);
     return {canvas, heading, back, form};
+}
+
+Screen accountScreen(Scene& scene, std::string title, Backdrop ground) {
+    Screen frame = screen(scene, std::move(title), ground);
+    frame.canvas.object().attach<DesignTexts>();
+    return frame;
 }
 
 std::string drawCheckCode(const Behaviour& form) {

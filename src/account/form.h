@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widget.h"
+#include "look/screen.h"
 #include "look/theme.h"
 
 /// The pieces that the account screens share: a titled frame with a card for the form, captions and messages.
@@ -18,8 +19,11 @@ std::string drawCheckCode(const Behaviour& form);
 /// The form's text with every "'" as "`", as the server takes it.
 std::string withBackticks(std::string text);
 
-/// Each screen answers the device's back key itself, as some leave by it and others do not.
+/// Each screen answers the device's back key itself, as some leave by it and others do not. The layout's texts follow
+/// the player's language.
 FormScreen formScreen(Scene& scene, std::string title, std::string backName);
+/// An ordinary screen of the look, whose layout's texts follow the player's language.
+look::Screen accountScreen(Scene& scene, std::string title, look::Backdrop ground = look::Backdrop::Royal);
 
 /// Whether the device's back key is down in this frame.
 bool backKeyHeld(const Behaviour& screen);

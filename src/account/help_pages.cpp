@@ -14,7 +14,7 @@ using namespace look;
 }  // namespace
 
 void buildHelpScene(Scene& scene) {
-    const Screen frame = screen(scene, "Yardım");
+    const Screen frame = accountScreen(scene, "Yardım");
     auto& help = frame.canvas.object().attach<SupportLinksScreen>();
     help.geri = frame.back;
     const ui::Widget panel = card(frame.canvas, "Panel").sides(margin).top(topBarHeight).bottom(560).padding(48);

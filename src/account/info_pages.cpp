@@ -38,7 +38,7 @@ ui::Widget textCard(ui::Widget canvas, std::string name, std::string text, const
 }  // namespace
 
 void buildNewsScene(Scene& scene) {
-    const Screen frame = screen(scene, "Gündem");
+    const Screen frame = accountScreen(scene, "Gündem");
     auto& news = frame.canvas.object().attach<NewsBoardScreen>();
     news.geri = frame.back;
     news.sonuc = textCard(frame.canvas, "sonuc", "Yükleniyor...", type::body.left());
@@ -115,7 +115,7 @@ Sequence NotificationsScreen::kontrolEt() {
 }
 
 void buildHoroscopeScene(Scene& scene) {
-    const Screen frame = screen(scene, "Burçlar");
+    const Screen frame = accountScreen(scene, "Burçlar");
     auto& page = frame.canvas.object().attach<HoroscopeScreen>();
     page.geri = frame.back;
     const ui::Widget grid = frame.body().group("Burclar").grid(3, 24, 300).top(20).fitHeight();

@@ -39,7 +39,7 @@ ui::Widget topButtons(ui::Widget canvas) {
 }  // namespace
 
 void buildFriendsScene(Scene& scene) {
-    const Screen frame = screen(scene, "Arkadaşlarım");
+    const Screen frame = accountScreen(scene, "Arkadaşlarım");
     auto& friends = frame.canvas.object().attach<FriendsListScreen>();
     friends.geri = frame.back;
     const ui::Widget buttons = topButtons(frame.canvas);
@@ -109,7 +109,7 @@ Sequence FriendsListScreen::istekSay() {
 }
 
 void buildFriendRequestsScene(Scene& scene) {
-    const Screen frame = screen(scene, "Arkadaşlık İstekleri");
+    const Screen frame = accountScreen(scene, "Arkadaşlık İstekleri");
     auto& requests = frame.canvas.object().attach<FriendRequestsScreen>();
     requests.geri = frame.back;
     requests.buttonParent = peopleList(frame.canvas, topBarHeight, "Bekleyen arkadaşlık isteğin yok.");
