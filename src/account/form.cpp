@@ -25,9 +25,21 @@ Screen accountScreen(Scene& scene, std::string title, Backdrop ground) {
     return frame;
 }
 
-std::string drawCheckCode(const Behaviour& form) {
+CheckCodeRow checkCodeRow(ui::Widget card, std::string captionName, std::string captionText) {
+    const ui::Widget title = caption(card, std::move(captionName), std::move(captionText));
+    const ui::Widget row = card.group("Check").height(120).row(24);
+    const ui::Widget shown =
+        row.panel("kod", surface::flat(palette::night, 32)).width(260).label("guvenlikkodu", "", type::lightHeading);
+    const ui::Widget typed =
+        inputField(row, "guvenlik", "Kodu yaz", "shield", {.digitsOnly = true, .maxLength = 4}).weight(1);
+    return {title, shown, typed};
+}
+
+std::string showNewCheckCode(const Behaviour& form, ui::Widget shown) {
     constexpr int lowest = 1001, highest = 9999;
-    return std::to_string(form.random().between(lowest, highest));
+    std::string code = std::to_string(form.random().between(lowest, highest));
+    shown.setText(code);
+    return code;
 }
 
 std::string withBackticks(std::string text) {
@@ -37,6 +49,16 @@ std::string withBackticks(std::string text) {
 
 bool backKeyHeld(const Behaviour& screen) {
     return screen.input().held(KeyCode::Escape);
+}
+
+ui::Widget mark(ui::Widget card, std::string_view name, Color color, float size) {
+    return popsIn(icon(card, "Mark", name, color).size(size));
+}
+
+void notice(ui::Widget card, std::string_view icon, Color color, std::string heading, std::string text) {
+    mark(card, icon, color, 160);
+    card.label("Heading", std::move(heading), type::heading).fitHeight();
+    card.label("Text", std::move(text), type::body).fitHeight();
 }
 
 ui::Widget caption(ui::Widget card, std::string name, std::string text) {

@@ -66,11 +66,9 @@ Sequence NewsBoardScreen::guncelle() {
 }
 
 void buildNotificationsScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "Bildirimler", "geriDon");
-    auto& page = frame.canvas.object().attach<NotificationsScreen>();
-    page.geriDonBtn = frame.back;
+    const auto [frame, page] = formScreen(scene, "Bildirimler", "geriDon", &NotificationsScreen::geriDonBtn);
     page.t1 = frame.title;
-    popsIn(icon(frame.card, "Mark", "bell", palette::gold).size(120));
+    mark(frame.card, "bell", palette::gold, 120);
     page.toplamoynananText = frame.card.label("toplamoynanan", "", type::caption).height(50);
     const ui::Widget list = frame.card.scrollView("Scroll").height(1200).content().column();
     // Both show the server's text as it is: a player's name in it is never read as markup.

@@ -88,9 +88,7 @@ void LeaderboardMenuScreen::anamenuDon() {
 }
 
 void buildLeaderboardScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "Lider Tablosu", "geriDon");
-    auto& board = frame.canvas.object().attach<LeaderboardScreen>();
-    board.geriDonBtn = frame.back;
+    const auto [frame, board] = formScreen(scene, "Lider Tablosu", "geriDon", &LeaderboardScreen::geriDonBtn);
     board.t1 = frame.title;
     const ui::Widget card = frame.card;
 
