@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/text.h"
+#include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "platform/platform.h"
 #include "shell/keys.h"
@@ -50,6 +51,22 @@ const Fields& contentText(const Behaviour& reader, TextFolder folder) {
 
 std::string languageLine(const Behaviour& reader, Line line, std::string fallback) {
     return contentText(reader).get(line.number, std::move(fallback));
+}
+
+bool readsTurkish(const Settings& settings) {
+    return textPath(TextFolder::Ulke, language(settings)) != textPath(TextFolder::Ulke, english);
+}
+
+std::string inLanguage(const Settings& settings, std::string_view turkish, std::string_view english) {
+    return std::string(readsTurkish(settings) ? turkish : english);
+}
+
+std::string inLanguage(const Scene& scene, std::string_view turkish, std::string_view english) {
+    return inLanguage(scene.engine().platform.settings, turkish, english);
+}
+
+std::string inLanguage(const Behaviour& reader, std::string_view turkish, std::string_view english) {
+    return inLanguage(reader.settings(), turkish, english);
 }
 
 }  // namespace tembarol

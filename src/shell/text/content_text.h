@@ -29,4 +29,13 @@ const Fields& contentText(const Behaviour& reader, TextFolder folder = TextFolde
 /// One screen text, or `fallback` when the language file lacks it.
 std::string languageLine(const Behaviour& reader, Line line, std::string fallback = {});
 
+/// Whether the player's language reads the Turkish files; every other code reads the English ones.
+bool readsTurkish(const Settings& settings);
+
+/// `turkish` or `english`, by the player's language: for the texts that a screen writes itself rather than reading
+/// them from the language file.
+std::string inLanguage(const Settings& settings, std::string_view turkish, std::string_view english);
+std::string inLanguage(const Scene& scene, std::string_view turkish, std::string_view english);
+std::string inLanguage(const Behaviour& reader, std::string_view turkish, std::string_view english);
+
 }  // namespace tembarol
