@@ -72,6 +72,29 @@ void playerSide(ui::Widget table, int player, float left) {
         panel.panel(name, surface::flat(color)).left(24).size(70).passThrough();
 }
 
+/// The picture in rays at the top of a lobby that looks for an opponent, and the brain and the searching line that
+/// take its place while it looks. Heights are canvas units from under the top bar.
+struct Hero {
+    float top, height;
+    Color rays;
+    std::string name;
+    std::string_view emoji;
+    float size;
+    float searchingTop = 640;
+};
+
+void lobbyHero(Scene& scene, ui::Widget canvas, const Hero& look) {
+    const ui::Widget hero = canvas.group("Hero").sides(margin).top(topBarHeight + look.top).height(look.height);
+    rays(hero, "Isik", look.height, look.rays).inset(0);
+    hero.image(look.name, Picture::emoji(look.emoji)).size(look.size);
+    canvas.image("beyin", Picture::emoji("🧠")).top(topBarHeight + 160).size(320).hide();
+    text(canvas, "araniyor", inLanguage(scene, "Rakip aranıyor...", "Looking for an opponent..."), type::lightTitle)
+        .sides(margin)
+        .top(topBarHeight + look.searchingTop)
+        .height(110)
+        .hide();
+}
+
 }  // namespace
 
 void buildDuelLayout(Scene& scene, bool tableTakesTaps) {
@@ -212,15 +235,8 @@ void buildLobbyLayout(Scene& scene, LobbyKind kind) {
 void buildEntryLayout(Scene& scene) {
     const Screen frame = screen(scene, inLanguage(scene, "Online Düello", "Online Duel"), Backdrop::Royal);
     const ui::Widget canvas = frame.canvas;
-    const ui::Widget hero = canvas.group("Hero").sides(margin).top(topBarHeight + 40).height(560);
-    rays(hero, "Isik", 560, palette::gold).inset(0);
-    hero.image("Kupa", Picture::emoji("⚔️")).size(300);
-    canvas.image("beyin", Picture::emoji("🧠")).top(topBarHeight + 160).size(320).hide();
-    text(canvas, "araniyor", inLanguage(scene, "Rakip aranıyor...", "Looking for an opponent..."), type::lightTitle)
-        .sides(margin)
-        .top(topBarHeight + 640)
-        .height(110)
-        .hide();
+    lobbyHero(scene, canvas,
+              {.top = 40, .height = 560, .rays = palette::gold, .name = "Kupa", .emoji = "⚔️", .size = 300});
     text(canvas, "arkadas",
          inLanguage(scene, "On soruluk bilgi düellosu: rakip bul ya da arkadaşınla bir oda kur.",
                     "A ten-question quiz duel: find an opponent or make a room for a friend."),
@@ -261,9 +277,14 @@ void buildEntryLayout(Scene& scene) {
 void buildMatchLobbyLayout(Scene& scene) {
     const Screen frame = screen(scene, inLanguage(scene, "Eşleşme", "Matchmaking"), Backdrop::Royal);
     const ui::Widget canvas = frame.canvas;
-    const ui::Widget hero = canvas.group("Hero").sides(margin).top(topBarHeight + 60).height(520);
-    rays(hero, "Isik", 520, palette::sky).inset(0);
-    hero.image("Hedef", Picture::emoji("🎯")).size(260);
+    lobbyHero(scene, canvas,
+              {.top = 60,
+               .height = 520,
+               .rays = palette::sky,
+               .name = "Hedef",
+               .emoji = "🎯",
+               .size = 260,
+               .searchingTop = 560});
     text(canvas, "Bilgi",
          inLanguage(scene, "Sıraya gir; hakem seni bekleyen bir oyuncuyla eşleştirsin.",
                     "Join the queue, and the referee pairs you with a waiting player."),
@@ -271,12 +292,6 @@ void buildMatchLobbyLayout(Scene& scene) {
         .sides(margin + 20)
         .top(topBarHeight + 600)
         .height(120);
-    canvas.image("beyin", Picture::emoji("🧠")).top(topBarHeight + 160).size(320).hide();
-    text(canvas, "araniyor", inLanguage(scene, "Rakip aranıyor...", "Looking for an opponent..."), type::lightTitle)
-        .sides(margin)
-        .top(topBarHeight + 560)
-        .height(110)
-        .hide();
     text(canvas, "aciklama",
          inLanguage(scene, "Eşleşmeye katılmak için hesabında en az 50 puan olmalı.",
                     "You need at least 50 points in your account to join."),
