@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "look/look.h"
 #include "rewards/chest/chest.h"
+#include "rewards/page_card.h"
 #include "shell/text/content_text.h"
 
 namespace tembarol::rewards {
@@ -72,16 +73,13 @@ void buildChestCode(Scene& scene) {
     auto& page = scene.add("ChestCodeRedeemScreen").attach<ChestCodeRedeemScreen>();
     const Screen frame = look::screen(scene, inLanguage(scene, "Sandık Kodu", "Chest Code"), Backdrop::Night);
     page.geri = frame.back;
-    const ui::Widget sheet = card(frame.body(), "Kart").top(120).fitHeight().column(32).padding(56);
-    popsIn(sheet.image("Resim", "look/key").height(240));
-    sheet.label("Baslik", inLanguage(scene, "Kodunu yaz, anahtarını al", "Type your code, get your key"), type::title)
-        .fitHeight();
-    sheet
-        .label("Aciklama",
-               inLanguage(scene, "Etkinliklerde ve duyurularda paylaşılan sandık kodları her hesapta bir kez geçer.",
-                          "Chest codes shared in events and announcements work once per account."),
-               type::body.colored(palette::muted))
-        .fitHeight();
+    const ui::Widget sheet = pageCard(frame, 120);
+    cardHead(sheet, {.picture = "look/key",
+                     .pictureHeight = 240,
+                     .title = inLanguage(scene, "Kodunu yaz, anahtarını al", "Type your code, get your key"),
+                     .explanation = inLanguage(
+                         scene, "Etkinliklerde ve duyurularda paylaşılan sandık kodları her hesapta bir kez geçer.",
+                         "Chest codes shared in events and announcements work once per account.")});
     page.input = inputField(sheet, "input", inLanguage(scene, "Sandık kodu", "Chest code"), "key");
     page.sonuc = sheet.label("sonuc", "", type::heading.colored(palette::violet)).fitHeight();
     page.kontrolBtn = button(sheet, "kodCheck", inLanguage(scene, "Kodu Kullan", "Use Code"), "check", palette::green);
@@ -91,16 +89,15 @@ void buildChestKeyGrant(Scene& scene) {
     auto& page = scene.add("ChestKeyGrantScreen").attach<ChestKeyGrantScreen>();
     const Screen frame = look::screen(scene, inLanguage(scene, "Anahtar Buldun!", "Key Found!"), Backdrop::Night);
     page.geri = frame.back;
-    const ui::Widget sheet = card(frame.body(), "Kart").top(160).fitHeight().column(32).padding(56);
+    const ui::Widget sheet = pageCard(frame, 160);
     rays(sheet, "Isik", 420).floating().top(-20);
-    pulses(popsIn(sheet.image("Resim", "look/key").height(300)));
-    sheet.label("Baslik", inLanguage(scene, "Tebrikler!", "Well done!"), type::title).fitHeight();
-    sheet
-        .label("Aciklama",
-               inLanguage(scene, "Bulduğun anahtar hesabına eklendi. Gizemli sandığı açmak için kullanabilirsin.",
-                          "The key you found is in your account. Use it to open the mystery chest."),
-               type::body.colored(palette::muted))
-        .fitHeight();
+    cardHead(sheet, {.picture = "look/key",
+                     .pictureHeight = 300,
+                     .title = inLanguage(scene, "Tebrikler!", "Well done!"),
+                     .explanation = inLanguage(
+                         scene, "Bulduğun anahtar hesabına eklendi. Gizemli sandığı açmak için kullanabilirsin.",
+                         "The key you found is in your account. Use it to open the mystery chest."),
+                     .pulse = true});
     button(sheet, "AnaMenu", inLanguage(scene, "Ana Menü", "Main Menu"), "home", palette::violet)
         .onClick(page, &ChestKeyGrantScreen::geriDon);
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
 #include "look/look.h"
+#include "rewards/page_card.h"
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
@@ -148,19 +149,19 @@ void buildMapPage(Scene& scene) {
     auto& page = scene.add("MapRewardAdScreen").attach<MapRewardAdScreen>();
     const Screen frame = look::screen(scene, inLanguage(scene, "Hazine Haritası", "Treasure Map"), Backdrop::Desert);
     page.geriBtn = frame.back;
-    const ui::Widget sheet = card(frame.body(), "Kart").top(100).fitHeight().column(32).padding(56);
-    pulses(popsIn(sheet.image("Harita", Picture::emoji("🗺️")).height(280)));
-    sheet.label("Baslik", inLanguage(scene, "Anahtar avı", "Key hunt"), type::title).fitHeight();
-    sheet
-        .label(
-            "Aciklama",
-            inLanguage(scene,
-                       "Kısa bir reklam izle, sonra telefonunu çevirerek etrafına bak. Anahtarı gördüğün an ona dokun: "
-                       "sandık anahtarı senin olur.",
-                       "Watch a short advert, then turn your phone to look around. Tap the key as soon as you see it: "
-                       "the chest key is yours."),
-            type::body.colored(palette::muted))
-        .fitHeight();
+    const ui::Widget sheet = pageCard(frame, 100);
+    cardHead(sheet,
+             {.pictureName = "Harita",
+              .picture = Picture::emoji("🗺️"),
+              .pictureHeight = 280,
+              .title = inLanguage(scene, "Anahtar avı", "Key hunt"),
+              .explanation = inLanguage(
+                  scene,
+                  "Kısa bir reklam izle, sonra telefonunu çevirerek etrafına bak. Anahtarı gördüğün an ona dokun: "
+                  "sandık anahtarı senin olur.",
+                  "Watch a short advert, then turn your phone to look around. Tap the key as soon as you see it: the "
+                  "chest key is yours."),
+              .pulse = true});
     page.aktif = button(sheet, "aktif", inLanguage(scene, "Ava Başla", "Start the Hunt"), "video", palette::green);
     page.pasif = button(sheet, "pasif", inLanguage(scene, "Ava Başla", "Start the Hunt"), "lock", palette::muted)
                      .setInteractable(false);

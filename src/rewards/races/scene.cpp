@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "look/look.h"
+#include "rewards/page_card.h"
 #include "rewards/races/races.h"
 #include "shell/text/content_text.h"
 
@@ -25,18 +26,13 @@ const Car cars[]{
     {"6", "🚐", "Turuncu Tayfun", "Orange Typhoon", palette::orange},
 };
 
-/// A card under the title, as tall as what it holds.
-ui::Widget pageCard(const Screen& frame, float top = 40) {
-    return card(frame.body(), "Kart").top(top).fitHeight().column(28).padding(48);
-}
-
 }  // namespace
 
 void buildRaceHub(Scene& scene) {
     auto& hub = scene.add("RacePredictionHubScreen").attach<RacePredictionHubScreen>();
     const Screen frame = look::screen(scene, inLanguage(scene, "Yarışlar", "Races"), Backdrop::City);
     hub.geri = frame.back;
-    const ui::Widget sheet = pageCard(frame);
+    const ui::Widget sheet = pageCard(frame, 40, 28, 48);
     pulses(sheet.image("Resim", Picture::emoji("🏁")).height(220));
     hub.cevap =
         sheet
@@ -86,7 +82,7 @@ void buildPrizeClaim(Scene& scene) {
     auto& page = scene.add("RacePrizeClaimScreen").attach<RacePrizeClaimScreen>();
     const Screen frame = look::screen(scene, inLanguage(scene, "Ödülünü Al", "Claim Your Prize"), Backdrop::City);
     page.geri = frame.back;
-    const ui::Widget sheet = pageCard(frame);
+    const ui::Widget sheet = pageCard(frame, 40, 28, 48);
     sheet
         .label("Aciklama",
                inLanguage(scene, "Doğru tahminin ödül kodunu ve yarış numarasını yaz, hediyeni seç.",

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "look/look.h"
+#include "rewards/page_card.h"
 #include "rewards/withdrawal/withdrawal.h"
 #include "shell/text/content_text.h"
 
@@ -31,20 +32,19 @@ void buildWithdrawalEntry(Scene& scene) {
     auto& entry = scene.add("WithdrawalEntryScreen").attach<WithdrawalEntryScreen>();
     const Screen frame = look::screen(scene, inLanguage(scene, "Hediye Atölyesi", "Gift Workshop"));
     entry.geri = frame.back;
-    const ui::Widget sheet = card(frame.body(), "Kart").top(120).fitHeight().column(36).padding(56);
-    popsIn(sheet.image("Resim", "look/gift").height(300));
-    sheet.label("Baslik", inLanguage(scene, "Kazancını hediyeye çevir", "Turn your earnings into a gift"), type::title)
-        .fitHeight();
-    entry.aciklama =
-        sheet
-            .label("aciklamaalt",
-                   inLanguage(scene,
-                              "Bakiyen çekim sınırına ulaştığında adını ve adresini yaz, talebini gönder. "
-                              "Talebini gönderebilmek için telefonunu ve e-posta adresini doğrulamış olmalısın.",
-                              "Once your balance reaches the withdrawal limit, type your name and address and send "
-                              "your request. You need a verified phone and e-mail address to send it."),
-                   type::body.colored(palette::muted))
-            .fitHeight();
+    const ui::Widget sheet = pageCard(frame, 120, 36);
+    entry.aciklama = cardHead(
+        sheet, {.picture = "look/gift",
+                .pictureHeight = 300,
+                .title = inLanguage(scene, "Kazancını hediyeye çevir", "Turn your earnings into a gift"),
+                .explanation = inLanguage(scene,
+                                          "Bakiyen çekim sınırına ulaştığında adını ve adresini yaz, talebini gönder. "
+                                          "Talebini gönderebilmek için telefonunu ve e-posta adresini doğrulamış "
+                                          "olmalısın.",
+                                          "Once your balance reaches the withdrawal limit, type your name and address "
+                                          "and send your request. You need a verified phone and e-mail address to "
+                                          "send it."),
+                .explanationName = "aciklamaalt"});
     entry.cekBtn = button(sheet, "cek", inLanguage(scene, "Talep Oluştur", "Make a Request"), "wallet", palette::green);
 }
 
@@ -77,9 +77,10 @@ void buildWithdrawalStatus(Scene& scene) {
     auto& status = scene.add("WithdrawalRequestStatusScreen").attach<WithdrawalRequestStatusScreen>();
     const Screen frame = look::screen(scene, inLanguage(scene, "Taleplerim", "My Requests"));
     status.geri = frame.back;
-    const ui::Widget sheet = card(frame.body(), "Kart").top(80).fitHeight().column(24).padding(48);
-    popsIn(sheet.image("Resim", "look/wallet").height(220));
-    sheet.label("Baslik", inLanguage(scene, "Son talebin", "Your last request"), type::title).fitHeight();
+    const ui::Widget sheet = pageCard(frame, 80, 24, 48);
+    cardHead(sheet, {.picture = "look/wallet",
+                     .pictureHeight = 220,
+                     .title = inLanguage(scene, "Son talebin", "Your last request")});
     status.miktar = statusRow(sheet, "miktar", inLanguage(scene, "Tutar", "Amount"), "coin");
     status.tarih = statusRow(sheet, "tarih", inLanguage(scene, "Tarih", "Date"), "calendar");
     status.durum = statusRow(sheet, "durum", inLanguage(scene, "Durum", "Status"), "info");
