@@ -245,23 +245,24 @@ void buildEntryLayout(Scene& scene) {
         .top(topBarHeight + 640)
         .height(140);
 
-    button(canvas, "katil", inLanguage(scene, "Rakip Bul", "Find Opponent"), "play", palette::green)
-        .sides(margin + 40)
-        .top(1040)
-        .height(160);
-    button(canvas, "odakur", inLanguage(scene, "Oda Kur", "Make Room"), "home", palette::violet)
-        .sides(margin + 40)
-        .top(1240)
-        .height(150);
-    button(canvas, "odayagir", inLanguage(scene, "Odaya Katıl", "Join Room"), "login", palette::sky)
-        .sides(margin + 40)
-        .top(1430)
-        .height(150);
-    button(canvas, "iptal", inLanguage(scene, "Vazgeç", "Cancel"), "close", palette::red)
-        .sides(margin + 40)
-        .top(1240)
-        .height(150)
-        .hide();
+    // "Vazgeç" takes the place of "Oda Kur" while an opponent is looked for.
+    const struct {
+        std::string_view name, turkish, english, icon;
+        Color color;
+        float top, height;
+        bool shown;
+    } buttons[]{
+        {"katil", "Rakip Bul", "Find Opponent", "play", palette::green, 1040, 160, true},
+        {"odakur", "Oda Kur", "Make Room", "home", palette::violet, 1240, 150, true},
+        {"odayagir", "Odaya Katıl", "Join Room", "login", palette::sky, 1430, 150, true},
+        {"iptal", "Vazgeç", "Cancel", "close", palette::red, 1240, 150, false},
+    };
+    for (const auto& each : buttons)
+        button(canvas, std::string(each.name), inLanguage(scene, each.turkish, each.english), each.icon, each.color)
+            .sides(margin + 40)
+            .top(each.top)
+            .height(each.height)
+            .show(each.shown);
 
     const Dialog page =
         dialog(canvas, "odasayfasi", inLanguage(scene, "Odaya Katıl", "Join Room"), Picture::emoji("🔑"));
