@@ -154,6 +154,8 @@ void anamenu::onCreate() {
     for (ui::Widget segment : w.bar) showIfMade(segment, false);
     for (ui::Widget rank : w.r) showIfMade(rank, false);
     for (ui::Widget mark : w.baro) showIfMade(mark, false);
+    // The two share one place; until the player file says otherwise, the player is a guest who may log in.
+    showIfMade(w.kapatBtn, false);
 }
 
 void anamenu::onStart() {
