@@ -6,6 +6,7 @@
 #include "duel/match_lobby.h"
 #include "duel/room_duel.h"
 #include "shell/kept_objects.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::duel {
 
@@ -45,7 +46,9 @@ void buildBotDuel(Scene& scene) {
 }
 
 void buildInfoScene(Scene& scene) {
-    buildBareLayout(scene, "Online Düello", "Eşleşme bulundu. Düello yakında burada başlayacak.");
+    buildBareLayout(scene, inLanguage(scene, "Online Düello", "Online Duel"),
+                    inLanguage(scene, "Eşleşme bulundu. Düello yakında burada başlayacak.",
+                               "Match found. The duel starts here shortly."));
     ui::Widget(scene.find("Canvas/geri")).onClick([&scene] { scene.load("onlineGiris"); });
 }
 

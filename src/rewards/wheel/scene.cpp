@@ -1,8 +1,11 @@
 // The three wheel scenes: one layout, with the pieces and texts that each shows.
 
 #include "engine/scene/scene.h"
+#include "engine/engine.h"
 #include "look/look.h"
+#include "platform/platform.h"
 #include "rewards/wheel/wheel_screen.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::rewards {
 namespace {
@@ -24,16 +27,29 @@ std::vector<WheelPiece> pieces() {
 }
 
 struct WheelTexts {
-    std::string title = "Ödül Çarkı";
-    std::string spinsLeft = "Kalan Hakkın";
-    std::string noSpins = "Çevirme hakkın kalmadı.";
-    std::string hint = "Her çevirme 1 jeton harcar.";
-    std::string offline = "İnternet bağlantını kontrol et.";
-    std::string close = "Kapat";
+    std::string title, spinsLeft, noSpins, hint, offline, close, spin, spinAll, result;
 };
+const WheelTexts turkishTexts{"Ödül Çarkı",
+                              "Kalan Hakkın",
+                              "Çevirme hakkın kalmadı.",
+                              "Her çevirme 1 jeton harcar.",
+                              "İnternet bağlantını kontrol et.",
+                              "Kapat",
+                              "Çevir",
+                              "Hepsini Çevir",
+                              "Sonuç"};
+const WheelTexts englishTexts{"Prize Wheel",
+                              "Spins Left",
+                              "No spins left.",
+                              "Each spin costs 1 token.",
+                              "Check your internet connection.",
+                              "Close",
+                              "Spin",
+                              "Spin All",
+                              "Result"};
 
 void layOut(Scene& scene, PrizeWheelScreen& screen) {
-    const WheelTexts texts;
+    const WheelTexts& texts = readsTurkish(scene.engine().platform.settings) ? turkishTexts : englishTexts;
     const Screen frame = look::screen(scene, texts.title, Backdrop::Sunset);
     frame.back.object().name = "geriDon";
     screen.geriDonBtn = frame.back;
@@ -51,8 +67,8 @@ void layOut(Scene& scene, PrizeWheelScreen& screen) {
     screen.wheel = &prizeWheel(stage, "cark", 900, pieces()).as<PrizeWheel>();
 
     const ui::Widget hint = body.label("ipucu", texts.hint, type::lightCaption).height(48);
-    screen.uiSpinButton = popsIn(button(body, "uiSpinButton", "Çevir", "wheel", palette::gold)).sides(120);
-    screen.topluCevir = button(body, "topluCevir", "Hepsini Çevir", "bolt", palette::pink).sides(120);
+    screen.uiSpinButton = popsIn(button(body, "uiSpinButton", texts.spin, "wheel", palette::gold)).sides(120);
+    screen.topluCevir = button(body, "topluCevir", texts.spinAll, "bolt", palette::pink).sides(120);
 
     screen.topluTablo = body.panel("topluTablo", surface::glass).fitHeight().padding(40);
     screen.topluYazi = screen.topluTablo.label("topluYazi", "", type::lightBody).fitHeight();
@@ -67,7 +83,7 @@ void layOut(Scene& scene, PrizeWheelScreen& screen) {
     const ui::Widget offline = screen.internet.label("Yazi", texts.offline, type::lightBody.left()).weight(1);
 
     // The result.
-    const Dialog result = dialog(frame.canvas, "uyariPaneli", "Sonuç");
+    const Dialog result = dialog(frame.canvas, "uyariPaneli", texts.result);
     const ui::Widget pictures = result.card.group("Resimler").height(240);
     screen.bg = rays(pictures, "panelbg", 520);
     screen.odul = pictures.image("odul", "look/coin").size(220);
