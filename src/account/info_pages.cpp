@@ -29,10 +29,17 @@ constexpr Sign signs[] = {
     {"kova", "Kova", palette::sky},        {"balik", "Balık", palette::violet},
 };
 
-/// A card under the title whose text scrolls.
-ui::Widget textCard(ui::Widget canvas, std::string name, std::string text, const TextStyle& style) {
+/// A card under the title, headed by its mark, whose text scrolls.
+ui::Widget textCard(ui::Widget canvas, std::string_view markIcon, Color markColor, std::string name, std::string text,
+                    const TextStyle& style) {
     const ui::Widget frame = card(canvas, "Panel").sides(margin).top(topBarHeight).bottom(margin + 30).padding(48);
-    return frame.scrollView("Scroll").content().column().label(std::move(name), std::move(text), style).fitHeight();
+    mark(frame, markIcon, markColor, 120).top(0);
+    return frame.scrollView("Scroll")
+        .top(150)
+        .content()
+        .column()
+        .label(std::move(name), std::move(text), style)
+        .fitHeight();
 }
 
 }  // namespace
@@ -41,7 +48,7 @@ void buildNewsScene(Scene& scene) {
     const Screen frame = accountScreen(scene, "Gündem");
     auto& news = frame.canvas.object().attach<NewsBoardScreen>();
     news.geri = frame.back;
-    news.sonuc = textCard(frame.canvas, "sonuc", "Yükleniyor...", type::body.left());
+    news.sonuc = textCard(frame.canvas, "news", palette::sky, "sonuc", "Yükleniyor...", type::body.left());
 }
 
 void NewsBoardScreen::onStart() {
