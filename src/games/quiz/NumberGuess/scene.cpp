@@ -11,6 +11,7 @@ namespace {
 using namespace look;
 
 constexpr quiz::ResultScreens results{.game = GameId::NumberGuess,
+                                      .title = {"Sayı Tuttum", "Number Guess"},
                                       .playScene = "SayiTuttum",
                                       .levelPoints = {15, 15, 20, 20, 25},
                                       .ground = Backdrop::Candy};
@@ -32,7 +33,7 @@ void buildScene(Scene& scene) {
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Candy);
     backButton(canvas, "geri");
-    quiz::titleLabel(canvas, {"Sayı Tuttum", "Number Guess"});
+    quiz::titleLabel(canvas, results.title);
     quiz::countdownBar(canvas, game.clock, 200);
     canvas.label("t1", "1 ile 99 arasında bir sayı tuttum.\nBil bakalım kaç?", type::hud.sized(58))
         .sides(margin)

@@ -10,7 +10,10 @@ namespace {
 
 using namespace look;
 
-constexpr quiz::ResultScreens results{.game = GameId::PictureWord, .playScene = "ResimBul", .ground = Backdrop::Day};
+constexpr quiz::ResultScreens results{.game = GameId::PictureWord,
+                                      .title = {"Resmi Bul", "Hidden Picture"},
+                                      .playScene = "ResimBul",
+                                      .ground = Backdrop::Day};
 
 constexpr int tileColumns = 4;
 constexpr float pictureSize = 560, pictureTop = 450;
@@ -24,7 +27,7 @@ void buildScene(Scene& scene) {
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Day);
     backButton(canvas, "geriDon");
-    quiz::titleLabel(canvas, {"Resmi Bul", "Hidden Picture"});
+    quiz::titleLabel(canvas, results.title);
     quiz::countdownBar(canvas, game.clock, 200);
     canvas.label("soru", phrase(scene, {"Resimde ne var?", "What is in the picture?"}), type::hud.sized(56))
         .sides(margin)

@@ -10,8 +10,10 @@ namespace {
 
 using namespace look;
 
-constexpr quiz::ResultScreens results{
-    .game = GameId::QuickAddition, .playScene = "HizliToplama", .ground = Backdrop::Classroom};
+constexpr quiz::ResultScreens results{.game = GameId::QuickAddition,
+                                      .title = {"Hızlı Toplama", "Quick Sums"},
+                                      .playScene = "HizliToplama",
+                                      .ground = Backdrop::Classroom};
 
 constexpr std::array buttonColours{palette::sky, palette::pink, palette::orange, palette::green};
 constexpr float buttonSize = 350, buttonGap = 36, buttonsTop = 1100;
@@ -25,7 +27,7 @@ void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Classroom);
     // This screen leaves only by its button: the back key does nothing here.
     iconButton(canvas, "geri", "back").left(margin).top(36);
-    quiz::titleLabel(canvas, {"Hızlı Toplama", "Quick Sums"});
+    quiz::titleLabel(canvas, results.title);
     quiz::countdownBar(canvas, game.clock, 200);
 
     for (int n = 1; n <= 5; ++n) {

@@ -10,8 +10,11 @@ namespace {
 
 using namespace look;
 
-constexpr quiz::ResultScreens results{
-    .game = GameId::ThreeCups, .playScene = "UcBardak", .levelPoints = {15, 20, 20, 25, 30}, .ground = Backdrop::Stage};
+constexpr quiz::ResultScreens results{.game = GameId::ThreeCups,
+                                      .title = {"Üç Bardak", "Three Cups"},
+                                      .playScene = "UcBardak",
+                                      .levelPoints = {15, 20, 20, 25, 30},
+                                      .ground = Backdrop::Stage};
 
 // The holders share one place, and stand apart by their positions, which the shuffle swaps.
 constexpr float holderWidth = 300, holderHeight = 520, holdersTop = 820, holderSpacing = 340;
@@ -24,7 +27,7 @@ void buildScene(Scene& scene) {
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Stage);
     backButton(canvas, "geri");
-    quiz::titleLabel(canvas, {"Üç Bardak", "Three Cups"});
+    quiz::titleLabel(canvas, results.title);
     canvas
         .label("Hint", phrase(scene, {"Topu izle, doğru bardağı seç!", "Watch the ball, pick the right cup!"}),
                type::hud.sized(54))

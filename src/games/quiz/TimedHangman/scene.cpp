@@ -9,7 +9,8 @@ namespace {
 
 using namespace look;
 
-constexpr quiz::ResultScreens results{.game = GameId::Hangman, .playScene = "ManOyunu", .ground = Backdrop::Sunset};
+constexpr quiz::ResultScreens results{
+    .game = GameId::Hangman, .title = {"Adam Asmaca", "Hangman"}, .playScene = "ManOyunu", .ground = Backdrop::Sunset};
 
 /// The hangman's won screen reports its second task beside the first.
 class SecondTask : public Behaviour {
@@ -30,7 +31,7 @@ void buildScene(Scene& scene) {
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Sunset);
     backButton(canvas, "geriDon");
-    quiz::titleLabel(canvas, {"Adam Asmaca", "Hangman"});
+    quiz::titleLabel(canvas, results.title);
     quiz::countdownBar(canvas, game.clock, 200);
     canvas.panel("Category", surface::glass).sides(150).top(360).height(110);
     canvas.label("soru", "", type::lightHeading.sized(54).oneLine()).sides(170).top(370).height(90);

@@ -10,6 +10,7 @@ namespace {
 using namespace look;
 
 constexpr quiz::ResultScreens results{.game = GameId::VisualMemory,
+                                      .title = {"Görsel Hafıza", "Memory"},
                                       .playScene = "GorselHafiza",
                                       .levelPoints = {15, 20, 20, 25, 30},
                                       .ground = Backdrop::Forest};
@@ -26,7 +27,7 @@ void buildScene(Scene& scene) {
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Forest);
     backButton(canvas, "geri");
-    quiz::titleLabel(canvas, {"Görsel Hafıza", "Memory"});
+    quiz::titleLabel(canvas, results.title);
     quiz::countdownBar(canvas, game.clock, 200);
 
     const float left = (1080 - columns * cardWidth - (columns - 1) * cardGap) / 2;
