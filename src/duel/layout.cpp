@@ -314,15 +314,38 @@ void buildMatchLobbyLayout(Scene& scene) {
 
 void buildRefereeLayout(Scene& scene) {
     const Screen frame = screen(scene, inLanguage(scene, "Hakem", "Referee"), Backdrop::Night);
-    const ui::Widget body = frame.body();
+    const ui::Widget hero = frame.canvas.group("Hero").sides(margin).top(topBarHeight + 60).height(520);
+    rays(hero, "Isik", 520, palette::sky).inset(0);
+    hero.image("Terazi", Picture::emoji("⚖️")).size(260);
+    const ui::Widget sheet =
+        card(frame.canvas, "Kart").sides(margin).top(topBarHeight + 640).fitHeight().column(20).padding(48);
+    spinner(sheet, "Donen", palette::violet).height(90);
+    // The referee keeps these four texts and writes only the first; the others wait hidden.
     for (const char* name : {"calis", "puan1", "puan2", "kazanan"})
-        text(body, name, "", type::lightHeading).height(100);
-    body.column(20);
+        sheet.label(name, "", type::heading.colored(palette::violet))
+            .fitHeight()
+            .show(name == std::string_view("calis"));
+    sheet
+        .label("Aciklama",
+               inLanguage(scene, "Sıradaki oyuncuları ikişer ikişer odalara oturtur ve odaların saatini işletir.",
+                          "Seats the waiting players two by two in rooms and runs the rooms' clocks."),
+               type::body.colored(palette::muted))
+        .fitHeight();
 }
 
 void buildBareLayout(Scene& scene, std::string title, std::string words) {
     const Screen frame = screen(scene, std::move(title), Backdrop::Royal);
-    text(frame.canvas, "Bilgi", std::move(words), type::lightHeading).sides(margin).top(800).height(300);
+    const ui::Widget hero = frame.canvas.group("Hero").sides(margin).top(topBarHeight + 60).height(520);
+    rays(hero, "Isik", 520, palette::gold).inset(0);
+    popsIn(hero.image("Resim", Picture::emoji("🤝")).size(260));
+    card(frame.canvas, "Kart")
+        .sides(margin)
+        .top(topBarHeight + 640)
+        .fitHeight()
+        .padding(56)
+        .column(24)
+        .label("Bilgi", std::move(words), type::heading)
+        .fitHeight();
 }
 
 }  // namespace tembarol::duel
