@@ -72,8 +72,7 @@ void playerSide(ui::Widget table, int player, float left) {
         panel.panel(name, surface::flat(color)).left(24).size(70).passThrough();
 }
 
-/// The picture in rays at the top of a lobby that looks for an opponent, and the brain and the searching line that
-/// take its place while it looks. Heights are canvas units from under the top bar.
+/// The picture in rays at the top of a duel screen. Heights are canvas units from under the top bar.
 struct Hero {
     float top, height;
     Color rays;
@@ -83,10 +82,16 @@ struct Hero {
     float searchingTop = 640;
 };
 
-void lobbyHero(Scene& scene, ui::Widget canvas, const Hero& look) {
+ui::Widget heroPicture(ui::Widget canvas, const Hero& look) {
     const ui::Widget hero = canvas.group("Hero").sides(margin).top(topBarHeight + look.top).height(look.height);
     rays(hero, "Isik", look.height, look.rays).inset(0);
-    hero.image(look.name, Picture::emoji(look.emoji)).size(look.size);
+    return hero.image(look.name, Picture::emoji(look.emoji)).size(look.size);
+}
+
+/// The hero of a lobby that looks for an opponent, and the brain and the searching line that take its place while it
+/// looks.
+void lobbyHero(Scene& scene, ui::Widget canvas, const Hero& look) {
+    heroPicture(canvas, look);
     canvas.image("beyin", Picture::emoji("🧠")).top(topBarHeight + 160).size(320).hide();
     text(canvas, "araniyor", inLanguage(scene, "Rakip aranıyor...", "Looking for an opponent..."), type::lightTitle)
         .sides(margin)
@@ -314,9 +319,8 @@ void buildMatchLobbyLayout(Scene& scene) {
 
 void buildRefereeLayout(Scene& scene) {
     const Screen frame = screen(scene, inLanguage(scene, "Hakem", "Referee"), Backdrop::Night);
-    const ui::Widget hero = frame.canvas.group("Hero").sides(margin).top(topBarHeight + 60).height(520);
-    rays(hero, "Isik", 520, palette::sky).inset(0);
-    hero.image("Terazi", Picture::emoji("⚖️")).size(260);
+    heroPicture(frame.canvas,
+                {.top = 60, .height = 520, .rays = palette::sky, .name = "Terazi", .emoji = "⚖️", .size = 260});
     const ui::Widget sheet =
         card(frame.canvas, "Kart").sides(margin).top(topBarHeight + 640).fitHeight().column(20).padding(48);
     spinner(sheet, "Donen", palette::violet).height(90);
@@ -335,9 +339,9 @@ void buildRefereeLayout(Scene& scene) {
 
 void buildBareLayout(Scene& scene, std::string title, std::string words) {
     const Screen frame = screen(scene, std::move(title), Backdrop::Royal);
-    const ui::Widget hero = frame.canvas.group("Hero").sides(margin).top(topBarHeight + 60).height(520);
-    rays(hero, "Isik", 520, palette::gold).inset(0);
-    popsIn(hero.image("Resim", Picture::emoji("🤝")).size(260));
+    popsIn(
+        heroPicture(frame.canvas,
+                    {.top = 60, .height = 520, .rays = palette::gold, .name = "Resim", .emoji = "🤝", .size = 260}));
     card(frame.canvas, "Kart")
         .sides(margin)
         .top(topBarHeight + 640)
