@@ -68,7 +68,12 @@ void layOut(Scene& scene, PrizeWheelScreen& screen) {
     const ui::Widget stage = body.group("Sahne").height(940);
     screen.wheel = &prizeWheel(stage, "cark", 900, pieces(texts.nothing)).as<PrizeWheel>();
 
-    const ui::Widget hint = body.label("ipucu", texts.hint, type::lightCaption).height(48);
+    // On a strip of glass, so that the sunset behind it never washes it out.
+    const ui::Widget hint = body.panel("IpucuZemin", surface::glass)
+                                .sides(160)
+                                .height(64)
+                                .label("ipucu", texts.hint, type::lightCaption.oneLine())
+                                .inset(0);
     screen.uiSpinButton = popsIn(button(body, "uiSpinButton", texts.spin, "wheel", palette::gold)).sides(120);
     screen.topluCevir = button(body, "topluCevir", texts.spinAll, "bolt", palette::pink).sides(120);
 
