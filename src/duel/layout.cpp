@@ -72,8 +72,7 @@ void playerSide(ui::Widget table, int player, float left) {
         panel.panel(name, surface::flat(color)).left(24).size(70).passThrough();
 }
 
-/// The picture in rays at the top of a lobby that looks for an opponent, and the brain and the searching line that
-/// take its place while it looks. Heights are canvas units from under the top bar.
+/// The picture in rays at the top of a duel screen. Heights are canvas units from under the top bar.
 struct Hero {
     float top, height;
     Color rays;
@@ -83,10 +82,16 @@ struct Hero {
     float searchingTop = 640;
 };
 
-void lobbyHero(Scene& scene, ui::Widget canvas, const Hero& look) {
+ui::Widget heroPicture(ui::Widget canvas, const Hero& look) {
     const ui::Widget hero = canvas.group("Hero").sides(margin).top(topBarHeight + look.top).height(look.height);
     rays(hero, "Isik", look.height, look.rays).inset(0);
-    hero.image(look.name, Picture::emoji(look.emoji)).size(look.size);
+    return hero.image(look.name, Picture::emoji(look.emoji)).size(look.size);
+}
+
+/// The hero of a lobby that looks for an opponent, and the brain and the searching line that take its place while it
+/// looks.
+void lobbyHero(Scene& scene, ui::Widget canvas, const Hero& look) {
+    heroPicture(canvas, look);
     canvas.image("beyin", Picture::emoji("🧠")).top(topBarHeight + 160).size(320).hide();
     text(canvas, "araniyor", inLanguage(scene, "Rakip aranıyor...", "Looking for an opponent..."), type::lightTitle)
         .sides(margin)
@@ -314,15 +319,37 @@ void buildMatchLobbyLayout(Scene& scene) {
 
 void buildRefereeLayout(Scene& scene) {
     const Screen frame = screen(scene, inLanguage(scene, "Hakem", "Referee"), Backdrop::Night);
-    const ui::Widget body = frame.body();
+    heroPicture(frame.canvas,
+                {.top = 60, .height = 520, .rays = palette::sky, .name = "Terazi", .emoji = "⚖️", .size = 260});
+    const ui::Widget sheet =
+        card(frame.canvas, "Kart").sides(margin).top(topBarHeight + 640).fitHeight().column(20).padding(48);
+    spinner(sheet, "Donen", palette::violet).height(90);
+    // The referee keeps these four texts and writes only the first; the others wait hidden.
     for (const char* name : {"calis", "puan1", "puan2", "kazanan"})
-        text(body, name, "", type::lightHeading).height(100);
-    body.column(20);
+        sheet.label(name, "", type::heading.colored(palette::violet))
+            .fitHeight()
+            .show(name == std::string_view("calis"));
+    sheet
+        .label("Aciklama",
+               inLanguage(scene, "Sıradaki oyuncuları ikişer ikişer odalara oturtur ve odaların saatini işletir.",
+                          "Seats the waiting players two by two in rooms and runs the rooms' clocks."),
+               type::body.colored(palette::muted))
+        .fitHeight();
 }
 
 void buildBareLayout(Scene& scene, std::string title, std::string words) {
     const Screen frame = screen(scene, std::move(title), Backdrop::Royal);
-    text(frame.canvas, "Bilgi", std::move(words), type::lightHeading).sides(margin).top(800).height(300);
+    popsIn(
+        heroPicture(frame.canvas,
+                    {.top = 60, .height = 520, .rays = palette::gold, .name = "Resim", .emoji = "🤝", .size = 260}));
+    card(frame.canvas, "Kart")
+        .sides(margin)
+        .top(topBarHeight + 640)
+        .fitHeight()
+        .padding(56)
+        .column(24)
+        .label("Bilgi", std::move(words), type::heading)
+        .fitHeight();
 }
 
 }  // namespace tembarol::duel

@@ -116,7 +116,7 @@ DatabaseRef OnlineQuizRoomReferee::rooms() const {
 }
 
 void OnlineQuizRoomReferee::onStart() {
-    at(*this, "Canvas/Body/calis").setText(inLanguage(*this, "Hakem çalışıyor", "The referee is at work"));
+    at(*this, "Canvas/Kart/calis").setText(inLanguage(*this, "Hakem çalışıyor", "The referee is at work"));
     every(0, scanSeconds, [this] { run(GetOdalarData()); });
     every(0, tickSeconds, [this] { run(sureguncelle()); });
 }

@@ -13,40 +13,42 @@ namespace {
 using namespace look;
 
 /// The amounts are what the server pays for: hundredths of the balance, or 2 for two tokens, 0 for nothing.
-std::vector<WheelPiece> pieces() {
+std::vector<WheelPiece> pieces(const std::string& nothing) {
     return {
         {"look/coin", "0.05", 5, 20, palette::violet},
-        {Picture::emoji("💨"), "Boş", 0, 15, palette::sky},
+        {Picture::emoji("💨"), nothing, 0, 15, palette::sky},
         {"look/token", "+2", 2, 20, palette::pink},
         {"look/coin", "0.10", 10, 12, palette::green},
         {"look/gem", "0.50", 50, 3, palette::orange},
-        {Picture::emoji("💨"), "Boş", 0, 15, palette::sky.darker(0.25f)},
+        {Picture::emoji("💨"), nothing, 0, 15, palette::sky.darker(0.25f)},
         {"look/coin", "0.15", 15, 9, palette::violet.darker(0.2f)},
         {"look/gem", "0.25", 25, 6, palette::red},
     };
 }
 
 struct WheelTexts {
-    std::string title, spinsLeft, noSpins, hint, offline, close, spin, spinAll, result;
+    std::string title, spinsLeft, noSpins, hint, offline, close, spin, spinAll, result, nothing;
 };
-const WheelTexts turkishTexts{"Ödül Çarkı",
-                              "Kalan Hakkın",
-                              "Çevirme hakkın kalmadı.",
-                              "Her çevirme 1 jeton harcar.",
-                              "İnternet bağlantını kontrol et.",
-                              "Kapat",
-                              "Çevir",
-                              "Hepsini Çevir",
-                              "Sonuç"};
-const WheelTexts englishTexts{"Prize Wheel",
-                              "Spins Left",
-                              "No spins left.",
-                              "Each spin costs 1 token.",
-                              "Check your internet connection.",
-                              "Close",
-                              "Spin",
-                              "Spin All",
-                              "Result"};
+const WheelTexts turkishTexts{.title = "Ödül Çarkı",
+                              .spinsLeft = "Kalan Hakkın",
+                              .noSpins = "Çevirme hakkın kalmadı.",
+                              .hint = "Her çevirme 1 jeton harcar.",
+                              .offline = "İnternet bağlantını kontrol et.",
+                              .close = "Kapat",
+                              .spin = "Çevir",
+                              .spinAll = "Hepsini Çevir",
+                              .result = "Sonuç",
+                              .nothing = "Boş"};
+const WheelTexts englishTexts{.title = "Prize Wheel",
+                              .spinsLeft = "Spins Left",
+                              .noSpins = "No spins left.",
+                              .hint = "Each spin costs 1 token.",
+                              .offline = "Check your internet connection.",
+                              .close = "Close",
+                              .spin = "Spin",
+                              .spinAll = "Spin All",
+                              .result = "Result",
+                              .nothing = "None"};
 
 void layOut(Scene& scene, PrizeWheelScreen& screen) {
     const WheelTexts& texts = readsTurkish(scene.engine().platform.settings) ? turkishTexts : englishTexts;
@@ -64,9 +66,14 @@ void layOut(Scene& scene, PrizeWheelScreen& screen) {
     screen.kirmizi = body.label("kirmizi", texts.noSpins, type::lightBody.colored(palette::gold)).height(56);
 
     const ui::Widget stage = body.group("Sahne").height(940);
-    screen.wheel = &prizeWheel(stage, "cark", 900, pieces()).as<PrizeWheel>();
+    screen.wheel = &prizeWheel(stage, "cark", 900, pieces(texts.nothing)).as<PrizeWheel>();
 
-    const ui::Widget hint = body.label("ipucu", texts.hint, type::lightCaption).height(48);
+    // On a strip of glass, so that the sunset behind it never washes it out.
+    const ui::Widget hint = body.panel("IpucuZemin", surface::glass)
+                                .sides(160)
+                                .height(64)
+                                .label("ipucu", texts.hint, type::lightCaption.oneLine())
+                                .inset(0);
     screen.uiSpinButton = popsIn(button(body, "uiSpinButton", texts.spin, "wheel", palette::gold)).sides(120);
     screen.topluCevir = button(body, "topluCevir", texts.spinAll, "bolt", palette::pink).sides(120);
 
