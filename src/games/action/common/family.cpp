@@ -66,6 +66,10 @@ EffectSounds* EffectSounds::Instance(const Scene& scene, std::string_view name) 
     return keptNamed<EffectSounds>(scene, name);
 }
 
+void EffectSounds::Play(const Scene& scene, std::string_view name, std::string_view clip) {
+    if (EffectSounds* sounds = Instance(scene, name)) sounds->PlaySound(clip);
+}
+
 void EffectSounds::onCreate() {
     if (onlyWithSound_) sesdeger = kept<DontDestroy>(*this).seskontrol;
     if ((onlyWithSound_ && sesdeger != 1) || Instance(scene(), object().name)) {
@@ -200,6 +204,22 @@ MenuManager& buildMenu(Scene& scene, GameRewardFrame::Options frameOptions, Menu
 
 // ---------------------------------------------------------------------------------------------------------------
 // Play scenes.
+
+void TimeScore::restart(const std::vector<int>& levelSpeed) {
+    score = 0;
+    currentLevel = 0;
+    scoreSpeed = static_cast<float>(levelSpeed.front());
+}
+
+bool TimeScore::addTime(float seconds, const std::vector<int>& levelSpeed, const std::vector<int>& levelMax) {
+    score += scoreSpeed * seconds;
+    const int last = static_cast<int>(levelMax.size()) - 1;
+    if (score <= static_cast<float>(levelMax[static_cast<std::size_t>(std::clamp(currentLevel, 0, last))]))
+        return false;
+    currentLevel = std::clamp(currentLevel + 1, 0, last);
+    scoreSpeed = static_cast<float>(levelSpeed[static_cast<std::size_t>(currentLevel)]);
+    return true;
+}
 
 Camera& fieldCamera(Scene& scene, float halfHeight) {
     return addCamera(scene, halfHeight);

@@ -63,6 +63,8 @@ public:
 
     void PlaySound(std::string_view clip);
     static EffectSounds* Instance(const Scene& scene, std::string_view name);
+    /// Plays the clip on the game's kept effect sounds, if they are there.
+    static void Play(const Scene& scene, std::string_view name, std::string_view clip);
 
     void onCreate() override;
 
@@ -128,6 +130,20 @@ MenuManager& buildMenu(Scene& scene, GameRewardFrame::Options frameOptions, Menu
 
 // ---------------------------------------------------------------------------------------------------------------
 // Play scenes.
+
+/// The score of the games that count the time survived (the bomb escape, the blade): it grows at the present
+/// level's speed, and a level ends once the score is above its limit.
+struct TimeScore {
+    float score = 0;
+    float scoreSpeed = 0;  ///< Score per second.
+    int currentLevel = 0;
+
+    /// Back to nothing, at the first level's speed.
+    void restart(const std::vector<int>& levelSpeed);
+    /// Adds `seconds` of play. True when the score is now above the present level's limit; the level then moves on,
+    /// and stays at the last once it is there.
+    bool addTime(float seconds, const std::vector<int>& levelSpeed, const std::vector<int>& levelMax);
+};
 
 /// The game's field: a camera centred on the origin, `halfHeight` world units from the middle to the top edge.
 Camera& fieldCamera(Scene& scene, float halfHeight);
