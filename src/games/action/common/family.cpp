@@ -234,6 +234,28 @@ ui::Widget scoreLabel(ui::Widget canvas) {
     return canvas.label("Score", "0", type::score).sides(200).top(40).height(160);
 }
 
+PlayScreen playScreen(Scene& scene, Backdrop ground, GameRewardFrame::Options frameOptions) {
+    const ui::Widget canvas = gameCanvas(scene, ground);
+    fieldCamera(scene, 8);
+    return {canvas, addFrame(scene, std::move(frameOptions))};
+}
+
+PlayWidgets playOverlay(const PlayScreen& screen, const PlayOverlay& overlay) {
+    const ui::Widget canvas = screen.canvas;
+    homeButton(canvas, screen.frame);
+    PlayWidgets made{.score = scoreLabel(canvas), .result = {}};
+    if (!overlay.hint.empty())
+        canvas.label("Hint", overlay.hint, type::lightCaption)
+            .sides(margin)
+            .bottom(overlay.banner ? BannerSlot::height + 30 : 90)
+            .height(50);
+    if (overlay.extras) overlay.extras(canvas);
+    if (overlay.banner) bannerSlot(canvas);
+    made.result = resultPanel(canvas);
+    screen.frame.bind(made.result);
+    return made;
+}
+
 void burst(Scene& scene, Vec3 where, std::vector<Color> colors, int count, float speed, float size) {
     Object& puff = scene.add("Burst").at(where);
     auto& particles = puff.attach<Particles>(ParticleStyle{.colors = std::move(colors),

@@ -148,6 +148,28 @@ struct TimeScore {
 /// The game's field: a camera centred on the origin, `halfHeight` world units from the middle to the top edge.
 Camera& fieldCamera(Scene& scene, float halfHeight);
 
+/// The start of a play scene: its themed canvas, the field's camera and the reward frame.
+struct PlayScreen {
+    ui::Widget canvas;
+    GameRewardFrame& frame;
+};
+PlayScreen playScreen(Scene& scene, look::Backdrop ground, GameRewardFrame::Options frameOptions);
+
+/// What a play scene shows over its field.
+struct PlayOverlay {
+    std::string hint;    ///< A line of how to play at the bottom; none when empty.
+    bool banner = true;  ///< The advert banner's slot.
+    /// Adds the game's own controls, under the result panel.
+    std::function<void(ui::Widget canvas)> extras;
+};
+struct PlayWidgets {
+    ui::Widget score;
+    FrameWidgets result;
+};
+/// The overlay of a play scene: the way home, the score, the hint, the game's extras, the banner, and the result
+/// panel bound to the frame.
+PlayWidgets playOverlay(const PlayScreen& screen, const PlayOverlay& overlay);
+
 /// Turns the object steadily, as decoration.
 void spins(Object& object, float degreesPerSecond);
 
