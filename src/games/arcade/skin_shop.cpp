@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "games/arcade/keys.h"
+#include "games/arcade/words.h"
 
 namespace tembarol::arcade {
 
@@ -84,7 +85,8 @@ SkinShop& skinShopPanel(ui::Widget canvas) {
     const ui::Widget card =
         parts.root.panel("Card", surface::card).sides(60).top(220).bottom(200).column(20).padding(36);
     const ui::Widget head = card.group("Head").height(100).row(20);
-    head.label("Title", "Mağaza", type::title.oneLine()).weight(1);
+    head.label("Title", say(canvas.object().scene().engine().platform.settings, "Mağaza"), type::title.oneLine())
+        .weight(1);
     parts.stars = pill(head, "NumberOfStarsText", "look/star", "0");
     const ui::Widget grid = card.group("Tiles").weight(1).grid(5, 16, 230);
     for (int n = 1; n <= skinCount; ++n) {
