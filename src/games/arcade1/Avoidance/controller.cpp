@@ -1,5 +1,6 @@
 // The run: its start, pause, end and replay, the score, and the music.
 #include "engine/engine.h"
+#include "games/arcade/words.h"
 #include "games/arcade1/Avoidance/avoidance.h"
 #include "look/effects.h"
 #include "shell/kept_objects.h"
@@ -122,7 +123,7 @@ void GameStateController::SetPauseText() {
 void GameStateController::SetGameOverText() {
     const Score& score = instance<Score>(scene());
     widgets.gameOverScoreText.setText(d2(score.currentScore()));
-    widgets.gameOverHighscoreText.setText("En iyi: " + d2(score.highScore()));
+    widgets.gameOverHighscoreText.setText(arcade::say(settings(), "En iyi: {}", d2(score.highScore())));
 }
 
 // ---------------------------------------------------------------------------------------------------------------
