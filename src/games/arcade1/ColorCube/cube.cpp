@@ -54,7 +54,7 @@ bool PlayerLogic2::isCyan(int lane) const {
 void PlayerLogic2::onStart() {
     score = settings().get(key::lastScore);
     scoreText.setText(arcade::say(settings(), "Puan: {}", score));
-    if (vars(*this).collision > 0) {
+    if (Vars::of(*this).collision > 0) {
         if (MenuSelect* menus = menusOf(scene())) menus->makeWall(nextWall());
         speed = static_cast<float>(score) / 100 + 0.3f;
     }

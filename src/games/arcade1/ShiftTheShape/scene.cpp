@@ -44,18 +44,12 @@ void buildScene(Scene& scene) {
     lane(scene);
     scene.add("obstacles");
 
-    GameRewardFrame& frame = addFrame(scene, {.game = GameId::ShapeFit, .variant = GameRewardFrame::Variant::Light});
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Space);
-
-    auto& menus = scene.add("Canvas controller").attach<MenuSelect>();
-    menus.frame = &frame;
-    menus.sounds = "ShiftTheShape";
-    arcade::runnerPanels(canvas, menus, frame,
-                         {.picture = "games/ShiftTheShape/logo",
-                          .title = "Uzay Geçitleri",
-                          .hint = "Yukarı kaydır: uzun ve ince. Aşağı: alçak ve geniş.",
-                          .crash = "Çarptın!",
-                          .statistics = {"lastScore", "bestScore", "gamesPlayed", "colorChange"}});
+    auto& menus = arcade::addRunner<MenuSelect>(scene, GameId::ShapeFit,
+                                                {.picture = "games/ShiftTheShape/logo",
+                                                 .title = "Uzay Geçitleri",
+                                                 .hint = "Yukarı kaydır: uzun ve ince. Aşağı: alçak ve geniş.",
+                                                 .crash = "Çarptın!",
+                                                 .sounds = "ShiftTheShape"});
     menus.makeObstacle(0);
     menus.makeRunner(0);
 

@@ -58,7 +58,7 @@ void PlayerLogic::onStart() {
     mouseDragSensitivity = settings().get(sensitivity);
     score = settings().get(key::lastScore);
     scoreText.setText(arcade::say(settings(), "Puan: {}", score));
-    if (vars(*this).collision > 0) {
+    if (Vars::of(*this).collision > 0) {
         if (MenuSelect* menus = menusOf(scene())) menus->makeObstacle(nextObstacle());
         speed = static_cast<float>(score) / 50 + 1;
     }
