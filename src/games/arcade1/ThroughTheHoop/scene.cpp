@@ -24,17 +24,18 @@ void buildScene(Scene& scene) {
     menus.frame = &frame;
     Menus::Widgets& ui = menus.widgets;
 
-    // Play: the score and the star purse.
-    ui.gameplayMenu = canvas.group("gameplayMenu");
-    ui.scoreText = arcade::scoreText(ui.gameplayMenu);
-    ui.starsText = pill(ui.gameplayMenu, "NumberOfStarsText", "look/star", "0").right(margin).top(60);
-
     // Tap to start: the chosen ball twice, and a blinking hint.
     ui.tapToStart = canvas.group("tapToStart");
-    const ui::Widget start = button(ui.tapToStart, "tapButton", "", "play", palette::green).inset(0, 0);
+    // The whole screen is the start button, the hint over it included.
+    const ui::Widget start = button(ui.tapToStart, "tapButton", "", "play", palette::green).inset(0, 0).height(1920);
     start.opacity(0);
-    const ui::Widget hint =
-        ui.tapToStart.panel("Hint", surface::glass).sides(140).top(1180).height(420).column(10).padding(30);
+    const ui::Widget hint = ui.tapToStart.panel("Hint", surface::glass)
+                                .sides(140)
+                                .top(1180)
+                                .height(420)
+                                .column(10)
+                                .padding(30)
+                                .passThrough();
     const ui::Widget balls = hint.group("Balls").height(170).row(120);
     ui.tutorialBall1 = balls.image("tutorialBall1", arcade::skinPicture(1)).size(150);
     ui.tutorialBall2 = balls.image("tutorialBall2", arcade::skinPicture(1)).size(150);
@@ -42,6 +43,12 @@ void buildScene(Scene& scene) {
     ui.tutorialLines2 = hint.image("tutorialLines2", "games/ThroughTheHoop/tap_down").height(100).hide();
     hint.label("Text", arcade::say(settings, "Dokun ve zıpla!"), type::lightHeading.oneLine()).height(70);
     start.onClick(menus, &Menus::TapToStart);
+
+    // Play: the way home, the score and the star purse, over the start button so that home stays in reach.
+    ui.gameplayMenu = canvas.group("gameplayMenu");
+    homeButton(ui.gameplayMenu, frame);
+    ui.scoreText = arcade::scoreText(ui.gameplayMenu);
+    ui.starsText = pill(ui.gameplayMenu, "NumberOfStarsText", "look/star", "0").right(margin).top(60);
 
     ui.mainMenu = arcade::menuPanel(canvas,
                                     {.picture = "games/ThroughTheHoop/logo",
