@@ -11,8 +11,12 @@ namespace tembarol::arcade {
 
 using namespace look;
 
+void effect(const Behaviour& caller, std::string_view folder, std::string_view clip, SoundOptions options) {
+    if (caller.settings().get(key::soundOff) != 1) playSound(caller, fmt::format("{}/{}", folder, clip), options);
+}
+
 void RunnerMenus::click() {
-    if (settings().get(key::soundOff) != 1) playSound(*this, sounds + "/button");
+    effect(*this, sounds, "button");
 }
 
 void RunnerMenus::onCreate() {

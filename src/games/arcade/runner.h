@@ -94,6 +94,8 @@ Menus& addRunner(Scene& scene, GameId game, const RunnerContent& content) {
 Object& runnerCamera(Object& runner, Vec3 at, float pitch, Color sky, float fogFrom, float fogTo);
 /// The crash of a runner: a burst of `colours`, its camera left behind and shaken, a red flash. The caller destroys it.
 void runnerCrash(Object& runner, Vec3 at, std::vector<Color> colours);
+/// Plays `clip` from a runner's folder of sounds, unless the runner's sound switch (`soundOff`) is off.
+void effect(const Behaviour& caller, std::string_view folder, std::string_view clip, SoundOptions options = {});
 /// Keeps the run's score in `lastScore`, and in `bestScore` when it beats it (read with 0, so a first 1 is kept).
 void recordRunnerScore(Settings& settings, int score);
 

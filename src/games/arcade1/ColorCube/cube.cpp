@@ -33,10 +33,6 @@ MenuSelect* menusOf(const Scene& scene) {
 
 }  // namespace
 
-void effect(const Behaviour& caller, std::string_view clip) {
-    if (caller.settings().get(key::soundOff) != 1) playSound(caller, fmt::format("ColorCube/{}", clip));
-}
-
 void Obstacle::onStart() {
     for (int lane = 0; lane < lanes * lanes; ++lane) {
         cyanLane[lane] = random().between(0, 1) == 0;

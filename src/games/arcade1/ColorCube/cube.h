@@ -70,6 +70,8 @@ protected:
 };
 
 /// Plays an effect unless the game's sound switch is off.
-void effect(const Behaviour& caller, std::string_view clip);
+inline void effect(const Behaviour& caller, std::string_view clip) {
+    arcade::effect(caller, "ColorCube", clip);
+}
 
 }  // namespace tembarol::color_cube

@@ -28,10 +28,6 @@ MenuSelect* menusOf(const Scene& scene) {
 
 }  // namespace
 
-void effect(const Behaviour& caller, std::string_view clip, SoundOptions options) {
-    if (caller.settings().get(key::soundOff) != 1) playSound(caller, fmt::format("ShiftTheShape/{}", clip), options);
-}
-
 // ---------------------------------------------------------------------------------------------------------------
 // Obstacles.
 

@@ -72,6 +72,8 @@ protected:
 };
 
 /// Plays an effect unless the game's sound switch is off.
-void effect(const Behaviour& caller, std::string_view clip, SoundOptions options = {});
+inline void effect(const Behaviour& caller, std::string_view clip) {
+    arcade::effect(caller, "ShiftTheShape", clip);
+}
 
 }  // namespace tembarol::shift_the_shape
