@@ -180,19 +180,6 @@ SettingsPanel settingsPanel(ui::Widget canvas, Settings& settings, IntKey soundO
     return panel;
 }
 
-ContinuePanel continuePanel(ui::Widget canvas) {
-    const Settings& settings = settingsOf(canvas);
-    ContinuePanel panel{
-        dialog(canvas, "continueMenu", say(settings, "Devam etmek ister misin?"), Picture::emoji("❤️"))};
-    panel.dialog.card.sides(130);
-    panel.countdown =
-        panel.dialog.card.label("Countdown", "5", type::title.sized(130).colored(palette::pink)).height(160);
-    panel.yes = button(panel.dialog.card, "continue", say(settings, "Devam Et"), "video", palette::green);
-    panel.no = answersBackKey(
-        button(panel.dialog.card, "noThanks", say(settings, "Hayır, teşekkürler"), "close", palette::red));
-    return panel;
-}
-
 PlayPanel playPanel(ui::Widget canvas, GameRewardFrame& frame, const PlayContent& content) {
     const Settings& settings = settingsOf(canvas);
     PlayPanel play{canvas.group(content.name)};

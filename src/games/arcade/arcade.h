@@ -98,13 +98,6 @@ struct SettingsPanel {
 };
 SettingsPanel settingsPanel(ui::Widget canvas, Settings& settings, IntKey soundOff, IntKey musicOff);
 
-/// A second chance after a crash: a ring counting down, "continue" and "no thanks".
-struct ContinuePanel {
-    look::Dialog dialog;
-    ui::Widget countdown, yes, no;
-};
-ContinuePanel continuePanel(ui::Widget canvas);
-
 /// The play screen's overlay: the frame's home button, "Puan: 0" at the top, a pause button when asked for, and a
 /// line of how to play at the bottom when one is given.
 struct PlayPanel {

@@ -47,15 +47,6 @@ Sequence GameStateController::DoStartAfterDelay() {
         if (startable) startable->OnStart();
 }
 
-void GameStateController::StartGame() {
-    run(DoStartAfterDelay());
-}
-
-void GameStateController::GoStraightIntoGame() {
-    time().scale = 1;
-    OnPlay();
-}
-
 void GameStateController::OnGameOver() {
     frame->setPlaying(false);
     isGameOver_ = true;
