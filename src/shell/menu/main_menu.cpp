@@ -154,6 +154,8 @@ void anamenu::onCreate() {
     for (ui::Widget segment : w.bar) showIfMade(segment, false);
     for (ui::Widget rank : w.r) showIfMade(rank, false);
     for (ui::Widget mark : w.baro) showIfMade(mark, false);
+    // The two share one place; until the player file says otherwise, the player is a guest who may log in.
+    showIfMade(w.kapatBtn, false);
 }
 
 void anamenu::onStart() {
@@ -179,6 +181,8 @@ Sequence anamenu::diller() {
     co_await tembarol::diller(*this, w.texts);
     const Fields& lines = contentText(*this);
     for (int level = 0; level < 5; ++level) oyuncuseviyesi[level] = lines.get(line::level1.number + level);
+    if (gelenDegisken != 0 && lines.has(line::inviteNote.number))
+        setTextIfMade(w.aciklama, lines[line::inviteNote.number]);
     showRank();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/menu/main_menu.h"
 #include "menu_fixture.h"
 #include "platform/settings.h"
+#include "shell/player_file.h"
 
 namespace tembarol {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 TEST_F(MenuTest, ShowsTheProfileFromThePlayerFileAndTheUserRecord) {
     editPlayer([](PlayerData& player) {
@@ -137,6 +139,17 @@ TEST_F(MenuTest, AGuestSendsNoUserRecordButStillAsksForTheEvent) {
     tap("paylas");
     step();
     EXPECT_THAT(device().shares().back().text, testing::EndsWith("indirebilirsin.\n"));
+}
+
+TEST_F(MenuTest, WithoutAPlayerFileTheMenuOffersTheLoginAlone) {
+    behaviour<DontDestroy>().sayi = 0;
+    ASSERT_TRUE(PlayerFile(engine().platform).remove());
+    load("AnaProfil");
+    step(1);
+    EXPECT_TRUE(visible("girisBtn"));
+    EXPECT_FALSE(visible("kapatBtn"));
+    EXPECT_THAT(logged.errors(), Contains(StartsWith("File not found: ")));
+    logged.clear();
 }
 
 TEST_F(MenuTest, TheRegistrationPromptComesOnTheFirstVisitAndThenEveryFifth) {

@@ -14,8 +14,6 @@ namespace {
 
 using namespace look;
 
-constexpr IntKey renklibloklarskor{"renklibloklarskor"};
-
 void play(const Behaviour& caller, std::string_view clip, float pitch = 1) {
     playSound(caller, fmt::format("ColorBlocks/{}", clip), {.pitch = pitch});
 }
