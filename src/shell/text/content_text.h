@@ -17,6 +17,7 @@ enum class TextFolder {
     Ulke,    ///< Screen texts; their line numbers are in lines.h.
     Koyum,   ///< The farm.
     Destek,  ///< Help.
+    Sozluk,  ///< "Dictionary": the layouts' own texts, Turkish and translated.
 };
 
 /// The file that serves a language code, such as "ulke/us.txt" for "de". Empty for a code that the app does not know.
@@ -31,6 +32,17 @@ std::string languageLine(const Behaviour& reader, Line line, std::string fallbac
 
 /// Whether the player's language reads the Turkish files; every other code reads the English ones.
 bool readsTurkish(const Settings& settings);
+
+/// A screen's own text, written in both of the app's languages.
+struct Wording {
+    std::string_view turkish;
+    std::string_view english;
+};
+
+/// The wording in the player's language: English wherever the language files serve English, Turkish elsewhere.
+std::string phrase(const Settings& settings, Wording wording);
+/// The same, read while a scene is built.
+std::string phrase(const Scene& scene, Wording wording);
 
 /// `turkish` or `english`, by the player's language: for the texts that a screen writes itself rather than reading
 /// them from the language file.
