@@ -67,7 +67,7 @@ Sequence NewsBoardScreen::guncelle() {
     co_await seconds(1);
     const Reply reply = co_await request(*this, Server::Second, "t1a2/habercek.php").send();
     if (!reply.ok()) {
-        sonuc.setText(std::string(pageFailed));
+        sonuc.setText(designText(*this, pageFailed));
         co_return;
     }
     sonuc.setText(reply.strippedText());
@@ -112,7 +112,7 @@ Sequence NotificationsScreen::kontrolEt() {
     const Reply reply =
         co_await request(*this, Server::Second, "t1a2/bildirimler.php").with("id", gelenDegisken).send();
     if (!reply.ok()) {
-        toplamoynananText.setText("Bir hata oluştu...");
+        toplamoynananText.setText(designText(*this, "Bir hata oluştu..."));
         co_return;
     }
     fromServer_ = reply.strippedList()[0];
@@ -172,14 +172,14 @@ Sequence HoroscopeScreen::guncelle() {
     co_await seconds(1);
     const Reply reply = co_await request(*this, link).header("User-Agent", "Mozilla/5.0").send();
     if (!reply.ok()) {
-        sonuc.setText(std::string(pageFailed));
+        sonuc.setText(designText(*this, pageFailed));
         co_return;
     }
-    sonuc.setText(horoscopeComment(reply.body()).value_or(std::string(notFound)));
+    sonuc.setText(horoscopeComment(reply.body()).value_or(designText(*this, notFound)));
 }
 
 void HoroscopeScreen::kapat() {
-    sonuc.setText("Yükleniyor...");
+    sonuc.setText(designText(*this, "Yükleniyor..."));
     yorum.hide();
 }
 

@@ -6,6 +6,7 @@
 #include "look/look.h"
 #include "shell/kept_objects.h"
 #include "shell/net/request.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::account {
 namespace {
@@ -205,7 +206,7 @@ void AddFriendScreen::geriDon() {
 
 Sequence AddFriendScreen::kontrolEt() {
     if (!online(*this)) {
-        sonuc.setText(std::string(noNetwork));
+        sonuc.setText(designText(*this, noNetwork));
         co_return;
     }
     const Reply reply = co_await request(*this, Server::Main, "t1a2/arkadasAra.php")
@@ -235,11 +236,11 @@ Sequence AddFriendScreen::kontrolEt() {
 Sequence AddFriendScreen::gonder() {
     ekle.hide();
     found.hide();
-    sonuc.setText(std::string(pleaseWait));
+    sonuc.setText(designText(*this, pleaseWait));
     gelenDegisken = ownId(*this);
     co_await seconds(1);
     if (!online(*this)) {
-        sonuc.setText(std::string(noNetwork));
+        sonuc.setText(designText(*this, noNetwork));
         co_return;
     }
     const Reply reply = co_await request(*this, Server::Main, "t1a2/arkadasistek.php")
