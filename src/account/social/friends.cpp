@@ -49,7 +49,8 @@ void buildFriendsScene(Scene& scene) {
         friends.arkadasistekBtn.panel("istekSayisi", surface::flat(palette::gold)).size(76).right(-10).top(-16);
     friends.istekSayisi.label("Text", "0", type::body.with(&TextStyle::bold, true).oneLine());
     friends.arkadasEkleBtn = button(buttons, "arkadasEkle", "Arkadaş Ekle", "user_add", palette::green).weight(1);
-    friends.buttonParent = peopleList(frame.canvas, listTop, "Henüz arkadaşın yok. Arkadaş Ekle ile birini bul.");
+    friends.buttonParent =
+        peopleList(frame.canvas, listTop, "friends", "Henüz arkadaşın yok. Arkadaş Ekle ile birini bul.");
 }
 
 void FriendsListScreen::onStart() {
@@ -113,7 +114,7 @@ void buildFriendRequestsScene(Scene& scene) {
     const Screen frame = accountScreen(scene, "Arkadaşlık İstekleri");
     auto& requests = frame.canvas.object().attach<FriendRequestsScreen>();
     requests.geri = frame.back;
-    requests.buttonParent = peopleList(frame.canvas, topBarHeight, "Bekleyen arkadaşlık isteğin yok.");
+    requests.buttonParent = peopleList(frame.canvas, topBarHeight, "user_add", "Bekleyen arkadaşlık isteğin yok.");
 }
 
 void FriendRequestsScreen::onStart() {
