@@ -128,7 +128,7 @@ void buildHoroscopeScene(Scene& scene) {
     for (const Sign& sign : signs) {
         const ui::Widget face =
             grid.panel(std::string(sign.name), surface::raised(sign.color, 40)).setInteractable(true);
-        icon(face, "Icon", "star").size(110).top(50);
+        icon(face, "Icon", "sign_" + std::string(sign.name)).size(110).top(50);
         face.label("Text", std::string(sign.title), type::lightHeading.oneLine()).sides(12).bottom(40).height(70);
         face.onClick(page, [&page, name = std::string(sign.name)] { page.sec(name); });
     }
@@ -136,7 +136,7 @@ void buildHoroscopeScene(Scene& scene) {
     page.yorum = frame.canvas.panel("yorum", surface::scrim).hide();
     // As tall as a day's comment needs, which is a paragraph; a longer one scrolls.
     const ui::Widget sheet = card(page.yorum, "Card").sides(70).top(400).fitHeight().column(24).padding(56);
-    mark(sheet, "star", palette::gold, 120);
+    page.signMark = mark(sheet, "star", palette::gold, 120);
     page.baslik = sheet.label("baslik", "", type::title).height(90);
     page.sonuc = sheet.scrollView("Scroll")
                      .height(560)
@@ -163,6 +163,7 @@ void HoroscopeScreen::sec(const std::string& name) {
         if (signs[i].name == name) {
             link = platform().addresses.horoscopes[i];
             baslik.setText(designText(*this, signs[i].title));
+            signMark.setPicture(Picture("icons/sign_" + std::string(name))).setColor(signs[i].color);
         }
     run(guncelle());
 }
