@@ -20,7 +20,7 @@ constexpr std::string_view english = "us";
 constexpr std::string_view servedInEnglish[] = {"us", "gb", "ca", "az", "ba", "ru", "de", "it", "in", "cn", "se", "hr",
                                                 "sp", "fr", "ja", "br", "bg", "es", "mx", "no", "nl", "fi", "kr", "pl",
                                                 "uz", "tm", "sg", "al", "ro", "ie", "dk", "be", "th", "ar", "lu"};
-constexpr std::string_view folderNames[] = {"ulke", "koyum", "destek"};
+constexpr std::string_view folderNames[] = {"ulke", "koyum", "destek", "sozluk"};
 
 struct TextsOfScene {
     std::map<std::string, Fields> byPath;

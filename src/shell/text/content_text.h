@@ -17,6 +17,7 @@ enum class TextFolder {
     Ulke,    ///< Screen texts; their line numbers are in lines.h.
     Koyum,   ///< The farm.
     Destek,  ///< Help.
+    Sozluk,  ///< "Dictionary": the layouts' own texts, Turkish and translated.
 };
 
 /// The file that serves a language code, such as "ulke/us.txt" for "de". Empty for a code that the app does not know.
