@@ -1,8 +1,11 @@
 // The three wheel scenes: one layout, with the pieces and texts that each shows.
 
 #include "engine/scene/scene.h"
+#include "engine/engine.h"
 #include "look/look.h"
+#include "platform/platform.h"
 #include "rewards/wheel/wheel_screen.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::rewards {
 namespace {
@@ -10,30 +13,45 @@ namespace {
 using namespace look;
 
 /// The amounts are what the server pays for: hundredths of the balance, or 2 for two tokens, 0 for nothing.
-std::vector<WheelPiece> pieces() {
+std::vector<WheelPiece> pieces(const std::string& nothing) {
     return {
         {"look/coin", "0.05", 5, 20, palette::violet},
-        {Picture::emoji("💨"), "Boş", 0, 15, palette::sky},
+        {Picture::emoji("💨"), nothing, 0, 15, palette::sky},
         {"look/token", "+2", 2, 20, palette::pink},
         {"look/coin", "0.10", 10, 12, palette::green},
         {"look/gem", "0.50", 50, 3, palette::orange},
-        {Picture::emoji("💨"), "Boş", 0, 15, palette::sky.darker(0.25f)},
+        {Picture::emoji("💨"), nothing, 0, 15, palette::sky.darker(0.25f)},
         {"look/coin", "0.15", 15, 9, palette::violet.darker(0.2f)},
         {"look/gem", "0.25", 25, 6, palette::red},
     };
 }
 
 struct WheelTexts {
-    std::string title = "Ödül Çarkı";
-    std::string spinsLeft = "Kalan Hakkın";
-    std::string noSpins = "Çevirme hakkın kalmadı.";
-    std::string hint = "Her çevirme 1 jeton harcar.";
-    std::string offline = "İnternet bağlantını kontrol et.";
-    std::string close = "Kapat";
+    std::string title, spinsLeft, noSpins, hint, offline, close, spin, spinAll, result, nothing;
 };
+const WheelTexts turkishTexts{.title = "Ödül Çarkı",
+                              .spinsLeft = "Kalan Hakkın",
+                              .noSpins = "Çevirme hakkın kalmadı.",
+                              .hint = "Her çevirme 1 jeton harcar.",
+                              .offline = "İnternet bağlantını kontrol et.",
+                              .close = "Kapat",
+                              .spin = "Çevir",
+                              .spinAll = "Hepsini Çevir",
+                              .result = "Sonuç",
+                              .nothing = "Boş"};
+const WheelTexts englishTexts{.title = "Prize Wheel",
+                              .spinsLeft = "Spins Left",
+                              .noSpins = "No spins left.",
+                              .hint = "Each spin costs 1 token.",
+                              .offline = "Check your internet connection.",
+                              .close = "Close",
+                              .spin = "Spin",
+                              .spinAll = "Spin All",
+                              .result = "Result",
+                              .nothing = "None"};
 
 void layOut(Scene& scene, PrizeWheelScreen& screen) {
-    const WheelTexts texts;
+    const WheelTexts& texts = readsTurkish(scene.engine().platform.settings) ? turkishTexts : englishTexts;
     const Screen frame = look::screen(scene, texts.title, Backdrop::Sunset);
     frame.back.object().name = "geriDon";
     screen.geriDonBtn = frame.back;
@@ -48,11 +66,16 @@ void layOut(Scene& scene, PrizeWheelScreen& screen) {
     screen.kirmizi = body.label("kirmizi", texts.noSpins, type::lightBody.colored(palette::gold)).height(56);
 
     const ui::Widget stage = body.group("Sahne").height(940);
-    screen.wheel = &prizeWheel(stage, "cark", 900, pieces()).as<PrizeWheel>();
+    screen.wheel = &prizeWheel(stage, "cark", 900, pieces(texts.nothing)).as<PrizeWheel>();
 
-    const ui::Widget hint = body.label("ipucu", texts.hint, type::lightCaption).height(48);
-    screen.uiSpinButton = popsIn(button(body, "uiSpinButton", "Çevir", "wheel", palette::gold)).sides(120);
-    screen.topluCevir = button(body, "topluCevir", "Hepsini Çevir", "bolt", palette::pink).sides(120);
+    // On a strip of glass, so that the sunset behind it never washes it out.
+    const ui::Widget hint = body.panel("IpucuZemin", surface::glass)
+                                .sides(160)
+                                .height(64)
+                                .label("ipucu", texts.hint, type::lightCaption.oneLine())
+                                .inset(0);
+    screen.uiSpinButton = popsIn(button(body, "uiSpinButton", texts.spin, "wheel", palette::gold)).sides(120);
+    screen.topluCevir = button(body, "topluCevir", texts.spinAll, "bolt", palette::pink).sides(120);
 
     screen.topluTablo = body.panel("topluTablo", surface::glass).fitHeight().padding(40);
     screen.topluYazi = screen.topluTablo.label("topluYazi", "", type::lightBody).fitHeight();
@@ -67,7 +90,7 @@ void layOut(Scene& scene, PrizeWheelScreen& screen) {
     const ui::Widget offline = screen.internet.label("Yazi", texts.offline, type::lightBody.left()).weight(1);
 
     // The result.
-    const Dialog result = dialog(frame.canvas, "uyariPaneli", "Sonuç");
+    const Dialog result = dialog(frame.canvas, "uyariPaneli", texts.result);
     const ui::Widget pictures = result.card.group("Resimler").height(240);
     screen.bg = rays(pictures, "panelbg", 520);
     screen.odul = pictures.image("odul", "look/coin").size(220);
