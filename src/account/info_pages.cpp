@@ -38,7 +38,7 @@ ui::Widget textCard(ui::Widget canvas, std::string name, std::string text, const
 }  // namespace
 
 void buildNewsScene(Scene& scene) {
-    const Screen frame = screen(scene, "Gündem");
+    const Screen frame = accountScreen(scene, "Gündem");
     auto& news = frame.canvas.object().attach<NewsBoardScreen>();
     news.geri = frame.back;
     news.sonuc = textCard(frame.canvas, "sonuc", "Yükleniyor...", type::body.left());
@@ -66,11 +66,9 @@ Sequence NewsBoardScreen::guncelle() {
 }
 
 void buildNotificationsScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "Bildirimler", "geriDon");
-    auto& page = frame.canvas.object().attach<NotificationsScreen>();
-    page.geriDonBtn = frame.back;
+    const auto [frame, page] = formScreen(scene, "Bildirimler", "geriDon", &NotificationsScreen::geriDonBtn);
     page.t1 = frame.title;
-    popsIn(icon(frame.card, "Mark", "bell", palette::gold).size(120));
+    mark(frame.card, "bell", palette::gold, 120);
     page.toplamoynananText = frame.card.label("toplamoynanan", "", type::caption).height(50);
     const ui::Widget list = frame.card.scrollView("Scroll").height(1200).content().column();
     // Both show the server's text as it is: a player's name in it is never read as markup.
@@ -115,7 +113,7 @@ Sequence NotificationsScreen::kontrolEt() {
 }
 
 void buildHoroscopeScene(Scene& scene) {
-    const Screen frame = screen(scene, "Burçlar");
+    const Screen frame = accountScreen(scene, "Burçlar");
     auto& page = frame.canvas.object().attach<HoroscopeScreen>();
     page.geri = frame.back;
     const ui::Widget grid = frame.body().group("Burclar").grid(3, 24, 300).top(20).fitHeight();

@@ -7,6 +7,7 @@
 #include "look/look.h"
 #include "shell/kept_objects.h"
 #include "shell/net/request.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::account {
 namespace {
@@ -25,6 +26,7 @@ Vec2 fromTop(Vec2 point) {
 
 void buildChatScene(Scene& scene) {
     const ui::Widget canvas = menuCanvas(scene, Backdrop::Royal);
+    canvas.object().attach<DesignTexts>();
     auto& chat = canvas.object().attach<SampleWebView>();
     chat.geri = iconButton(canvas, "geri", "back").left(margin).top(36);  // The back key does not leave the chat.
     canvas.label("Title", "Sohbet", type::lightTitle).sides(170).top(36).height(112);

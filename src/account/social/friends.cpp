@@ -39,7 +39,7 @@ ui::Widget topButtons(ui::Widget canvas) {
 }  // namespace
 
 void buildFriendsScene(Scene& scene) {
-    const Screen frame = screen(scene, "Arkadaşlarım");
+    const Screen frame = accountScreen(scene, "Arkadaşlarım");
     auto& friends = frame.canvas.object().attach<FriendsListScreen>();
     friends.geri = frame.back;
     const ui::Widget buttons = topButtons(frame.canvas);
@@ -109,7 +109,7 @@ Sequence FriendsListScreen::istekSay() {
 }
 
 void buildFriendRequestsScene(Scene& scene) {
-    const Screen frame = screen(scene, "Arkadaşlık İstekleri");
+    const Screen frame = accountScreen(scene, "Arkadaşlık İstekleri");
     auto& requests = frame.canvas.object().attach<FriendRequestsScreen>();
     requests.geri = frame.back;
     requests.buttonParent = peopleList(frame.canvas, topBarHeight, "Bekleyen arkadaşlık isteğin yok.");
@@ -158,11 +158,9 @@ Sequence FriendRequestsScreen::answer(bool accept) {
 }
 
 void buildAddFriendScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "Arkadaş Ekle", "geri");
-    auto& add = frame.canvas.object().attach<AddFriendScreen>();
-    add.geri = frame.back;
+    const auto [frame, add] = formScreen(scene, "Arkadaş Ekle", "geri", &AddFriendScreen::geri);
     const ui::Widget card = frame.card;
-    popsIn(icon(card, "Mark", "friends", palette::green).size(140));
+    mark(card, "friends", palette::green, 140);
     caption(card, "Caption", "Oyuncu Adı");
     const ui::Widget search = card.group("Search").height(120).row(20);
     add.adi = inputField(search, "adi", "Arkadaşının kullanıcı adı", "search", {.maxLength = 20}).weight(1);

@@ -1,5 +1,6 @@
 #include "account/social/referrals.h"
 
+#include "account/form.h"
 #include "look/look.h"
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
@@ -16,7 +17,7 @@ constexpr Line referralWord{48};
 }  // namespace
 
 void buildReferralsScene(Scene& scene) {
-    const Screen frame = screen(scene, "Davet Ettiklerin");
+    const Screen frame = accountScreen(scene, "Davet Ettiklerin");
     auto& page = frame.canvas.object().attach<ReferralsScreen>();
     page.geri = frame.back;
     const ui::Widget panel =

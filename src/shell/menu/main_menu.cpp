@@ -181,6 +181,8 @@ Sequence anamenu::diller() {
     co_await tembarol::diller(*this, w.texts);
     const Fields& lines = contentText(*this);
     for (int level = 0; level < 5; ++level) oyuncuseviyesi[level] = lines.get(line::level1.number + level);
+    if (gelenDegisken != 0 && lines.has(line::inviteNote.number))
+        setTextIfMade(w.aciklama, lines[line::inviteNote.number]);
     showRank();
 }
 

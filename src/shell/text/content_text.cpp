@@ -20,7 +20,7 @@ constexpr std::string_view english = "us";
 constexpr std::string_view servedInEnglish[] = {"us", "gb", "ca", "az", "ba", "ru", "de", "it", "in", "cn", "se", "hr",
                                                 "sp", "fr", "ja", "br", "bg", "es", "mx", "no", "nl", "fi", "kr", "pl",
                                                 "uz", "tm", "sg", "al", "ro", "ie", "dk", "be", "th", "ar", "lu"};
-constexpr std::string_view folderNames[] = {"ulke", "koyum", "destek"};
+constexpr std::string_view folderNames[] = {"ulke", "koyum", "destek", "sozluk"};
 
 struct TextsOfScene {
     std::map<std::string, Fields> byPath;
@@ -53,20 +53,13 @@ std::string languageLine(const Behaviour& reader, Line line, std::string fallbac
     return contentText(reader).get(line.number, std::move(fallback));
 }
 
-bool readsTurkish(const Settings& settings) {
-    return textPath(TextFolder::Ulke, language(settings)) != textPath(TextFolder::Ulke, english);
+std::string phrase(const Settings& settings, Wording wording) {
+    const bool inEnglish = textPath(TextFolder::Ulke, language(settings)).ends_with(fmt::format("/{}.txt", english));
+    return std::string(inEnglish ? wording.english : wording.turkish);
 }
 
-std::string inLanguage(const Settings& settings, std::string_view turkish, std::string_view english) {
-    return std::string(readsTurkish(settings) ? turkish : english);
-}
-
-std::string inLanguage(const Scene& scene, std::string_view turkish, std::string_view english) {
-    return inLanguage(scene.engine().platform.settings, turkish, english);
-}
-
-std::string inLanguage(const Behaviour& reader, std::string_view turkish, std::string_view english) {
-    return inLanguage(reader.settings(), turkish, english);
+std::string phrase(const Scene& scene, Wording wording) {
+    return phrase(scene.engine().platform.settings, wording);
 }
 
 }  // namespace tembarol

@@ -67,10 +67,11 @@ void buildScene(Scene& scene) {
     const auto start = grid::startCard(
         canvas, {.name = "playButton",
                  .picture = "games/FlappingBird/brain2",
-                 .title = "Uçan Beyin",
-                 .hint = "Dokun, beyin kanat çırpsın. Kalemlere değmeden 10 aralıktan geçersen kazanırsın!",
+                 .title = {"Uçan Beyin", "Flying Brain"},
+                 .hint = {"Dokun, beyin kanat çırpsın. Kalemlere değmeden 10 aralıktan geçersen kazanırsın!",
+                          "Tap to flap! Fly through 10 gaps without touching the pencils to win."},
                  .buttonName = "oyna",
-                 .caption = "Oyna"});
+                 .caption = {"Oyna", "Play"}});
     start.button.onClick(game, &GameManager3::Play);
     game.playButton = start.card;
 

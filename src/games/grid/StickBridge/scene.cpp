@@ -76,10 +76,13 @@ void buildScene(Scene& scene) {
     const auto start =
         grid::startCard(canvas, {.name = "startPanel",
                                  .picture = "games/StickBridge/hero",
-                                 .title = "Uzayan Sopa",
-                                 .hint = "Basılı tut, sopa uzasın. Bırak, köprü olsun! 25 köprü geçersen kazanırsın."});
+                                 .title = {"Uzayan Sopa", "Bridge"},
+                                 .hint = {"Basılı tut, sopa uzasın. Bırak, köprü olsun! 25 köprü geçersen kazanırsın.",
+                                          "Hold to grow the stick, let go to bridge the gap. Cross 25 to win."}});
     parts.highScoreText =
-        start.card.label("highScoreText", "En iyi: 0", type::heading.colored(palette::violet)).height(60);
+        start.card
+            .label("highScoreText", phrase(scene, {"En iyi: 0", "Best: 0"}), type::heading.colored(palette::violet))
+            .height(60);
     start.button.onClick(game, &GameManager12::GameStart).object().bringToFront();
     parts.startPanel = start.card;
 

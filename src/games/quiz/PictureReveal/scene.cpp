@@ -3,6 +3,7 @@
 #include "games/quiz/PictureReveal/picture_reveal.h"
 #include "games/quiz/common/layout.h"
 #include "games/quiz/common/result_screens.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::picture_reveal {
 namespace {
@@ -23,9 +24,12 @@ void buildScene(Scene& scene) {
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Day);
     backButton(canvas, "geriDon");
-    quiz::titleLabel(canvas, "Resmi Bul");
+    quiz::titleLabel(canvas, {"Resmi Bul", "Hidden Picture"});
     quiz::countdownBar(canvas, game.clock, 200);
-    canvas.label("soru", "Resimde ne var?", type::hud.sized(56)).sides(margin).top(350).height(80);
+    canvas.label("soru", phrase(scene, {"Resimde ne var?", "What is in the picture?"}), type::hud.sized(56))
+        .sides(margin)
+        .top(350)
+        .height(80);
 
     canvas.panel("Frame", surface::card).width(pictureSize + 40).top(pictureTop - 20).height(pictureSize + 40);
     const ui::Widget picture = canvas.image("resim", Picture()).size(pictureSize).top(pictureTop);

@@ -3,6 +3,7 @@
 #include "games/quiz/QuickAddition/quick_addition.h"
 #include "games/quiz/common/layout.h"
 #include "games/quiz/common/result_screens.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::quick_addition {
 namespace {
@@ -24,7 +25,7 @@ void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Classroom);
     // This screen leaves only by its button: the back key does nothing here.
     iconButton(canvas, "geri", "back").left(margin).top(36);
-    quiz::titleLabel(canvas, "Hızlı Toplama");
+    quiz::titleLabel(canvas, {"Hızlı Toplama", "Quick Sums"});
     quiz::countdownBar(canvas, game.clock, 200);
 
     for (int n = 1; n <= 5; ++n) {
@@ -34,7 +35,7 @@ void buildScene(Scene& scene) {
     }
 
     const ui::Widget board = canvas.panel("Board", surface::card).sides(120).top(510).height(330);
-    board.label("Caption", "Hedef sayı", type::caption.sized(40)).top(24).height(60);
+    board.label("Caption", phrase(scene, {"Hedef sayı", "Target"}), type::caption.sized(40)).top(24).height(60);
     canvas.label("otosayi", "", type::title.sized(190).colored(palette::violet).oneLine())
         .sides(120)
         .top(590)

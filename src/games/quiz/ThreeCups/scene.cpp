@@ -3,6 +3,7 @@
 #include "games/quiz/ThreeCups/three_cups.h"
 #include "games/quiz/common/layout.h"
 #include "games/quiz/common/result_screens.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::three_cups {
 namespace {
@@ -23,8 +24,13 @@ void buildScene(Scene& scene) {
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Stage);
     backButton(canvas, "geri");
-    quiz::titleLabel(canvas, "Üç Bardak");
-    canvas.label("Hint", "Topu izle, doğru bardağı seç!", type::hud.sized(54)).sides(margin).top(200).height(90);
+    quiz::titleLabel(canvas, {"Üç Bardak", "Three Cups"});
+    canvas
+        .label("Hint", phrase(scene, {"Topu izle, doğru bardağı seç!", "Watch the ball, pick the right cup!"}),
+               type::hud.sized(54))
+        .sides(margin)
+        .top(200)
+        .height(90);
 
     for (int n = 1; n <= ThreeCupsGame::picksToWin; ++n) {
         const std::string number = std::to_string(n);

@@ -30,7 +30,7 @@ void buildScene(Scene& scene) {
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Sunset);
     backButton(canvas, "geriDon");
-    quiz::titleLabel(canvas, "Adam Asmaca");
+    quiz::titleLabel(canvas, {"Adam Asmaca", "Hangman"});
     quiz::countdownBar(canvas, game.clock, 200);
     canvas.panel("Category", surface::glass).sides(150).top(360).height(110);
     canvas.label("soru", "", type::lightHeading.sized(54).oneLine()).sides(170).top(370).height(90);

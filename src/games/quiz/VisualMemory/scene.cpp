@@ -26,7 +26,7 @@ void buildScene(Scene& scene) {
 
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Forest);
     backButton(canvas, "geri");
-    quiz::titleLabel(canvas, "Görsel Hafıza");
+    quiz::titleLabel(canvas, {"Görsel Hafıza", "Memory"});
     quiz::countdownBar(canvas, game.clock, 200);
 
     const float left = (1080 - columns * cardWidth - (columns - 1) * cardGap) / 2;
