@@ -7,6 +7,7 @@
 #include "shell/keys.h"
 #include "shell/net/request.h"
 #include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::account {
 namespace {
@@ -29,10 +30,17 @@ constexpr Sign signs[] = {
     {"kova", "Kova", palette::sky},        {"balik", "Balık", palette::violet},
 };
 
-/// A card under the title whose text scrolls.
-ui::Widget textCard(ui::Widget canvas, std::string name, std::string text, const TextStyle& style) {
+/// A card under the title, headed by its mark, whose text scrolls.
+ui::Widget textCard(ui::Widget canvas, std::string_view markIcon, Color markColor, std::string name, std::string text,
+                    const TextStyle& style) {
     const ui::Widget frame = card(canvas, "Panel").sides(margin).top(topBarHeight).bottom(margin + 30).padding(48);
-    return frame.scrollView("Scroll").content().column().label(std::move(name), std::move(text), style).fitHeight();
+    mark(frame, markIcon, markColor, 120).top(0);
+    return frame.scrollView("Scroll")
+        .top(150)
+        .content()
+        .column()
+        .label(std::move(name), std::move(text), style)
+        .fitHeight();
 }
 
 }  // namespace
@@ -41,7 +49,7 @@ void buildNewsScene(Scene& scene) {
     const Screen frame = accountScreen(scene, "Gündem");
     auto& news = frame.canvas.object().attach<NewsBoardScreen>();
     news.geri = frame.back;
-    news.sonuc = textCard(frame.canvas, "sonuc", "Yükleniyor...", type::body.left());
+    news.sonuc = textCard(frame.canvas, "news", palette::sky, "sonuc", "Yükleniyor...", type::body.left());
 }
 
 void NewsBoardScreen::onStart() {
@@ -126,10 +134,16 @@ void buildHoroscopeScene(Scene& scene) {
     }
 
     page.yorum = frame.canvas.panel("yorum", surface::scrim).hide();
-    const ui::Widget sheet = card(page.yorum, "Card").sides(70).top(260).bottom(260).column(24).padding(56);
+    // As tall as a day's comment needs, which is a paragraph; a longer one scrolls.
+    const ui::Widget sheet = card(page.yorum, "Card").sides(70).top(400).fitHeight().column(24).padding(56);
+    mark(sheet, "star", palette::gold, 120);
     page.baslik = sheet.label("baslik", "", type::title).height(90);
-    page.sonuc =
-        sheet.scrollView("Scroll").weight(1).content().column().label("sonuc", "Yükleniyor...", type::body).fitHeight();
+    page.sonuc = sheet.scrollView("Scroll")
+                     .height(560)
+                     .content()
+                     .column()
+                     .label("sonuc", "Yükleniyor...", type::body)
+                     .fitHeight();
     page.kapatBtn = button(sheet, "kapat", "Kapat", "close", palette::violet);
 }
 
@@ -148,7 +162,7 @@ void HoroscopeScreen::sec(const std::string& name) {
     for (std::size_t i = 0; i < std::size(signs); ++i)
         if (signs[i].name == name) {
             link = platform().addresses.horoscopes[i];
-            baslik.setText(std::string(signs[i].title));
+            baslik.setText(designText(*this, signs[i].title));
         }
     run(guncelle());
 }

@@ -166,6 +166,18 @@ ContinuePanel continuePanel(ui::Widget canvas) {
     return panel;
 }
 
+ShopCard shopCard(ui::Widget canvas, const ShopContent& content) {
+    ShopCard shop;
+    shop.root = canvas.panel(content.name, surface::scrim).hide();
+    const ui::Widget card =
+        shop.root.panel("Card", surface::card).sides(60).top(210).bottom(190).column(18).padding(36);
+    shop.head = card.group("Head").height(100).row(20);
+    shop.head.label("Title", content.title, type::title.oneLine()).weight(1);
+    shop.stars = pill(shop.head, content.starsName, content.star, "0");
+    shop.grid = card.group("Tiles").weight(1).grid(content.columns, 14, content.tileHeight);
+    return shop;
+}
+
 PlayPanel playPanel(ui::Widget canvas, GameRewardFrame& frame, const PlayContent& content) {
     PlayPanel play{canvas.group(content.name)};
     homeButton(play.root, frame);
