@@ -116,7 +116,7 @@ bool DuelBoard::markAnswer(int index, std::string_view cevap) {
 
 void DuelBoard::opponentAnswered() {
     look::floatText(*scene_, Vec2(question.object().worldPosition()),
-                    inLanguage(*scene_, "Rakip cevapladı!", "Opponent answered!"), look::palette::sky);
+                    phrase(*scene_, {"Rakip cevapladı!", "Opponent answered!"}), look::palette::sky);
 }
 
 void DuelBoard::showRank(int index, std::string_view rutbe) {

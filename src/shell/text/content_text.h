@@ -30,10 +30,7 @@ const Fields& contentText(const Behaviour& reader, TextFolder folder = TextFolde
 /// One screen text, or `fallback` when the language file lacks it.
 std::string languageLine(const Behaviour& reader, Line line, std::string fallback = {});
 
-/// Whether the player's language reads the Turkish files; every other code reads the English ones.
-bool readsTurkish(const Settings& settings);
-
-/// A screen's own text, written in both of the app's languages.
+/// A game's own text that the language files do not carry, written in both of the app's languages.
 struct Wording {
     std::string_view turkish;
     std::string_view english;
@@ -43,11 +40,5 @@ struct Wording {
 std::string phrase(const Settings& settings, Wording wording);
 /// The same, read while a scene is built.
 std::string phrase(const Scene& scene, Wording wording);
-
-/// `turkish` or `english`, by the player's language: for the texts that a screen writes itself rather than reading
-/// them from the language file.
-std::string inLanguage(const Settings& settings, std::string_view turkish, std::string_view english);
-std::string inLanguage(const Scene& scene, std::string_view turkish, std::string_view english);
-std::string inLanguage(const Behaviour& reader, std::string_view turkish, std::string_view english);
 
 }  // namespace tembarol
