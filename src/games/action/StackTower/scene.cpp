@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "games/action/StackTower/game.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::stack_tower {
 
@@ -12,6 +13,7 @@ using namespace look;
 
 void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Sunset);
+    canvas.object().attach<DesignTexts>();
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::StackTower, .replayScene = "GokKule"});
 
     // Seen from a corner, looking down on the tower.
