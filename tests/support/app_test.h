@@ -28,6 +28,9 @@ public:
     void open(std::string_view sceneName);
     /// Lets adverts load, and waits until they are ready and the app-open advert has gone.
     void enableAdverts();
+    /// The texts on the canvas, hidden ones too, that hold a letter that English never does, as "path: text". Objects
+    /// whose path holds one of `kept` are passed over.
+    std::vector<std::string> turkishTexts(const std::vector<std::string_view>& kept = {});
 
     /// The player file as it is now.
     PlayerData player();
