@@ -1,5 +1,7 @@
 #include "games/action/StackTower/game.h"
 
+#include "look/effects.h"
+
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/physics/physics3d.h"
@@ -64,6 +66,7 @@ void Spawner4::StartButton() {
         return;
     }
     widgets.startButton.hide();
+    if (widgets.card) widgets.card.hide();
     hasGameStarted = true;
     frame->DosyaIceriginiDegistir(GameRewardFrame::Tally::Istatistik);
 }
@@ -117,6 +120,10 @@ Sequence Spawner4::MoveCamera() {
 void Spawner4::GameOver() {
     widgets.arkadasSkorlari.show();
     widgets.startButton.show().setText(designText(*this, "Tekrar Oyna"));
+    if (widgets.card) {
+        widgets.title.setText(designText(*this, "Kule devrildi!"));
+        look::popsIn(widgets.card.show());
+    }
     hasGameFinished = true;
     run(EndCamera());
     if (skor >= tuning.winAt) {
