@@ -5,6 +5,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::action {
 
@@ -164,6 +165,7 @@ MenuManager& buildMenu(Scene& scene, GameRewardFrame::Options frameOptions, Menu
                        const MenuLook& style, const std::function<void(Scene&)>& addKeptObjects) {
     addKeptObjects(scene);
     const ui::Widget canvas = menuCanvas(scene, style.ground);
+    canvas.object().attach<DesignTexts>();
     GameRewardFrame& frame = addFrame(scene, std::move(frameOptions));
     const bool offersBonus = tuning.offersBonus;
     auto& menu = scene.add("Menu").attach<MenuManager>(std::move(tuning));
@@ -236,6 +238,7 @@ ui::Widget scoreLabel(ui::Widget canvas) {
 
 PlayScreen playScreen(Scene& scene, Backdrop ground, GameRewardFrame::Options frameOptions) {
     const ui::Widget canvas = gameCanvas(scene, ground);
+    canvas.object().attach<DesignTexts>();
     fieldCamera(scene, 8);
     return {canvas, addFrame(scene, std::move(frameOptions))};
 }

@@ -8,6 +8,7 @@
 #include "engine/render/effects.h"
 #include "engine/scene/tween.h"
 #include "look/effects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::color_blocks {
 namespace {
@@ -285,7 +286,8 @@ void Menus::onStart() {
     vars(*this).RestartVariables();
     vars(*this).restart = 0;
     arcade::keepMusic(scene(), "ColorBlocks/music");
-    widgets.mainMenuUI.best.setText(fmt::format("En iyi: {}", settings().get(bestScoreStandard)));
+    widgets.mainMenuUI.best.setText(
+        fmt::format("{} {}", designText(*this, "En iyi:"), settings().get(bestScoreStandard)));
 }
 
 void Menus::click() {
@@ -319,6 +321,7 @@ void Menus::StartTheGame() {
     ended_ = false;
     widgets.mainMenuUI.root.hide();
     widgets.gameplayUI.show();
+    if (boardFrame) boardFrame->show();
     playOptions->playClose();
     Vars& run = vars(*this);
     run.numberOfRows = 20;
@@ -398,8 +401,10 @@ void Menus::Replay() {
 void Menus::BackToMainMenu() {
     reset();
     widgets.gameplayUI.hide();
+    if (boardFrame) boardFrame->hide();
     widgets.mainMenuUI.root.show();
-    widgets.mainMenuUI.best.setText(fmt::format("En iyi: {}", settings().get(bestScoreStandard)));
+    widgets.mainMenuUI.best.setText(
+        fmt::format("{} {}", designText(*this, "En iyi:"), settings().get(bestScoreStandard)));
 }
 
 void Menus::ShowGameOverMenu() {

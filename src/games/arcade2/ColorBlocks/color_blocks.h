@@ -118,6 +118,7 @@ public:
     GameRewardFrame* frame = nullptr;
     Board* board = nullptr;
     TimeModeTimer* clock = nullptr;
+    Ref<Object> boardFrame;  ///< Shown with the board, so that no empty tray stands behind the menu.
     PlayButtonOptions* playOptions = nullptr;
     arcade::MenuTransitionAnimation* transition = nullptr;
 
