@@ -20,7 +20,7 @@ constexpr std::string_view english = "us";
 constexpr std::string_view servedInEnglish[] = {"us", "gb", "ca", "az", "ba", "ru", "de", "it", "in", "cn", "se", "hr",
                                                 "sp", "fr", "ja", "br", "bg", "es", "mx", "no", "nl", "fi", "kr", "pl",
                                                 "uz", "tm", "sg", "al", "ro", "ie", "dk", "be", "th", "ar", "lu"};
-constexpr std::string_view folderNames[] = {"ulke", "koyum", "destek"};
+constexpr std::string_view folderNames[] = {"ulke", "koyum", "destek", "sozluk"};
 
 struct TextsOfScene {
     std::map<std::string, Fields> byPath;
@@ -67,6 +67,14 @@ std::string inLanguage(const Scene& scene, std::string_view turkish, std::string
 
 std::string inLanguage(const Behaviour& reader, std::string_view turkish, std::string_view english) {
     return inLanguage(reader.settings(), turkish, english);
+}
+
+std::string phrase(const Settings& settings, Wording wording) {
+    return inLanguage(settings, wording.turkish, wording.english);
+}
+
+std::string phrase(const Scene& scene, Wording wording) {
+    return inLanguage(scene, wording.turkish, wording.english);
 }
 
 }  // namespace tembarol

@@ -17,6 +17,7 @@ enum class TextFolder {
     Ulke,    ///< Screen texts; their line numbers are in lines.h.
     Koyum,   ///< The farm.
     Destek,  ///< Help.
+    Sozluk,  ///< "Dictionary": the layouts' own texts, Turkish and translated.
 };
 
 /// The file that serves a language code, such as "ulke/us.txt" for "de". Empty for a code that the app does not know.
@@ -37,5 +38,16 @@ bool readsTurkish(const Settings& settings);
 std::string inLanguage(const Settings& settings, std::string_view turkish, std::string_view english);
 std::string inLanguage(const Scene& scene, std::string_view turkish, std::string_view english);
 std::string inLanguage(const Behaviour& reader, std::string_view turkish, std::string_view english);
+
+/// A game's own text that the language files do not carry, written in both of the app's languages.
+struct Wording {
+    std::string_view turkish;
+    std::string_view english;
+};
+
+/// The wording in the player's language, as `inLanguage` picks it.
+std::string phrase(const Settings& settings, Wording wording);
+/// The same, read while a scene is built.
+std::string phrase(const Scene& scene, Wording wording);
 
 }  // namespace tembarol
