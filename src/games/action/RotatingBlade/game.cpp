@@ -82,10 +82,7 @@ void GameplayManager2::DevamEt() {
 
 void GameplayManager2::GameEnded() {
     if (std::exchange(hasGameFinished, true)) return;
-    if (ScoreHolder* holder = ScoreHolder::Instance(scene(), holderName))
-        holder->CurrentScore = static_cast<int>(score);
-    if (Camera* camera = activeCamera(scene())) camera->shake(0.3f, 0.45f);
-    flash(scene());
+    crashed(scene(), holderName, static_cast<int>(score), 0.3f);
     run(GameOver());
 }
 

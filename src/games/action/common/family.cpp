@@ -1,7 +1,9 @@
 #include "games/action/common/family.h"
 
 #include "engine/audio/audio.h"
+#include "engine/render/camera.h"
 #include "games/frame/frame_layout.h"
+#include "look/effects.h"
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
@@ -221,6 +223,12 @@ bool TimeScore::addTime(float seconds, const std::vector<int>& levelSpeed, const
     currentLevel = std::clamp(currentLevel + 1, 0, last);
     scoreSpeed = static_cast<float>(levelSpeed[static_cast<std::size_t>(currentLevel)]);
     return true;
+}
+
+void crashed(Scene& scene, std::string_view holderName, int score, float shake, Color flashColour) {
+    if (ScoreHolder* holder = ScoreHolder::Instance(scene, holderName)) holder->CurrentScore = score;
+    if (Camera* camera = activeCamera(scene)) camera->shake(shake, shake + 0.15f);
+    flash(scene, flashColour);
 }
 
 Camera& fieldCamera(Scene& scene, float halfHeight) {

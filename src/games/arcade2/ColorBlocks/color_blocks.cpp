@@ -295,22 +295,19 @@ void Menus::click() {
 }
 
 void Menus::StandardMode() {
-    Vars& run = vars(*this);
-    run.mode = 0;
-    run.score = 0;
-    board->levelIndicatorSlider.track.show();
-    widgets.timer.hide();
-    run.currentMenu = 1;
-    click();
-    transition->start(1);
+    startMode(0);
 }
 
 void Menus::TimeMode() {
+    startMode(1);
+}
+
+void Menus::startMode(int mode) {
     Vars& run = vars(*this);
-    run.mode = 1;
+    run.mode = mode;
     run.score = 0;
-    board->levelIndicatorSlider.track.hide();
-    widgets.timer.show();
+    board->levelIndicatorSlider.track.show(mode == 0);
+    widgets.timer.show(mode == 1);
     run.currentMenu = 1;
     click();
     transition->start(1);

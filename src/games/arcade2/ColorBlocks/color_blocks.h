@@ -146,6 +146,8 @@ public:
 
 private:
     void click();
+    /// The chosen mode, 0 standard or 1 timed, and the fade into its run.
+    void startMode(int mode);
     void reset();
     bool ended_ = false;
 };
