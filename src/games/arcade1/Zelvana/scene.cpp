@@ -107,6 +107,8 @@ void buildScene(Scene& scene) {
                         .sides(200)
                         .top(210)
                         .height(90);
+    // A dark pane under the bar keeps it and its figure readable over the discs; the drag still goes through it.
+    ui.inGamePanel.panel("healthPane", surface::glass).sides(120).bottom(160).height(160).passThrough();
     const Bar health = progressBar(ui.inGamePanel, "hpBar", palette::green);
     ui.hpBar = health.track.sides(160).bottom(190).height(48);
     ui.hpFill = health.fill;
