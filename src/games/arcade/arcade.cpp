@@ -181,6 +181,18 @@ SettingsPanel settingsPanel(ui::Widget canvas, Settings& settings, IntKey soundO
     return panel;
 }
 
+ShopCard shopCard(ui::Widget canvas, const ShopContent& content) {
+    ShopCard shop;
+    shop.root = canvas.panel(content.name, surface::scrim).hide();
+    const ui::Widget card =
+        shop.root.panel("Card", surface::card).sides(60).top(210).bottom(190).column(18).padding(36);
+    shop.head = card.group("Head").height(100).row(20);
+    shop.head.label("Title", content.title, type::title.oneLine()).weight(1);
+    shop.stars = pill(shop.head, content.starsName, content.star, "0");
+    shop.grid = card.group("Tiles").weight(1).grid(content.columns, 14, content.tileHeight);
+    return shop;
+}
+
 PlayPanel playPanel(ui::Widget canvas, GameRewardFrame& frame, const PlayContent& content) {
     const Settings& settings = settingsOf(canvas);
     PlayPanel play{canvas.group(content.name)};

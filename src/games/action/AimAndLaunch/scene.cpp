@@ -51,9 +51,8 @@ void buildMenuScene(Scene& scene) {
 
 void buildScene(Scene& scene) {
     addAudio(scene);
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Sky);
-    action::fieldCamera(scene, 8);
-    GameRewardFrame& frame = addFrame(scene, {.game = GameId::AimAndLaunch, .replayScene = "Firlayiver"});
+    const auto [canvas, frame] =
+        action::playScreen(scene, Backdrop::Sky, {.game = GameId::AimAndLaunch, .replayScene = "Firlayiver"});
 
     const Player5::Tuning ball{};
     addWalls(scene, ball);
@@ -73,7 +72,7 @@ void buildScene(Scene& scene) {
     piece.attach<Player5>(ball, Player5::Parts{._bgObject = glow, ._directionObject = arrow}, game);
 
     homeButton(canvas, frame);
-    game.widgets._scoreText = canvas.label("Score", "0", type::score).sides(200).top(40).height(160);
+    game.widgets._scoreText = action::scoreLabel(canvas);
     bannerSlot(canvas);
 
     const Dialog panel = dialog(canvas, "EndPanel", "Duvara çarptın!", "games/AimAndLaunch/target");

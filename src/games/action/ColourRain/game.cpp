@@ -14,7 +14,7 @@ using namespace action;
 namespace {
 
 void play(const Scene& scene, std::string_view clip) {
-    if (EffectSounds* sounds = EffectSounds::Instance(scene, soundsName)) sounds->PlaySound(clip);
+    EffectSounds::Play(scene, soundsName, clip);
 }
 
 /// Whether the interval has reached the shortest, within a float's rounding.

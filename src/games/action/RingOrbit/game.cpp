@@ -12,12 +12,8 @@ namespace {
 
 constexpr std::string_view obstacleTag = "Obstacle", scoreTag = "Score";
 
-EffectSounds* sounds(const Scene& scene) {
-    return EffectSounds::Instance(scene, soundsName);
-}
-
 void play(const Scene& scene, std::string_view clip) {
-    if (EffectSounds* effects = sounds(scene)) effects->PlaySound(clip);
+    EffectSounds::Play(scene, soundsName, clip);
 }
 
 }  // namespace

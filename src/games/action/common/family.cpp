@@ -66,6 +66,10 @@ EffectSounds* EffectSounds::Instance(const Scene& scene, std::string_view name) 
     return keptNamed<EffectSounds>(scene, name);
 }
 
+void EffectSounds::Play(const Scene& scene, std::string_view name, std::string_view clip) {
+    if (EffectSounds* sounds = Instance(scene, name)) sounds->PlaySound(clip);
+}
+
 void EffectSounds::onCreate() {
     if (onlyWithSound_) sesdeger = kept<DontDestroy>(*this).seskontrol;
     if ((onlyWithSound_ && sesdeger != 1) || Instance(scene(), object().name)) {
@@ -201,6 +205,22 @@ MenuManager& buildMenu(Scene& scene, GameRewardFrame::Options frameOptions, Menu
 // ---------------------------------------------------------------------------------------------------------------
 // Play scenes.
 
+void TimeScore::restart(const std::vector<int>& levelSpeed) {
+    score = 0;
+    currentLevel = 0;
+    scoreSpeed = static_cast<float>(levelSpeed.front());
+}
+
+bool TimeScore::addTime(float seconds, const std::vector<int>& levelSpeed, const std::vector<int>& levelMax) {
+    score += scoreSpeed * seconds;
+    const int last = static_cast<int>(levelMax.size()) - 1;
+    if (score <= static_cast<float>(levelMax[static_cast<std::size_t>(std::clamp(currentLevel, 0, last))]))
+        return false;
+    currentLevel = std::clamp(currentLevel + 1, 0, last);
+    scoreSpeed = static_cast<float>(levelSpeed[static_cast<std::size_t>(currentLevel)]);
+    return true;
+}
+
 Camera& fieldCamera(Scene& scene, float halfHeight) {
     return addCamera(scene, halfHeight);
 }
@@ -212,6 +232,28 @@ void spins(Object& object, float degreesPerSecond) {
 
 ui::Widget scoreLabel(ui::Widget canvas) {
     return canvas.label("Score", "0", type::score).sides(200).top(40).height(160);
+}
+
+PlayScreen playScreen(Scene& scene, Backdrop ground, GameRewardFrame::Options frameOptions) {
+    const ui::Widget canvas = gameCanvas(scene, ground);
+    fieldCamera(scene, 8);
+    return {canvas, addFrame(scene, std::move(frameOptions))};
+}
+
+PlayWidgets playOverlay(const PlayScreen& screen, const PlayOverlay& overlay) {
+    const ui::Widget canvas = screen.canvas;
+    homeButton(canvas, screen.frame);
+    PlayWidgets made{.score = scoreLabel(canvas), .result = {}};
+    if (!overlay.hint.empty())
+        canvas.label("Hint", overlay.hint, type::lightCaption)
+            .sides(margin)
+            .bottom(overlay.banner ? BannerSlot::height + 30 : 90)
+            .height(50);
+    if (overlay.extras) overlay.extras(canvas);
+    if (overlay.banner) bannerSlot(canvas);
+    made.result = resultPanel(canvas);
+    screen.frame.bind(made.result);
+    return made;
 }
 
 void burst(Scene& scene, Vec3 where, std::vector<Color> colors, int count, float speed, float size) {
