@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "look/look.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::account {
 
@@ -10,6 +11,7 @@ using namespace look;
 
 FormScreen formScreen(Scene& scene, std::string title, std::string backName) {
     const ui::Widget canvas = menuCanvas(scene, Backdrop::Royal);
+    canvas.object().attach<DesignTexts>();
     const ui::Widget heading = canvas.label("Title", std::move(title), type::lightTitle).sides(170).top(36).height(112);
     const ui::Widget back = iconButton(canvas, std::move(backName), "back").left(margin).top(36);
     const ui::Widget form =
@@ -17,9 +19,27 @@ FormScreen formScreen(Scene& scene, std::string title, std::string backName) {
     return {canvas, heading, back, form};
 }
 
-std::string drawCheckCode(const Behaviour& form) {
+Screen accountScreen(Scene& scene, std::string title, Backdrop ground) {
+    Screen frame = screen(scene, std::move(title), ground);
+    frame.canvas.object().attach<DesignTexts>();
+    return frame;
+}
+
+CheckCodeRow checkCodeRow(ui::Widget card, std::string captionName, std::string captionText) {
+    const ui::Widget title = caption(card, std::move(captionName), std::move(captionText));
+    const ui::Widget row = card.group("Check").height(120).row(24);
+    const ui::Widget shown =
+        row.panel("kod", surface::flat(palette::night, 32)).width(260).label("guvenlikkodu", "", type::lightHeading);
+    const ui::Widget typed =
+        inputField(row, "guvenlik", "Kodu yaz", "shield", {.digitsOnly = true, .maxLength = 4}).weight(1);
+    return {title, shown, typed};
+}
+
+std::string showNewCheckCode(const Behaviour& form, ui::Widget shown) {
     constexpr int lowest = 1001, highest = 9999;
-    return std::to_string(form.random().between(lowest, highest));
+    std::string code = std::to_string(form.random().between(lowest, highest));
+    shown.setText(code);
+    return code;
 }
 
 std::string withBackticks(std::string text) {
@@ -29,6 +49,24 @@ std::string withBackticks(std::string text) {
 
 bool backKeyHeld(const Behaviour& screen) {
     return screen.input().held(KeyCode::Escape);
+}
+
+ui::Widget mark(ui::Widget card, std::string_view name, Color color, float size) {
+    return popsIn(icon(card, "Mark", name, color).size(size));
+}
+
+void notice(ui::Widget card, std::string_view icon, Color color, std::string heading, std::string text) {
+    mark(card, icon, color, 160);
+    card.label("Heading", std::move(heading), type::heading).fitHeight();
+    card.label("Text", std::move(text), type::body).fitHeight();
+}
+
+void pointList(ui::Widget card, std::span<const Point> points, Color color) {
+    for (const Point& point : points) {
+        const ui::Widget row = card.group("Point").fitHeight().row(24, Align::Start);
+        icon(row, "Icon", point.icon, color).size(64);
+        row.label("Text", std::string(point.text), type::body.left()).fitHeight().weight(1);
+    }
 }
 
 ui::Widget caption(ui::Widget card, std::string name, std::string text) {

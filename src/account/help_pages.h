@@ -49,7 +49,6 @@ public:
 private:
     Sequence diller();
     Sequence gonderislem();
-    void newCode();
 
     std::string yenikod, oldEditText, oldEditText2;
     std::string bos, basari, guven, birhata;

@@ -24,7 +24,6 @@ public:
 private:
     Sequence loadTexts();
     /// Draws a new check code and shows it.
-    void newCode();
     Sequence gonderislem();
     void geriDon();
 

@@ -1,208 +1,217 @@
-// Measures how soon the first frame is ready, how much memory the process holds, and what a frame and a full-screen
-// layer cost, for the app and for a bare OpenGL ES window to compare it with. Meant for SDL_VIDEODRIVER=offscreen,
-// and LIBGL_ALWAYS_SOFTWARE=1 for the worst case.
+// Measures the app against a bare OpenGL ES window of its size, in one run, and prints a table or JSON:
+// the launch to the main menu, the memory held after visiting every scene and after a second tour, each scene's
+// first frame, and the frames of every game in play. Each of the two is measured in a child process of its own.
+// With no display settings it renders offscreen and in software, the worst case.
 //
-//     tembarol-bench bare
-//     tembarol-bench app [--scene NAME] [--frames N]
+//     tembarol-bench [--json] [--quick] [--only NAME,...]
 
-#include <chrono>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
-#include <GLES3/gl3.h>
-#include <SDL.h>
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
-#include "driver/harness.h"
-#include "engine/render/drawable.h"
-#include "engine/render/painter.h"
-#include "engine/ui/widget.h"
-#include "engine/window.h"
+#include "figures.h"
+
+extern char** environ;
 
 namespace {
 
-using namespace tembarol;
-using Clock = std::chrono::steady_clock;
+using namespace tembarol::bench;
+using nlohmann::json;
 
-const Clock::time_point launched = Clock::now();
+// What the app is held to, against the bare window where it is a ratio.
+constexpr double mostStartRatio = 3;
+constexpr double mostMemoryRatio = 2.5;
+constexpr double mostSecondTourGrowthMb = 5;
+constexpr double mostSceneLoadMs = 100;
+constexpr double mostFrameP99Ms = 8.3;
 
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+constexpr int bareFrames = 200;
+
+struct Options {
+    bool json = false;
+    bool quick = false;
+    std::vector<std::string> only;
+    bool verbose = false;
+    // Given to a child: what to measure, when its process was started and where its figures go.
+    std::string child;
+    std::int64_t since = 0;
+    std::string out;
+};
+
+Clock::time_point fromTicks(std::int64_t ticks) {
+    return Clock::time_point(Clock::duration(ticks));
 }
 
-/// A line of /proc/self/status, such as VmRSS or VmHWM, in megabytes.
-double megabytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// Runs this program again to measure one of the two, and gives back its figures. The clock starts as the child
+/// is spawned, so its figures include loading the program and its libraries.
+std::string runChild(const std::string& mode, const Options& options) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::string stem = fmt::format("tembarol-bench-{}-{}", getpid(), mode);
+    const std::filesystem::path out = folder / (stem + ".json"), log = folder / (stem + ".log");
+
+    std::vector<std::string> words = {"tembarol-bench", "--child", mode, "--out", out.string(), "--since", ""};
+    if (options.quick) words.push_back("--quick");
+    for (const std::string& name : options.only) words.insert(words.end(), {"--only", name});
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!options.verbose) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
+
+    words[6] = std::to_string(Clock::now().time_since_epoch().count());
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) throw std::runtime_error(fmt::format("cannot start the {} measure: {}", mode, std::strerror(failed)));
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    const std::string figures = readFile(out), logged = options.verbose ? "" : readFile(log);
+    std::filesystem::remove(out);
+    std::filesystem::remove(log);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || figures.empty())
+        throw std::runtime_error(fmt::format("the {} measure failed; it logged:\n{}", mode, logged));
+    return figures;
+}
+
+int child(const Options& options) {
+    const Clock::time_point started = options.since ? fromTicks(options.since) : Clock::now();
+    const AppRun run =
+        options.quick ? AppRun{.settleFrames = 1, .playFrames = 5, .only = options.only} : AppRun{.only = options.only};
+    const std::string figures =
+        options.child == "bare" ? toJson(measureBareWindow(started, bareFrames)) : toJson(measureApp(started, run));
+    std::ofstream(options.out) << figures;
     return 0;
 }
 
-struct Timings {
-    std::vector<double> milliseconds;
-
-    double median() {
-        std::ranges::sort(milliseconds);
-        return milliseconds.empty() ? 0 : milliseconds[milliseconds.size() / 2];
-    }
-    double worst() const { return milliseconds.empty() ? 0 : std::ranges::max(milliseconds); }
-};
-
-void report(std::string_view what, double value, std::string_view unit) {
-    std::cout << fmt::format("{:<40} {:8.2f} {}\n", what, value, unit);
+/// The runner's verdict on both: the headline figures, then each scene's.
+json summarise(const BareFigures& bare, const AppFigures& app) {
+    const auto worstLoad = std::ranges::max_element(app.scenes, {}, &SceneFigures::loadMs);
+    const auto worstPlay = std::ranges::max_element(app.games, {}, &PlayFigures::p99Ms);
+    json result = {
+        {"start_ratio", app.launchMs / bare.firstFrameMs},
+        {"memory_ratio", app.tourMemoryMb / bare.memoryMb},
+        {"second_tour_growth_mb", app.secondTourMemoryMb - app.tourMemoryMb},
+        {"worst_scene_load_ms", worstLoad != app.scenes.end() ? worstLoad->loadMs : 0},
+        {"worst_scene", worstLoad != app.scenes.end() ? worstLoad->scene : ""},
+        {"worst_frame_p99_ms", worstPlay != app.games.end() ? worstPlay->p99Ms : 0},
+        {"worst_game", worstPlay != app.games.end() ? worstPlay->game : ""},
+        {"games_played", app.games.size()},
+        {"bare", {{"first_frame_ms", bare.firstFrameMs}, {"memory_mb", bare.memoryMb}, {"frame_ms", bare.frameMs}}},
+        {"app",
+         {{"launch_ms", app.launchMs},
+          {"menu_memory_mb", app.menuMemoryMb},
+          {"tour_memory_mb", app.tourMemoryMb},
+          {"second_tour_memory_mb", app.secondTourMemoryMb}}},
+    };
+    result["targets_met"] = {
+        {"start_ratio", result["start_ratio"] <= mostStartRatio},
+        {"memory_ratio", result["memory_ratio"] <= mostMemoryRatio},
+        {"second_tour_growth_mb", result["second_tour_growth_mb"] < mostSecondTourGrowthMb},
+        {"worst_scene_load_ms", result["worst_scene_load_ms"] <= mostSceneLoadMs},
+        {"worst_frame_p99_ms", result["worst_frame_p99_ms"] < mostFrameP99Ms},
+    };
+    json& scenes = result["scenes"] = json::object();
+    for (const SceneFigures& scene : app.scenes)
+        scenes[scene.scene] = {{"load_ms", scene.loadMs}, {"second_load_ms", scene.secondLoadMs}};
+    for (const PlayFigures& game : app.games)
+        scenes[game.scene].update({{"game", game.game},
+                                   {"play_frames", game.frames},
+                                   {"play_median_ms", game.medianMs},
+                                   {"play_p99_ms", game.p99Ms},
+                                   {"play_worst_ms", game.worstMs},
+                                   {"play_logic_ms", game.logicMs},
+                                   {"play_cpu_ms", game.cpuMs},
+                                   {"triangles", game.triangles},
+                                   {"batches", game.batches},
+                                   {"overdraw", game.overdraw}});
+    return result;
 }
 
-// --- A bare window: one quad that covers the screen, drawn `layers` times a frame ---
+void printTable(const json& result, const AppFigures& app) {
+    const auto line = [](std::string_view what, double app, std::string bare, double ratio, std::string_view target) {
+        std::cout << fmt::format("{:<34} {:>9.1f} {:>9} {:>7} {:>8}\n", what, app, bare,
+                                 ratio > 0 ? fmt::format("{:.2f}", ratio) : "", target);
+    };
+    const json& bare = result["bare"];
+    const auto met = [&](const char* key) { return result["targets_met"][key].get<bool>() ? "" : "  MISSED"; };
+    std::cout << fmt::format("{:<34} {:>9} {:>9} {:>7} {:>8}\n", "", "app", "bare", "ratio", "target");
+    line("launch to main menu, ms", app.launchMs, fmt::format("{:.1f}", bare["first_frame_ms"].get<double>()),
+         result["start_ratio"], fmt::format("<= {}{}", mostStartRatio, met("start_ratio")));
+    line("memory after a tour, MB", app.tourMemoryMb, fmt::format("{:.1f}", bare["memory_mb"].get<double>()),
+         result["memory_ratio"], fmt::format("<= {}{}", mostMemoryRatio, met("memory_ratio")));
+    line("growth on a second tour, MB", result["second_tour_growth_mb"], "", 0,
+         fmt::format("< {}{}", mostSecondTourGrowthMb, met("second_tour_growth_mb")));
+    line(fmt::format("worst first frame ({}), ms", result["worst_scene"].get<std::string>()),
+         result["worst_scene_load_ms"], "", 0, fmt::format("<= {}{}", mostSceneLoadMs, met("worst_scene_load_ms")));
+    line(fmt::format("worst p99 in play ({}), ms", result["worst_game"].get<std::string>()),
+         result["worst_frame_p99_ms"], fmt::format("{:.2f}", bare["frame_ms"].get<double>()), 0,
+         fmt::format("< {}{}", mostFrameP99Ms, met("worst_frame_p99_ms")));
 
-struct BareWindow {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-
-    BareWindow() {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        window = SDL_CreateWindow("bare", 0, 0, Window::normalSize.x, Window::normalSize.y, SDL_WINDOW_OPENGL);
-        if (window) context = SDL_GL_CreateContext(window);
-        if (!context) throw std::runtime_error(SDL_GetError());
-
-        const char* vertex =
-            "#version 300 es\nlayout(location = 0) in vec2 p;\nvoid main() { gl_Position = vec4(p, 0, 1); }";
-        const char* fragment =
-            "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(0.4, 0.3, 0.9, 0.5); }";
-        const GLuint program = glCreateProgram();
-        for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertex}, {GL_FRAGMENT_SHADER, fragment}}) {
-            const GLuint shader = glCreateShader(kind);
-            glShaderSource(shader, 1, &source, nullptr);
-            glCompileShader(shader);
-            glAttachShader(program, shader);
-        }
-        glLinkProgram(program);
-        glUseProgram(program);
-        GLuint buffer;
-        glGenBuffers(1, &buffer);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
-        glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    std::cout << fmt::format("\n{:<26} {:>9} {:>9}   {:<18} {:>6} {:>7} {:>7} {:>7}\n", "scene", "first ms", "again ms",
+                             "game in play", "frames", "median", "p99", "worst");
+    for (const auto& [name, scene] : result["scenes"].items()) {
+        std::string played;
+        if (scene.contains("game"))
+            played = fmt::format("{:<18} {:>6} {:>7.2f} {:>7.2f} {:>7.2f}", scene["game"].get<std::string>(),
+                                 scene["play_frames"].get<int>(), scene["play_median_ms"].get<double>(),
+                                 scene["play_p99_ms"].get<double>(), scene["play_worst_ms"].get<double>());
+        std::cout << fmt::format("{:<26} {:>9.1f} {:>9.1f}   {}\n", name, scene.value("load_ms", 0.0),
+                                 scene.value("second_load_ms", 0.0), played);
     }
-
-    void frame(int layers) const {
-        glViewport(0, 0, Window::normalSize.x, Window::normalSize.y);
-        glClearColor(0.1f, 0.1f, 0.2f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (int layer = 0; layer < layers; ++layer) glDrawArrays(GL_TRIANGLES, 0, 6);
-        glFinish();
-    }
-};
-
-Timings timeFrames(int frames, const std::function<void()>& frame) {
-    Timings timings;
-    for (int i = 0; i < frames; ++i) {
-        const Clock::time_point start = Clock::now();
-        frame();
-        timings.milliseconds.push_back(millisecondsSince(start));
-    }
-    return timings;
-}
-
-void bare(int frames) {
-    const BareWindow window;
-    window.frame(1);
-    report("first frame, from the start of main", millisecondsSince(launched), "ms");
-    report("memory after the first frame", megabytes("VmRSS:"), "MB");
-    const double one = timeFrames(frames, [&] { window.frame(1); }).median();
-    const double eleven = timeFrames(frames, [&] { window.frame(11); }).median();
-    report("frame with one full-screen layer", one, "ms");
-    report("each further full-screen layer", (eleven - one) / 10, "ms");
-}
-
-// --- The app ---
-
-/// A data folder of its own, so that a run starts as a new device does.
-struct Scratch {
-    std::filesystem::path path;
-    Scratch() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tembarol-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder");
-        path = pattern;
-    }
-    ~Scratch() { std::filesystem::remove_all(path); }
-};
-
-void app(const std::string& sceneName, int frames) {
-    const Scratch folder;
-    Harness harness({.dataFolder = folder.path});
-    const double made = millisecondsSince(launched);
-    Window& window = harness.window();
-    const double opened = millisecondsSince(launched);
-    harness.step();
-    const double stepped = millisecondsSince(launched);
-    window.draw();
-    window.present();
-    report("first frame, from the start of main", millisecondsSince(launched), "ms");
-    report("  the app and its local server made by", made, "ms");
-    report("  the window open by", opened, "ms");
-    report("  the first frame's logic done by", stepped, "ms");
-    report("memory after the first frame", megabytes("VmRSS:"), "MB");
-
-    if (!sceneName.empty()) harness.load(sceneName);
-    // Let the scene settle, and every picture it shows reach the atlas.
-    for (int i = 0; i < 60; ++i) harness.step(), window.draw(), window.present();
-    harness.waitsForReplies = false;
-
-    Timings logic, drawing;
-    for (int i = 0; i < frames; ++i) {
-        const Clock::time_point start = Clock::now();
-        harness.step();
-        logic.milliseconds.push_back(millisecondsSince(start));
-        const Clock::time_point drawn = Clock::now();
-        window.draw();
-        window.present();
-        drawing.milliseconds.push_back(millisecondsSince(drawn));
-    }
-    const double drawn = drawing.median();
-    report(fmt::format("frame logic in {}", harness.scene().name()), logic.median(), "ms");
-    report("  slowest", logic.worst(), "ms");
-    report("frame drawing", drawn, "ms");
-    report("  slowest", drawing.worst(), "ms");
-    Painter painter(harness.engine().pictures, Window::normalSize);
-    const double collecting = timeFrames(frames, [&] {
-                                  painter.reset(Window::normalSize);
-                                  harness.engine().paint(painter);
-                              }).median();
-    report("  of which laying out and collecting", collecting, "ms");
-    report("  triangles, batches", painter.indices().size() / 3.0, fmt::format("{}", painter.batches().size()));
-
-    // Ten translucent panels that cover the screen, on a canvas over everything.
-    ui::Widget cover = ui::canvas(harness.scene(), "BenchmarkLayers", 1000);
-    for (int layer = 0; layer < 10; ++layer)
-        cover.panel(fmt::format("Layer{}", layer), {.color = Color::hex(0x6C4DF6, 0.05f)}).passThrough();
-    const double layered = timeFrames(frames, [&] { window.draw(), window.present(); }).median();
-    report("each full-screen layer over it", (layered - drawn) / 10, "ms");
-    report("memory at the end", megabytes("VmRSS:"), "MB");
-    report("most memory held", megabytes("VmHWM:"), "MB");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
-    std::string mode, scene;
-    int frames = 200;
-    CLI::App commandLine("Measures the first frame, memory and frame costs of the app or of a bare window.");
-    commandLine.add_option("mode", mode, "app or bare")->required()->check(CLI::IsMember({"app", "bare"}));
-    commandLine.add_option("--scene", scene, "The scene to measure frames in (the app only)");
-    commandLine.add_option("--frames", frames, "Frames to time")->check(CLI::Range(10, 100000));
+    Options options;
+    CLI::App commandLine(
+        "Measures the app against a bare OpenGL ES window: launch, memory, each scene's first frame and every game "
+        "in play.");
+    commandLine.add_flag("--json", options.json, "Print the figures as JSON");
+    commandLine.add_flag("--quick", options.quick, "Only a handful of frames: proves that the benchmark runs");
+    commandLine.add_option("--only", options.only, "Visit only these scenes")->delimiter(',');
+    commandLine.add_flag("--verbose", options.verbose, "Let the app's log through");
+    commandLine.add_option("--child", options.child)->check(CLI::IsMember({"app", "bare"}))->group("");
+    commandLine.add_option("--since", options.since)->group("");
+    commandLine.add_option("--out", options.out)->group("");
     CLI11_PARSE(commandLine, argc, argv);
-    if (mode == "bare")
-        bare(frames);
+
+    // Software rendering with no display, unless told otherwise: the slowest case, and one every machine has.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!options.child.empty()) return child(options);
+
+    const BareFigures bare = bareFromJson(runChild("bare", options));
+    const AppFigures app = appFromJson(runChild("app", options));
+    const json result = summarise(bare, app);
+    if (options.json)
+        std::cout << result.dump(2) << '\n';
     else
-        app(scene, frames);
+        printTable(result, app);
     return 0;
 } catch (const std::exception& failure) {
     std::cerr << "tembarol-bench: " << failure.what() << '\n';

@@ -1,0 +1,273 @@
+// The app as a user meets it: launched to the main menu through the real start-up and the local server, every
+// scene opened twice over, and every game played by taps, swipes and keys.
+
+#include <filesystem>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "app/scenes.h"
+#include "core/log.h"
+#include "driver/harness.h"
+#include "engine/render/painter.h"
+#include "engine/window.h"
+#include "figures.h"
+#include "shell/game_registry.h"
+
+namespace tembarol::bench {
+namespace {
+
+constexpr std::string_view mainMenu = "AnaProfil";
+/// The chat loads a web engine of its own; the memory figures leave it out, and it opens last.
+constexpr std::string_view chat = "Mesajlar";
+/// Scenes that change the session as they open (the language picker forgets the language, the logout signs out),
+/// so each tour ends with them.
+const std::set<std::string_view> lastInTour = {"dil", "outPage"};
+
+/// Where the duel is played with no second player.
+constexpr std::string_view duelPlayedAlone = "onlineBot";
+
+// The names games give the buttons that start a round, in the order a player meets them (a menu's play button,
+// then a level or a tap to start), and those that start another once one is over.
+constexpr std::string_view playButtons[] = {"playButton", "play",  "oyna",      "baslat",   "startButton",
+                                            "Start",      "small", "tapButton", "yenioyun", "NewGame"};
+constexpr std::string_view replayButtons[] = {"tekraroyna", "replay", "NewGame", "yenioyun", "tapButton"};
+
+/// A data folder of its own, so that a run starts as a new device does.
+struct Scratch {
+    std::filesystem::path path;
+    Scratch() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tembarol-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder");
+        path = pattern;
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() { std::filesystem::remove_all(path); }
+};
+
+/// Input that keeps most games going: taps over the middle of the screen, swipes in the four directions, the arrow
+/// keys and space, one after another. Each call gives what to post before the next frame.
+class Player {
+public:
+    void nextFrame(Input& input) {
+        if (queued_.empty()) plan();
+        queued_.front()(input);
+        queued_.erase(queued_.begin());
+    }
+
+private:
+    using Post = std::function<void(Input&)>;
+
+    void plan() {
+        static constexpr KeyCode keys[] = {KeyCode::Space, KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down};
+        static constexpr Vec2 directions[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+        const Vec2 point{random_.range(240, 840), random_.range(560, 1360)};
+        switch (action_++ % 3) {
+            case 0: tap(point); break;
+            case 1: key(keys[random_.below(std::size(keys))]); break;
+            case 2: swipe(point, point + directions[random_.below(std::size(directions))] * 300.f); break;
+        }
+        rest(4);
+    }
+
+    void tap(Vec2 point) {
+        queued_.push_back([point](Input& input) {
+            input.post(Input::PointerMove{point});
+            input.post(Input::PointerButton{true});
+        });
+        rest(1);
+        queued_.push_back([](Input& input) { input.post(Input::PointerButton{false}); });
+    }
+
+    void key(KeyCode code) {
+        queued_.push_back([code](Input& input) { input.post(Input::KeyChange{code, true}); });
+        queued_.push_back([code](Input& input) { input.post(Input::KeyChange{code, false}); });
+    }
+
+    void swipe(Vec2 from, Vec2 to) {
+        queued_.push_back([from](Input& input) {
+            input.post(Input::PointerMove{from});
+            input.post(Input::PointerButton{true});
+        });
+        for (const float along : {0.33f, 0.66f, 1.f})
+            queued_.push_back([at = lerp(from, to, along)](Input& input) { input.post(Input::PointerMove{at}); });
+        queued_.push_back([](Input& input) { input.post(Input::PointerButton{false}); });
+    }
+
+    void rest(int frames) {
+        queued_.insert(queued_.end(), frames, [](Input&) {});
+    }
+
+    Random random_{7};
+    int action_ = 0;
+    std::vector<Post> queued_;
+};
+
+/// The pixels that the painter's triangles cover, counted again where they overlap; clipping is left out.
+double coveredArea(const Painter& painter) {
+    const auto& vertices = painter.vertices();
+    const auto& indices = painter.indices();
+    const auto pixel = [&](int index) {
+        const Vec4 clip = vertices[index].clip;
+        return (Vec2(clip) / clip.w + 1.f) * painter.pixels() / 2.f;
+    };
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec2 a = pixel(indices[i]), b = pixel(indices[i + 1]), c = pixel(indices[i + 2]);
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
+class Tour {
+public:
+    explicit Tour(const AppRun& run) : run_(run), harness_({.dataFolder = folder_.path}), window_(harness_.window()) {
+        harness_.adverts().setAvailable(false);
+        harness_.scene().building.add([this](Scene&) { ++loads_; });
+    }
+
+    /// Frames until the main menu has been drawn once, as a launch runs them: nothing waits for the server.
+    void launch() {
+        harness_.waitsForReplies = false;
+        do timedFrame();
+        while (harness_.scene().name() != mainMenu);
+    }
+
+    /// Every scene's first name, the chat left out and the scenes that end a session last.
+    std::vector<std::string> scenes() const {
+        std::vector<std::string> names, last;
+        for (const SceneEntry& entry : sceneTable()) {
+            const std::string& name = entry.names.front();
+            if (name == chat || !wanted(entry.names)) continue;
+            (lastInTour.contains(name) ? last : names).push_back(name);
+        }
+        names.insert(names.end(), last.begin(), last.end());
+        return names;
+    }
+
+    /// Loads the scene and draws its first frame, then lets it run untimed: the time to the first frame.
+    double open(std::string_view scene) {
+        harness_.waitsForReplies = false;
+        const Clock::time_point start = Clock::now();
+        harness_.load(scene);
+        window_.draw();
+        window_.present();
+        const double loaded = millisecondsSince(start);
+        settle(run_.settleFrames);
+        return loaded;
+    }
+
+    PlayFigures play(const GameInfo& game) {
+        const std::string start(game.id == GameId::OnlineDuel ? duelPlayedAlone
+                                : game.menuScene.empty()      ? game.listScene
+                                                              : game.menuScene);
+        PlayFigures figures{.game = std::string(game.title), .scene = start};
+        if (!wanted({start})) return figures;
+        begin(start);
+        const std::string playing = harness_.scene().name();
+        Timings timings, logic;
+        Player player;
+        double cpu = 0;
+        for (int frame = 0; static_cast<int>(timings.milliseconds.size()) < run_.playFrames; ++frame) {
+            if (frame > 10 * run_.playFrames) break;  // the game keeps leaving and nothing more can be timed
+            if (harness_.scene().name() != playing) {
+                begin(playing);
+                continue;
+            }
+            if (frame % 30 == 29) tapAny(replayButtons);
+            player.nextFrame(harness_.engine().input);
+            const int loads = loads_;
+            const double cpuBefore = cpuMilliseconds();
+            const double spent = timedFrame();
+            if (loads_ != loads) continue;  // a scene load is measured as such, not as a frame of play
+            timings.add(spent);
+            logic.add(logic_);
+            cpu += cpuMilliseconds() - cpuBefore;
+        }
+        figures.frames = static_cast<int>(timings.milliseconds.size());
+        figures.medianMs = timings.percentile(0.5);
+        figures.p99Ms = timings.percentile(0.99);
+        figures.worstMs = timings.worst();
+        figures.logicMs = logic.percentile(0.5);
+        figures.cpuMs = cpu / std::max<std::size_t>(timings.milliseconds.size(), 1);
+        Painter painter(harness_.engine().pictures, Window::normalSize);
+        harness_.engine().paint(painter);
+        figures.triangles = static_cast<int>(painter.indices().size() / 3);
+        figures.batches = static_cast<int>(painter.batches().size());
+        figures.overdraw = coveredArea(painter) / (painter.pixels().x * painter.pixels().y);
+        return figures;
+    }
+
+    bool visits(std::string_view scene) const { return wanted({std::string(scene)}); }
+
+private:
+    bool wanted(const std::vector<std::string>& names) const {
+        return run_.only.empty() ||
+               std::ranges::any_of(names, [&](const std::string& name) { return std::ranges::count(run_.only, name); });
+    }
+
+    double timedFrame() {
+        const Clock::time_point start = Clock::now();
+        harness_.step();
+        logic_ = millisecondsSince(start);
+        window_.draw();
+        window_.present();
+        return millisecondsSince(start);
+    }
+
+    void settle(int frames) {
+        harness_.waitsForReplies = true;
+        for (int i = 0; i < frames; ++i) timedFrame();
+        harness_.waitsForReplies = false;
+    }
+
+    /// Opens the scene and presses through its menus until a round is under way.
+    void begin(const std::string& scene) {
+        open(scene);
+        for (int press = 0; press < 3 && tapAny(playButtons); ++press) settle(20);
+        settle(20);
+    }
+
+    /// Taps the first of these buttons that is shown, and says whether there was one.
+    bool tapAny(std::span<const std::string_view> names) {
+        for (std::string_view name : names) {
+            if (!harness_.visible(name)) continue;
+            try {
+                harness_.tap(name);
+                return true;
+            } catch (const std::runtime_error&) {
+                // Shown, but off the screen or under something: not a way on.
+            }
+        }
+        return false;
+    }
+
+    AppRun run_;
+    Scratch folder_;
+    Harness harness_;
+    Window& window_;
+    int loads_ = 0;
+    double logic_ = 0;  ///< Of the last timed frame.
+};
+
+}  // namespace
+
+AppFigures measureApp(Clock::time_point started, const AppRun& run) {
+    Tour tour(run);
+    tour.launch();
+    AppFigures figures{.launchMs = millisecondsSince(started), .menuMemoryMb = megabytes("VmRSS")};
+
+    const std::vector<std::string> scenes = tour.scenes();
+    for (const std::string& scene : scenes) figures.scenes.push_back({.scene = scene, .loadMs = tour.open(scene)});
+    figures.tourMemoryMb = megabytes("VmRSS");
+    for (std::size_t i = 0; i < scenes.size(); ++i) figures.scenes[i].secondLoadMs = tour.open(scenes[i]);
+    figures.secondTourMemoryMb = megabytes("VmRSS");
+
+    for (const GameInfo& game : allGames())
+        if (PlayFigures played = tour.play(game); played.frames > 0) figures.games.push_back(std::move(played));
+    if (tour.visits(chat)) figures.scenes.push_back({.scene = std::string(chat), .loadMs = tour.open(chat)});
+    return figures;
+}
+
+}  // namespace tembarol::bench
