@@ -62,12 +62,4 @@ std::string phrase(const Scene& scene, Wording wording) {
     return phrase(scene.engine().platform.settings, wording);
 }
 
-std::string phrase(const Settings& settings, Wording wording) {
-    return inLanguage(settings, wording.turkish, wording.english);
-}
-
-std::string phrase(const Scene& scene, Wording wording) {
-    return inLanguage(scene, wording.turkish, wording.english);
-}
-
 }  // namespace tembarol

@@ -41,15 +41,4 @@ std::string phrase(const Settings& settings, Wording wording);
 /// The same, read while a scene is built.
 std::string phrase(const Scene& scene, Wording wording);
 
-/// A game's own text that the language files do not carry, written in both of the app's languages.
-struct Wording {
-    std::string_view turkish;
-    std::string_view english;
-};
-
-/// The wording in the player's language, as `inLanguage` picks it.
-std::string phrase(const Settings& settings, Wording wording);
-/// The same, read while a scene is built.
-std::string phrase(const Scene& scene, Wording wording);
-
 }  // namespace tembarol
