@@ -104,7 +104,14 @@ Sequence anaekranScript::uidkontrol() {
     if (device.empty()) co_return;
     // A registration started from here reads it, so it must be set before any reply can fail.
     kept<DontDestroy>(*this).uid = device;
-    diller(*this, {{t1, line::welcome}, {t2, line::support}, {t3, line::howToPlay}});
+    diller(*this, {{t1, line::welcome},
+                   {t2, line::support},
+                   {t3, line::howToPlay},
+                   {signingIn.find("Text"), line::signingIn},
+                   {noAccount.find("Heading"), line::noAccount},
+                   {noAccount.find("Note"), line::noAccountNote},
+                   {noAccount.find("Register/Text"), line::signUp},
+                   {noAccount.find("ResetPassword/Text"), line::forgotPassword}});
 
     const Reply signIn = co_await request(*this, Server::Main, "t1a2/giriskontrol.php")
                              .with("uid", device)
@@ -161,7 +168,8 @@ Sequence anaekranScript::uidkontrol() {
 void anaekranScript::cevrimdisi() {
     // A guest who registers later needs it as much as a signed-in player does.
     kept<DontDestroy>(*this).uid = MobileDeviceHelper::Custom_ID(platform());
-    if (signingIn) signingIn.find("Text").setText("Çevrimdışı devam ediliyor...");
+    if (signingIn)
+        signingIn.find("Text").setText(languageLine(*this, line::continuingOffline, "Çevrimdışı devam ediliyor..."));
     becomeGuest(*this, std::string(offlineName));
     scene().load("AnaKontrol");
 }
