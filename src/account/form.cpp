@@ -73,12 +73,6 @@ ui::Widget caption(ui::Widget card, std::string name, std::string text) {
     return card.label(std::move(name), std::move(text), type::caption.left()).height(44);
 }
 
-ui::Widget labelledField(ui::Widget card, std::string captionName, std::string captionText, std::string fieldName,
-                         std::string_view icon, bool masked) {
-    caption(card, std::move(captionName), std::move(captionText));
-    return inputField(card, std::move(fieldName), "", icon, {.masked = masked});
-}
-
 ui::Widget message(ui::Widget card, std::string name) {
     return card.label(std::move(name), "", type::body.colored(palette::violet)).height(110);
 }
