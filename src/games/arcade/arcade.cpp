@@ -141,6 +141,7 @@ GameOverPanel gameOverPanel(ui::Widget canvas, GameRewardFrame& frame, std::stri
     over.score = card.label("Score", "0", type::title.sized(140).colored(palette::violet).oneLine()).height(170);
     over.best = card.label("Best", say(settings, "En iyi: {}", 0), type::heading.colored(palette::muted)).height(60);
     over.replay = replayButton(card, "replay");
+    sayWithin(settings, {over.replay});
     if (withMenu) over.menu = button(card, "menu", say(settings, "Oyun Menüsü"), "back", palette::sky);
     frameButtons(card, frame, over.friends, over.home);
     return over;

@@ -60,6 +60,7 @@ constexpr auto english = std::to_array<Pair>({
      "Slide the basket with your finger to catch the falling balls. Miss one and the game is over!"},
     {"Ses", "Sound"},
     {"Tamam", "OK"},
+    {"Tekrar Oyna", "Play Again"},
     {"Top kaçtı!", "A ball got away!"},
     {"Topları Yakala", "Catch the Balls"},
     {"Topu Geçir", "Through the Hoop"},

@@ -107,6 +107,8 @@ void buildScene(Scene& scene) {
                         .sides(200)
                         .top(210)
                         .height(90);
+    // A dark pane under the bar keeps it and its figure readable over the discs; the drag still goes through it.
+    ui.inGamePanel.panel("healthPane", surface::glass).sides(120).bottom(160).height(160).passThrough();
     const Bar health = progressBar(ui.inGamePanel, "hpBar", palette::green);
     ui.hpBar = health.track.sides(160).bottom(190).height(48);
     ui.hpFill = health.fill;
@@ -118,10 +120,14 @@ void buildScene(Scene& scene) {
         ui.idlePanel.panel("Card", surface::card).sides(110).top(300).fitHeight().column(22).padding(48);
     card.image("Picture", "games/Zelvana/logo").height(220);
     const Settings& settings = scene.engine().platform.settings;
-    card.label("Title", arcade::say(settings, "Zıpır Top"), type::title).height(80);
-    card.label("Hint", arcade::say(settings, "Kuleyi parmağınla çevir, top kendi rengine düşsün! 150 puan kazandırır."),
-               type::body)
-        .fitHeight();
+    ui.title = card.label("Title", arcade::say(settings, "Zıpır Top"), type::title).height(80);
+    ui.hint =
+        card.label("Hint",
+                   arcade::say(settings, "Kuleyi parmağınla çevir, top kendi rengine düşsün! 150 puan kazandırır."),
+                   type::body)
+            .fitHeight();
+    // After a run: what it scored, in place of how to play.
+    ui.runScore = card.label("runScore", "", type::title.sized(96).colored(palette::pink).oneLine()).height(120).hide();
     ui.highscore =
         card.label("highscore", arcade::say(settings, "En iyi: {}", 0), type::heading.colored(palette::violet))
             .height(60);

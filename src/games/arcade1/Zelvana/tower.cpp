@@ -8,6 +8,7 @@
 #include "look/effects.h"
 #include "shell/kept_objects.h"
 #include "shell/net/request.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::zelvana {
 namespace {
@@ -432,6 +433,10 @@ void Panels::gameOver() {
     fade(widgets.idlePanel, true);
     // The run's score as the panel shows it.
     const int apuan = std::stoi(widgets.score.text());
+    widgets.title.setText(languageLine(*this, line::gameOver, "Oyun Bitti"));
+    widgets.hint.hide();
+    widgets.runScore.show().setText(fmt::format("{} : {}", languageLine(*this, line::pointsCaption, "Puan"), apuan));
+    widgets.tekraroyna.setText(languageLine(*this, line::playAgain, "Tekrar Oyna"));
     frame->setPlaying(false);
     frame->skorkontrol(apuan);
     if (apuan < winningScore) return frame->DosyaIceriginiDegistir(GameRewardFrame::Tally::Kazanamadi);
