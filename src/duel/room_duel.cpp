@@ -1,5 +1,7 @@
 #include "duel/room_duel.h"
 
+#include <fmt/format.h>
+
 #include "core/log.h"
 #include "core/text.h"
 #include "duel/keys.h"
@@ -328,7 +330,8 @@ void RoomQuizDuel::end() {
 void RoomQuizDuel::win(int points, std::string_view text) {
     puankontrol = true;
     board_.status.setText(std::string(text));
-    board_.pointsWon.setText(std::to_string(points) + phrase(settings(), {" Puan Kazandın!", " points won!"}));
+    board_.pointsWon.setText(
+        fmt::format(fmt::runtime(phrase(settings(), {"{} Puan Kazandın!", "You won {} points!"})), points));
     look::popsIn(board_.pointsWon.show());
     playSound(*this, points == winPoints ? "win" : "success");
     if (points == winPoints) look::confetti(scene());
