@@ -304,7 +304,7 @@ void RoomQuizDuel::end() {
         if (gercekoyuncu == leader)
             win(winPoints, phrase(settings(), {"Tebrikler kazandın!", "Well done, you won!"}));
         else {
-            board_.status.setText(phrase(settings(), {"Kaybettin!", "You lost!"}));
+            board_.showLoss();
             playSound(*this, "lose");
         }
         if (rules_.friendRoom) roomRef().child("oyuncu2").setValue("");
