@@ -1,5 +1,6 @@
 #include "account/avatar_picker.h"
 
+#include "account/form.h"
 #include "look/look.h"
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
@@ -18,7 +19,7 @@ constexpr Color marked{80 / 255.f, 80 / 255.f, 80 / 255.f, 1};
 }  // namespace
 
 void buildAvatarScene(Scene& scene) {
-    const Screen frame = screen(scene, "Avatarını Seç");
+    const Screen frame = accountScreen(scene, "Avatarını Seç");
     auto& picker = frame.canvas.object().attach<AvatarPickerScreen>();
     picker.geri = frame.back;
     picker.t2 = frame.title;

@@ -14,7 +14,7 @@ using namespace look;
 }  // namespace
 
 void buildHelpScene(Scene& scene) {
-    const Screen frame = screen(scene, "Yardım");
+    const Screen frame = accountScreen(scene, "Yardım");
     auto& help = frame.canvas.object().attach<SupportLinksScreen>();
     help.geri = frame.back;
     const ui::Widget panel = card(frame.canvas, "Panel").sides(margin).top(topBarHeight).bottom(560).padding(48);
@@ -67,9 +67,7 @@ void SupportLinksScreen::telegramkanal() {
 }
 
 void buildContactScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "Bize Ulaş", "geri");
-    auto& form = frame.canvas.object().attach<ContactMessageForm>();
-    form.geri = frame.back;
+    const auto [frame, form] = formScreen(scene, "Bize Ulaş", "geri", &ContactMessageForm::geri);
     form.t1 = frame.title;
     const ui::Widget card = frame.card;
 
@@ -77,11 +75,10 @@ void buildContactScene(Scene& scene) {
     form.konu = inputField(card, "konu", "", "edit", {.maxLength = 80});
     form.t3 = caption(card, "t3", "Mesajın");
     form.mesaj = inputField(card, "mesaj", "", "", {.multiLine = true, .maxLength = 1000});
-    form.t4 = caption(card, "t4", "Güvenlik Kodu");
-    const ui::Widget check = card.group("Check").height(120).row(24);
-    form.kod =
-        check.panel("kod", surface::flat(palette::night, 32)).width(260).label("guvenlikkodu", "", type::lightHeading);
-    form.guvenlik = inputField(check, "guvenlik", "Kodu yaz", "shield", {.digitsOnly = true, .maxLength = 4}).weight(1);
+    const CheckCodeRow check = checkCodeRow(card, "t4", "Güvenlik Kodu");
+    form.t4 = check.caption;
+    form.kod = check.shown;
+    form.guvenlik = check.typed;
     form.sonuc = message(card, "sonuc");
     form.t5 = form.gonder = button(card, "gonder", "Gönder", "send", palette::green);
 
@@ -93,7 +90,7 @@ void buildContactScene(Scene& scene) {
 
 void ContactMessageForm::onStart() {
     run(diller());
-    newCode();
+    yenikod = showNewCheckCode(*this, kod);
     gonder.onClick(*this, &ContactMessageForm::gonderartik);
     geri.onClick(*this, &ContactMessageForm::geriDon);
     whatsapp.onClick(*this, &ContactMessageForm::whatsappAC);
@@ -127,11 +124,6 @@ Sequence ContactMessageForm::diller() {
     birhata = text.get(line::requestFailed.number);
 }
 
-void ContactMessageForm::newCode() {
-    yenikod = drawCheckCode(*this);
-    kod.setText(yenikod);
-}
-
 void ContactMessageForm::gonderartik() {
     run(gonderislem());
 }
@@ -162,7 +154,7 @@ Sequence ContactMessageForm::gonderislem() {
         co_return;
     }
     sonuc.setText(basari);
-    newCode();
+    yenikod = showNewCheckCode(*this, kod);
     konu.setText("");
     mesaj.setText("");
     yeter = 1;
@@ -188,13 +180,8 @@ void ContactMessageForm::EndEdit2() {
 }
 
 void buildAboutScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "Tembarol Nedir?", "geri");
-    auto& about = frame.canvas.object().attach<AboutScreen>();
-    about.geri = frame.back;
+    const auto [frame, about] = formScreen(scene, "Tembarol Nedir?", "geri", &AboutScreen::geri);
     popsIn(frame.card.image("Logo", "look/logo").height(200));
-    struct Point {
-        std::string_view icon, text;
-    };
     constexpr Point points[] = {
         {"games", "Kırktan fazla mini oyun: bilgi yarışmaları, kelime oyunları, refleks ve bulmaca oyunları."},
         {"star", "Kazandıkça puan topla; her 1000 puan hesabına bir paket olarak işlenir."},
@@ -202,16 +189,31 @@ void buildAboutScene(Scene& scene) {
         {"friends", "Arkadaşlarını ekle, skorlarını karşılaştır, düelloda karşılaş."},
         {"wallet", "Bakiyen yeterli olunca telefonunu ve e-postanı doğrulayıp ödeme talebi oluştur."},
     };
-    for (const Point& point : points) {
-        const ui::Widget row = frame.card.group("Point").fitHeight().row(24, Align::Start);
-        icon(row, "Icon", point.icon, palette::violet).size(64);
-        row.label("Text", std::string(point.text), type::body.left()).fitHeight().weight(1);
-    }
+    pointList(frame.card, points, palette::violet);
     about.girisBtn = button(frame.card, "girisBtn", "Başlayalım", "play", palette::green);
 }
 
 void AboutScreen::onStart() {
     for (const ui::Widget& way : {geri, girisBtn}) way.onClick(*this, [this] { scene().load("login"); });
+}
+
+void buildSupportScene(Scene& scene) {
+    const auto [frame, screen] = formScreen(scene, "Destek", "geri", &LoginSupportContactScreen::geri);
+    const ui::Widget card = frame.card;
+    notice(card, "chat", palette::pink, "Sana nasıl yardım edebiliriz?",
+           "Destek ekibimiz her gün 09:00 ile 22:00 arasında yanında. Hesabın, puanların ya da ödemelerinle ilgili "
+           "sorunu yaz; en kısa sürede dönelim.");
+    screen.whatsapp = button(card, "whatsapp", "Destek Hattına Yaz", "send", palette::green);
+    card.label("Note", "Yanıtlarımız mesajlaşma uygulamasından gelir.", type::caption).fitHeight();
+}
+
+void LoginSupportContactScreen::update() {
+    if (backKeyHeld(*this)) scene().load("giris");
+}
+
+void LoginSupportContactScreen::onStart() {
+    geri.onClick(*this, [this] { scene().load("giris"); });
+    whatsapp.onClick(*this, [this] { platform().device.openBrowser(platform().addresses.support_chat); });
 }
 
 }  // namespace tembarol::account

@@ -11,17 +11,10 @@ namespace tembarol::account {
 using namespace look;
 
 void buildDeletionScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "Hesabımı Sil", "geri");
-    auto& screen = frame.canvas.object().attach<AccountDeletionConfirmScreen>();
-    screen.geri = frame.back;
-    popsIn(icon(frame.card, "Mark", "warning", palette::red).size(160));
-    frame.card.label("Heading", "Hesabını silmek istediğine emin misin?", type::heading).fitHeight();
-    frame.card
-        .label("Text",
-               "Puanların, jetonların, bakiyen ve arkadaşların kalıcı olarak silinir. Bu işlem geri "
-               "alınamaz.",
-               type::body)
-        .fitHeight();
+    const auto [frame, screen] = formScreen(scene, "Hesabımı Sil", "geri", &AccountDeletionConfirmScreen::geri);
+    notice(frame.card, "warning", palette::red, "Hesabını silmek istediğine emin misin?",
+           "Puanların, jetonların, bakiyen ve arkadaşların kalıcı olarak silinir. Bu işlem geri "
+           "alınamaz.");
     const ui::Widget answers = frame.card.group("Answers").height(132).row(24);
     screen.hayir = button(answers, "hayir", "Vazgeç", "close", palette::green).weight(1);
     screen.evet = button(answers, "evet", "Evet, Sil", "trash", palette::red).weight(1);
@@ -50,12 +43,8 @@ void AccountDeletionConfirmScreen::oyundanCik2() {
 void buildLogoutScene(Scene& scene) {
     const FormScreen frame = formScreen(scene, "Çıkış Yapıldı", "geri");
     auto& screen = frame.canvas.object().attach<LogoutScreen>();
-    popsIn(icon(frame.card, "Mark", "logout", palette::violet).size(160));
-    frame.card.label("Heading", "Hesabından çıkış yaptın", type::heading).fitHeight();
-    frame.card
-        .label("Text", "Bu cihazdaki oyun verilerin silindi. Yeniden giriş yaptığında puanların hesabından gelir.",
-               type::body)
-        .fitHeight();
+    notice(frame.card, "logout", palette::violet, "Hesabından çıkış yaptın",
+           "Bu cihazdaki oyun verilerin silindi. Yeniden giriş yaptığında puanların hesabından gelir.");
     screen.girisBtn = button(frame.card, "girisBtn", "Giriş Yap", "login", palette::green);
     for (const ui::Widget& way : {screen.girisBtn, frame.back}) way.onClick([&scene] { scene.load("login"); });
 }

@@ -32,9 +32,7 @@ std::string withoutLineFeeds(std::string text) {
 
 void buildLoginScene(Scene& scene) {
     // The login keeps the player on the screen until a choice is made: the back key does nothing here.
-    const FormScreen frame = formScreen(scene, "Giriş Yap", "geriTusu");
-    auto& screen = frame.canvas.object().attach<LoginScreen>();
-    screen.geri = frame.back;
+    const auto [frame, screen] = formScreen(scene, "Giriş Yap", "geriTusu", &LoginScreen::geri);
     const ui::Widget card = frame.card;
 
     const ui::Widget brand = card.group("Brand").height(200).row(28);

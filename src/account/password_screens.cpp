@@ -16,21 +16,17 @@ constexpr float secondsShown = 4;
 }  // namespace
 
 void buildPasswordResetScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "Şifremi Unuttum", "geri");
-    auto& screen = frame.canvas.object().attach<PasswordResetScreen>();
-    screen.geri = frame.back;
+    const auto [frame, screen] = formScreen(scene, "Şifremi Unuttum", "geri", &PasswordResetScreen::geri);
     const ui::Widget card = frame.card;
 
-    popsIn(icon(card, "Mark", "key", palette::orange).size(140));
+    mark(card, "key", palette::orange, 140);
     screen.t4 = card.label("t4", "", type::caption).fitHeight();
     screen.t1 = caption(card, "t1", "E-posta Adresin");
     screen.email = inputField(card, "email", "ornek@eposta.com", "mail");
-    screen.t2 = caption(card, "t2", "Güvenlik Kodu");
-    const ui::Widget check = card.group("Check").height(120).row(24);
-    const ui::Widget shown = check.panel("kod", surface::flat(palette::night, 32)).width(260);
-    screen.kode = shown.label("guvenlikkodu", "", type::lightHeading);
-    screen.guvenlik =
-        inputField(check, "guvenlik", "Kodu yaz", "shield", {.digitsOnly = true, .maxLength = 4}).weight(1);
+    const CheckCodeRow check = checkCodeRow(card, "t2", "Güvenlik Kodu");
+    screen.t2 = check.caption;
+    screen.kode = check.shown;
+    screen.guvenlik = check.typed;
     screen.sonuc = message(card, "sonuc");
     screen.t3 = screen.gonder = button(card, "gonder", "Şifremi Sıfırla", "send", palette::green);
 }
@@ -43,7 +39,7 @@ void PasswordResetScreen::onStart() {
     run(loadTexts());
     gonder.onClick(*this, &PasswordResetScreen::gonderislem);
     geri.onClick(*this, &PasswordResetScreen::geriDon);
-    newCode();
+    yenikod = showNewCheckCode(*this, kode);
     DontDestroy& values = kept<DontDestroy>(*this);
     values.bannersayi = 1;
     values.bannerdurumu = "1";
@@ -60,11 +56,6 @@ Sequence PasswordResetScreen::loadTexts() {
     guvenlikkodu = text.get(line::wrongCheckCode.number);
     bilgiler = text.get(line::resetSent.number);
     birhata = text.get(line::requestFailed.number);
-}
-
-void PasswordResetScreen::newCode() {
-    yenikod = drawCheckCode(*this);
-    kode.setText(yenikod);
 }
 
 Sequence PasswordResetScreen::gonderislem() {
@@ -85,7 +76,7 @@ Sequence PasswordResetScreen::gonderislem() {
         co_return;
     }
     sonuc.setText(bilgiler);
-    newCode();
+    yenikod = showNewCheckCode(*this, kode);
 }
 
 void PasswordResetScreen::geriDon() {
@@ -95,9 +86,7 @@ void PasswordResetScreen::geriDon() {
 }
 
 void buildAccountSettingsScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "Hesap Ayarları", "geriDon");
-    auto& screen = frame.canvas.object().attach<AccountSettingsScreen>();
-    screen.geriDonBtn = frame.back;
+    const auto [frame, screen] = formScreen(scene, "Hesap Ayarları", "geriDon", &AccountSettingsScreen::geriDonBtn);
     const ui::Widget card = frame.card;
 
     screen.t1 = card.label("t1", "Şifreyi Değiştir", type::heading.left()).height(70);
@@ -108,6 +97,15 @@ void buildAccountSettingsScene(Scene& scene) {
     screen.t4 = caption(card, "t4", "Yeni Şifre");
     screen.yeni2 = inputField(card, "yenisifre2Box", "", "key", {.masked = true});
     screen.t6 = screen.sonuc = message(card, "sonuc").setText("Güncelleniyor...");
+    screen.guestHint = card.label("GuestHint", "Şifreni değiştirmek ve hesabını silmek için giriş yapmalısın.",
+                                  type::caption.colored(palette::orange))
+                           .fitHeight()
+                           .hide();
+    screen.offlineHint =
+        card.label("OfflineHint", "Şifreni değiştirmek ve hesabını silmek için internet bağlantısı gerekiyor.",
+                   type::caption.colored(palette::orange))
+            .fitHeight()
+            .hide();
     screen.t5 = screen.kaydet = button(card, "kaydet", "Şifreyi Değiştir", "check", palette::green);
 
     const ui::Widget more = card.group("More").height(132).row(24);
@@ -134,6 +132,8 @@ void AccountSettingsScreen::onStart() {
     if (!online(*this) || gelenDegisken == 0) {
         sil.setInteractable(false);
         kaydet.setInteractable(false);
+        // Say why the two buttons are off: a guest has no password, and an offline device can't reach the account.
+        (gelenDegisken == 0 ? guestHint : offlineHint).show();
     }
     kaydet.onClick(*this, &AccountSettingsScreen::guncelle);
     geriDonBtn.onClick(*this, [this] { scene().load("AnaProfil"); });

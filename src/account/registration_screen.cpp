@@ -18,9 +18,7 @@ constexpr float secondsBeforeLogin = 7;
 }  // namespace
 
 void buildRegistrationScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "Kayıt Ol", "geriTusu");
-    auto& screen = frame.canvas.object().attach<RegistrationScreen>();
-    screen.geriTusu = frame.back;
+    const auto [frame, screen] = formScreen(scene, "Kayıt Ol", "geriTusu", &RegistrationScreen::geriTusu);
     const ui::Widget card = frame.card;
 
     screen.t1 = caption(card, "t1", "Kullanıcı Adı");
@@ -116,31 +114,6 @@ void RegistrationScreen::sifregoster() {
     field.options.masked = suan;
     suan = !suan;
     field.focus();
-}
-
-void buildSupportScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "Destek", "geri");
-    auto& screen = frame.canvas.object().attach<LoginSupportContactScreen>();
-    screen.geri = frame.back;
-    const ui::Widget card = frame.card;
-    popsIn(icon(card, "Mark", "chat", palette::pink).size(160));
-    card.label("Heading", "Sana nasıl yardım edebiliriz?", type::heading).fitHeight();
-    card.label("Text",
-               "Destek ekibimiz her gün 09:00 ile 22:00 arasında yanında. Hesabın, puanların ya da ödemelerinle ilgili "
-               "sorunu yaz; en kısa sürede dönelim.",
-               type::body)
-        .fitHeight();
-    screen.whatsapp = button(card, "whatsapp", "Destek Hattına Yaz", "send", palette::green);
-    card.label("Note", "Yanıtlarımız mesajlaşma uygulamasından gelir.", type::caption).fitHeight();
-}
-
-void LoginSupportContactScreen::update() {
-    if (backKeyHeld(*this)) scene().load("giris");
-}
-
-void LoginSupportContactScreen::onStart() {
-    geri.onClick(*this, [this] { scene().load("giris"); });
-    whatsapp.onClick(*this, [this] { platform().device.openBrowser(platform().addresses.support_chat); });
 }
 
 }  // namespace tembarol::account

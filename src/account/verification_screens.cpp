@@ -6,6 +6,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::account {
 namespace {
@@ -41,9 +42,8 @@ StatusRow statusRow(ui::Widget card, std::string name, std::string_view iconName
 }  // namespace
 
 void buildVerificationStatusScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "Hesap Doğrulama", "geriDon");
-    auto& screen = frame.canvas.object().attach<AccountVerificationStatusScreen>();
-    screen.geriBtn = frame.back;
+    const auto [frame, screen] =
+        formScreen(scene, "Hesap Doğrulama", "geriDon", &AccountVerificationStatusScreen::geriBtn);
     frame.card
         .label("Note", "Ödeme talebi için telefon numaranın ve e-posta adresinin doğrulanmış olması gerekir.",
                type::caption)
@@ -77,10 +77,9 @@ void AccountVerificationStatusScreen::telefon() {
 }
 
 void buildEmailLinkScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "E-posta Doğrulama", "geriDon");
-    auto& screen = frame.canvas.object().attach<EmailVerificationLinkScreen>();
-    screen.geriDonBtn = frame.back;
-    popsIn(icon(frame.card, "Mark", "mail", palette::sky).size(160));
+    const auto [frame, screen] =
+        formScreen(scene, "E-posta Doğrulama", "geriDon", &EmailVerificationLinkScreen::geriDonBtn);
+    mark(frame.card, "mail", palette::sky, 160);
     screen.sonuc =
         frame.card.label("acik", "Doğrulama bağlantısını göndermek için internet bağlantısı gerekiyor.", type::body)
             .fitHeight();
@@ -102,14 +101,12 @@ Sequence EmailVerificationLinkScreen::kontrolEt() {
         co_await request(*this, Server::Main, "test/dogrulamalinki.php").with("email", gelenDegisken).send();
     const std::string answer = reply.ok() && !reply.body().empty() ? reply.strippedText() : "";
     log::info("Sonuç : {}", answer);
-    sonuc.setText(std::string(answer == "1" ? sent : failed));
+    sonuc.setText(designText(*this, answer == "1" ? sent : failed));
 }
 
 void buildPhoneVerificationScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "Telefon Doğrulama", "geri");
-    auto& screen = frame.canvas.object().attach<PhoneVerificationScreen>();
-    screen.geriBtn = frame.back;
-    popsIn(icon(frame.card, "Mark", "phone", palette::green).size(140));
+    const auto [frame, screen] = formScreen(scene, "Telefon Doğrulama", "geri", &PhoneVerificationScreen::geriBtn);
+    mark(frame.card, "phone", palette::green, 140);
 
     screen.ilksayfa = frame.card.group("ilksayfa").fitHeight().column(22);
     screen.ilksayfa.label("Text", "Numarana bir doğrulama kodu göndereceğiz.", type::body).fitHeight();
@@ -163,12 +160,8 @@ Sequence PhoneVerificationScreen::OnayGonder() {
 
 void buildPhoneVerifiedScene(Scene& scene) {
     const FormScreen frame = formScreen(scene, "Telefon Doğrulandı", "geri");
-    popsIn(icon(frame.card, "Mark", "check", palette::green).size(180));
-    frame.card.label("Heading", "Telefon numaran doğrulandı!", type::heading).fitHeight();
-    frame.card
-        .label("Text", "Artık ödeme taleplerinde bu numara kullanılacak. Ana menüye dönünce durumun güncellenir.",
-               type::body)
-        .fitHeight();
+    notice(frame.card, "check", palette::green, "Telefon numaran doğrulandı!",
+           "Artık ödeme taleplerinde bu numara kullanılacak. Ana menüye dönünce durumun güncellenir.");
     const ui::Widget home = button(frame.card, "AnaMenu", "Ana Menüye Dön", "home", palette::violet);
     for (const ui::Widget& way : {home, frame.back}) way.onClick([&scene] { scene.load("AnaProfil"); });
 }

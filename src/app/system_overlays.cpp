@@ -2,6 +2,7 @@
 
 #include "look/look.h"
 #include "platform/desktop/placeholder_adverts.h"
+#include "shell/text/diller.h"
 
 namespace tembarol {
 namespace {
@@ -23,11 +24,10 @@ public:
         const auto strip =
             banner_.panel("Strip", {.color = palette::night.darker(0.35f)}).bottom(0).height(BannerSlot::height);
         strip.onClick([this] { adverts_.clickBanner(); }).as<ui::Button>().sinks = false;
-        strip.panel("Tag", surface::flat(palette::gold, 16))
-            .left(margin)
-            .size(170, 60)
-            .label("Text", "REKLAM", type::heading.sized(30));
-        strip.label("Text", "Örnek reklam alanı", type::lightCaption.sized(36)).sides(230);
+        const ui::Widget tag = strip.panel("Tag", surface::flat(palette::gold, 16)).left(margin).size(170, 60);
+        texts_.push_back({tag.label("Text", "REKLAM", type::heading.sized(30)), line::advertTag});
+        texts_.push_back(
+            {strip.label("Text", "Örnek reklam alanı", type::lightCaption.sized(36)).sides(230), line::sampleBanner});
 
         fullScreen_ = keptCanvas(scene(), "Advert", 100);
         fullScreen_.panel("Ground", {.color = palette::night, .bottom = palette::violet.darker(0.35f)});
@@ -35,7 +35,9 @@ public:
         poster.onClick([this] { adverts_.click(); });
         icon(poster, "Icon", "video", palette::violet).size(240);
         kind_ = poster.label("Kind", "", type::title).height(90);
-        poster.label("Note", "Bu bir örnek reklamdır.\nGerçek bir reklam gösterilmez.", type::body).fitHeight();
+        texts_.push_back(
+            {poster.label("Note", "Bu bir örnek reklamdır.\nGerçek bir reklam gösterilmez.", type::body).fitHeight(),
+             line::sampleAdvertNote});
         close_ = button(fullScreen_, "close", "", "close", palette::green).sides(200).bottom(420);
         close_.onClick([this] { adverts_.close(); });
     }
@@ -47,25 +49,34 @@ public:
         input().muted = kind.has_value();
         if (kind) {
             const bool rewarded = kind == AdvertKind::Rewarded;
-            kind_.setText(rewarded                      ? "Ödüllü Reklam"
-                          : kind == AdvertKind::AppOpen ? "Açılış Reklamı"
-                                                        : "Geçiş Reklamı");
-            close_.setText(rewarded ? "Ödülü Al ve Kapat" : "Kapat");
+            kind_.setText(rewarded                      ? text(line::rewardedAdvert, "Ödüllü Reklam")
+                          : kind == AdvertKind::AppOpen ? text(line::appOpenAdvert, "Açılış Reklamı")
+                                                        : text(line::interstitialAdvert, "Geçiş Reklamı"));
+            close_.setText(rewarded ? text(line::takeRewardAndClose, "Ödülü Al ve Kapat") : text(line::close, "Kapat"));
         }
     }
 
     void lateUpdate() override {
         const auto* slot = adverts_.bannerShowing() ? scene().find<BannerSlot>() : nullptr;
         banner_.show(slot && slot->active());
+        // The player may pick another language at any time; these outlive every screen.
+        if (const std::string code = language(settings()); code != language_) {
+            language_ = code;
+            fillLabels(contentText(*this), texts_);
+        }
     }
 
 private:
+    std::string text(Line line, std::string fallback) const { return languageLine(*this, line, std::move(fallback)); }
+
     bool backKeyWentDown() const {
         return std::ranges::count(input().keystrokes(), Input::Keystroke{KeyCode::Escape}) > 0;
     }
 
     PlaceholderAdverts& adverts_;
     ui::Widget banner_, fullScreen_, kind_, close_;
+    std::vector<LabelText> texts_;
+    std::string language_;  ///< The language of `texts_`.
 };
 
 class Notices : public Behaviour {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "shell/text/lines.h"
 
 #include "platform/settings.h"
 #include "shell/player_data.h"
@@ -87,6 +88,10 @@ struct GameInfo {
     ArcadeKeys arcade;
 
     bool isArcade() const { return !arcade.plays.name.empty(); }
+    /// Its name in the language file.
+    Line titleLine() const { return {line::firstGameTitle.number + static_cast<int>(id)}; }
+    /// Its display name in the language file.
+    Line overlayNameLine() const { return {line::firstOverlayName.number + static_cast<int>(id)}; }
     /// Most games have one; the knowledge arena has five and the hangman two.
     std::span<const DailyTask> tasks() const;
 };
@@ -107,6 +112,9 @@ struct GameListEntry {
     std::string_view scene;
     std::string_view title;
     const GameInfo* game;  ///< Null for the farm entry and for the way back to the main menu.
+
+    /// The caption's line in the language file.
+    Line titleLine() const { return game ? game->titleLine() : line::farm; }
 };
 inline constexpr int gameListSize = 42;
 /// The 42 buttons, in the order of their numbers.

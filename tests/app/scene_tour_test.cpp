@@ -2,6 +2,7 @@
 
 #include "app/scenes.h"
 #include "engine/ui/controls.h"
+#include "shell/keys.h"
 #include "support/app_test.h"
 
 namespace tembarol {
@@ -74,6 +75,16 @@ TEST_P(SceneTour, OpensRunsAndLeaves) {
         if (!left && visible(back)) left = leaves([&] { tap(back); });
     EXPECT_TRUE(left) << name << " offers no way back";
     if (left) stepSeconds(1);
+}
+
+// The English texts, which run longer than the Turkish ones in places, fit as well.
+TEST_P(SceneTour, FitsItsTextInEnglish) {
+    const std::string& name = GetParam();
+    settings().set(key::dil, "us");
+    load(name);
+    stepSeconds(2);
+    if (scene().name() != name) return;
+    EXPECT_THAT(clippedLabels(), IsEmpty()) << name;
 }
 
 // Every button of every scene leads only to scenes that exist.

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/text.h"
 #include "local_server/server_fixture.h"
 
@@ -95,11 +97,17 @@ TEST_F(ServerTest, OwnAdvertNamesAPictureThatExists) {
     const auto link = text::split(get("/reklam/tr/link.php").body.substr(1), '~');
     ASSERT_EQ(link.size(), 2u);
     EXPECT_THAT(link[0], testing::StartsWith(server->address()));
-    for (const auto& path : {"/reklam/tr/" + link[1], std::string("/reklam/de/reklam.jpg")}) {
+    std::map<std::string, std::string> pictures;
+    for (const auto& path : {"/reklam/tr/" + link[1], std::string("/reklam/de/reklam.jpg"), "/reklam/us/" + link[1],
+                             std::string("/reklam/us/reklam.jpg")}) {
         const auto picture = get(path);
-        EXPECT_EQ(picture.type, "image/jpeg");
-        EXPECT_TRUE(picture.body.starts_with("\xff\xd8") && picture.body.ends_with("\xff\xd9"));
+        EXPECT_EQ(picture.type, "image/jpeg") << path;
+        EXPECT_TRUE(picture.body.starts_with("\xff\xd8") && picture.body.ends_with("\xff\xd9")) << path;
+        pictures[path] = picture.body;
     }
+    // English players see the pictures with English words on them.
+    EXPECT_NE(pictures["/reklam/us/" + link[1]], pictures["/reklam/tr/" + link[1]]);
+    EXPECT_NE(pictures["/reklam/us/reklam.jpg"], pictures["/reklam/de/reklam.jpg"]);
     EXPECT_EQ(get("/reklam/tr/..%2F..%2Fserver.sqlite").status, 404);
 }
 

@@ -7,6 +7,7 @@
 #include "look/look.h"
 #include "shell/kept_objects.h"
 #include "shell/net/request.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::account {
 namespace {
@@ -25,12 +26,14 @@ Vec2 fromTop(Vec2 point) {
 
 void buildChatScene(Scene& scene) {
     const ui::Widget canvas = menuCanvas(scene, Backdrop::Royal);
+    canvas.object().attach<DesignTexts>();
     auto& chat = canvas.object().attach<SampleWebView>();
     chat.geri = iconButton(canvas, "geri", "back").left(margin).top(36);  // The back key does not leave the chat.
     canvas.label("Title", "Sohbet", type::lightTitle).sides(170).top(36).height(112);
     // Under the page, until the view has drawn: the same place and the same card.
     const ui::Widget holder = card(canvas, "Holder").left(0).right(0).top(SampleWebView::startMargins.top).bottom(0);
-    holder.label("Loading", "Sohbet yükleniyor...", type::body).top(300).height(80);
+    icon(holder, "Mark", "chat", palette::lilac).size(180).top(220);
+    holder.label("Loading", "Sohbet yükleniyor...", type::body.colored(palette::muted)).top(440).height(80);
     chat.sayfa = canvas.image("sayfa", Picture()).left(0).right(0).top(SampleWebView::startMargins.top).bottom(0);
     chat.status = canvas.panel("StatusBar", surface::glass).sides(margin).bottom(40).height(90).hide();
     chat.status.label("status", "", type::lightCaption.oneLine()).sides(30);

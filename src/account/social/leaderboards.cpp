@@ -59,7 +59,7 @@ constexpr Color placeColors[] = {palette::gold, Color::hex(0xB8C2D9), Color::hex
 }  // namespace
 
 void buildLeaderboardMenuScene(Scene& scene) {
-    const Screen frame = screen(scene, "Lider Tablosu");
+    const Screen frame = accountScreen(scene, "Lider Tablosu");
     auto& menu = frame.canvas.object().attach<LeaderboardMenuScreen>();
     menu.geri = frame.back;
     const ui::Widget choices = frame.body().column(40, Align::Centre);
@@ -88,9 +88,7 @@ void LeaderboardMenuScreen::anamenuDon() {
 }
 
 void buildLeaderboardScene(Scene& scene) {
-    const FormScreen frame = formScreen(scene, "Lider Tablosu", "geriDon");
-    auto& board = frame.canvas.object().attach<LeaderboardScreen>();
-    board.geriDonBtn = frame.back;
+    const auto [frame, board] = formScreen(scene, "Lider Tablosu", "geriDon", &LeaderboardScreen::geriDonBtn);
     board.t1 = frame.title;
     const ui::Widget card = frame.card;
 
@@ -197,7 +195,7 @@ Sequence LeaderboardScreen::kontrolEt() {
 }
 
 void buildDailyScoresScene(Scene& scene) {
-    const Screen frame = screen(scene, "Günün Skorları");
+    const Screen frame = accountScreen(scene, "Günün Skorları");
     auto& daily = frame.canvas.object().attach<DailyGameScoresScreen>();
     daily.geri = frame.back;
     daily.t14 = frame.title;

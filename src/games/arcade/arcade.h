@@ -105,6 +105,21 @@ struct ContinuePanel {
 };
 ContinuePanel continuePanel(ui::Widget canvas);
 
+/// A shop over a scrim: a card with the title and the purse of stars in its head, and a grid of tiles filling the
+/// rest. The game adds the tiles to `grid`, and whatever else it needs to `head`.
+struct ShopCard {
+    ui::Widget root, head, stars, grid;
+};
+struct ShopContent {
+    std::string name;  ///< The panel's name.
+    std::string title;
+    std::string starsName;  ///< The purse's name.
+    Picture star = "look/star";
+    int columns = 3;
+    float tileHeight = 214;  ///< Canvas units.
+};
+ShopCard shopCard(ui::Widget canvas, const ShopContent& content);
+
 /// The play screen's overlay: the frame's home button, "Puan: 0" at the top, a pause button when asked for, and a
 /// line of how to play at the bottom when one is given.
 struct PlayPanel {

@@ -1,7 +1,9 @@
 #include "games/arcade/skin_shop.h"
 
 #include "engine/audio/audio.h"
+#include "games/arcade/arcade.h"
 #include "games/arcade/keys.h"
+#include "games/arcade/words.h"
 
 namespace tembarol::arcade {
 
@@ -80,13 +82,14 @@ void SkinShop::refresh() {
 
 SkinShop& skinShopPanel(ui::Widget canvas) {
     SkinShop::Widgets parts;
-    parts.root = canvas.panel("shopMenu", surface::scrim).hide();
-    const ui::Widget card =
-        parts.root.panel("Card", surface::card).sides(60).top(220).bottom(200).column(20).padding(36);
-    const ui::Widget head = card.group("Head").height(100).row(20);
-    head.label("Title", "Mağaza", type::title.oneLine()).weight(1);
-    parts.stars = pill(head, "NumberOfStarsText", "look/star", "0");
-    const ui::Widget grid = card.group("Tiles").weight(1).grid(5, 16, 230);
+    const ShopCard card = shopCard(canvas, {.name = "shopMenu",
+                                            .title = say(canvas.object().scene().engine().platform.settings, "Mağaza"),
+                                            .starsName = "NumberOfStarsText",
+                                            .columns = 5,
+                                            .tileHeight = 230});
+    parts.root = card.root;
+    parts.stars = card.stars;
+    const ui::Widget grid = card.grid;
     for (int n = 1; n <= skinCount; ++n) {
         const ui::Widget tile = grid.panel(std::to_string(n), surface::well).column(6).padding(12);
         tile.image("Picture", skinPicture(n)).setColor(Color{1, 1, 1, 0.35f}).height(120);

@@ -12,6 +12,7 @@
 #include "shell/net/picture_download.h"
 #include "shell/player_file.h"
 #include "shell/text/content_text.h"
+#include "shell/text/diller.h"
 
 namespace tembarol {
 namespace {
@@ -358,6 +359,8 @@ void aDCaller::ozelAcildi() {
     if (!online(*this)) return;
     kalanSure = geriSayimSuresi;
     zamanText.setText(fmt::format("{}", std::ceil(kalanSure)));
+    fillLabels(contentText(*this),
+               {{ozelreklam.find("Tag/Text"), line::advertTag}, {ozelreklam.find("Open/Text"), line::seeNow}});
     popsIn(ozelreklam.show());
     kapat.hide();
     cancel.show();

@@ -7,7 +7,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/picture_download.h"
-#include "shell/text/content_text.h"
+#include "shell/text/diller.h"
 
 namespace tembarol {
 namespace {
@@ -43,8 +43,10 @@ void BannerAdStateHolder::onStart() {
 
 void AdFrequencySettingScreen::onStart() {
     const int current = settings().get(key::ReklamSayisi);
-    yazi.setText(fmt::format(
-        "Şuan'da {} oyunda 1 reklam çıkıyor. Kaç oyunda reklam çıkmasını istiyorsanız seçebilirsiniz.", current));
+    if (!fillLabels(contentText(*this),
+                    {{yazi, line::advertsNowBefore, fmt::format(" {} ", current), line::advertsNowAfter}}))
+        yazi.setText(fmt::format(
+            "Şuan'da {} oyunda 1 reklam çıkıyor. Kaç oyunda reklam çıkmasını istiyorsanız seçebilirsiniz.", current));
     markChoice(current);
 }
 
@@ -55,9 +57,11 @@ void AdFrequencySettingScreen::markChoice(int sayi) {
 
 void AdFrequencySettingScreen::reklamAta(int sayi) {
     settings().set(key::ReklamSayisi, sayi);
-    sonuc.setText(fmt::format(
-        "{} oyunda bir reklam seçeneği seçildi. Reklam yüklenince ve hazır olunca oyun bitimlerinde gösterilecektir.",
-        sayi));
+    if (!fillLabels(contentText(*this), {{sonuc, fmt::format("{} ", sayi), line::advertsChosen}}))
+        sonuc.setText(
+            fmt::format("{} oyunda bir reklam seçeneği seçildi. Reklam yüklenince ve hazır olunca oyun "
+                        "bitimlerinde gösterilecektir.",
+                        sayi));
     popsIn(sonuc.show());
     markChoice(sayi);
 }
@@ -67,8 +71,9 @@ void AdFrequencySettingScreen::geriDon() {
 }
 
 void buildAdsSettingsScene(Scene& scene) {
-    const Screen frame = screen(scene, "Reklam Sıklığı");
+    const Screen frame = screen(scene, "Reklam Ayarları");
     auto& page = frame.canvas.object().attach<AdFrequencySettingScreen>();
+    std::vector<LabelText> texts{{frame.title, line::advertSettings}};
     frame.back.onClick(page, &AdFrequencySettingScreen::geriDon);
 
     const ui::Widget body = frame.body().column(40);
@@ -77,12 +82,16 @@ void buildAdsSettingsScene(Scene& scene) {
     page.yazi = info.label("yazi", "", type::body).fitHeight();
 
     const ui::Widget options = card(body, "Choices").fitHeight().column(24).padding(48);
-    options.label("Heading", "Kaç oyunda bir reklam?", type::heading).fitHeight();
-    const ui::Widget grid = options.group("Numbers").fitHeight().grid(3, 24, 150);
-    for (const int choice : AdFrequencySettingScreen::choices)
-        page.buttons_.emplace_back(
-            choice, button(grid, fmt::format("Choice{}", choice), fmt::format("{} oyun", choice), "play", palette::sky)
-                        .onClick(page, [&page, choice] { page.reklamAta(choice); }));
+    texts.push_back(
+        {options.label("Heading", "Kaç oyunda bir reklam?", type::heading).fitHeight(), line::advertsEvery});
+    const ui::Widget grid = options.group("Numbers").fitHeight().grid(2, 24, 150);
+    for (const int choice : AdFrequencySettingScreen::choices) {
+        const ui::Widget face =
+            button(grid, fmt::format("Choice{}", choice), fmt::format("{} oyun", choice), "play", palette::sky);
+        page.buttons_.emplace_back(choice, face.onClick(page, [&page, choice] { page.reklamAta(choice); }));
+        texts.push_back({face.find("Text"), fmt::format("{} ", choice), line::gamesUnit});
+    }
+    frame.canvas.object().attach<ScreenTexts>(std::move(texts));
 
     page.sonuc = body.panel("sonuc", surface::glass).fitHeight().padding(48, 36).hide();
     page.sonuc.label("Text", "", type::lightBody).fitHeight();

@@ -36,33 +36,33 @@ struct MenuTile {
 
 // The main panel's actions, the big ones first.
 const MenuTile mainTiles[] = {
-    {"online", "Online Düello", "look/duel", palette::sky, "online"},
+    {"online", "Online Düello", "look/duel", palette::sky, "online", line::onlineDuel},
     {"yenioyun", "Bilgi Arenası", "covers/BilgiArenasi", palette::orange, "yenioyun", line::arenaName},
     {"ciftlikBtn", "Köyüm", "look/farm", palette::green, "ciftlik", line::farm},
     {"odulBtn", "Ödül Çarkı", "look/wheel", palette::pink, "odul", line::prizeWheel},
     {"gorevBtn", "Görevler", "look/tasks", palette::violet, "gorev", line::tasks},
     {"skorBtn", "Liderler", "look/podium", palette::gold, "skor", line::leaders},
     {"para", "Hediye Atölyesi", "look/gift", palette::red, "HediyeAtolyesii", line::giftWorkshop},
-    {"define", "Gizemli Define", "look/chest", palette::orange, "define"},
-    {"defineAra", "Define Haritası", Picture::emoji("🗺️"), palette::sky, "defineAra"},
-    {"yarisBtn", "Yarış Tahmini", Picture::emoji("🏁"), palette::green, "yaris"},
-    {"takvim", "Takvim", Picture::emoji("📅"), palette::violet, "takvimAc"},
-    {"etkinlikler", "Etkinlikler", Picture::emoji("🎉"), palette::pink, "EventTakvimi"},
+    {"define", "Gizemli Define", "look/chest", palette::orange, "define", line::mysteryChest},
+    {"defineAra", "Define Haritası", Picture::emoji("🗺️"), palette::sky, "defineAra", line::treasureMap},
+    {"yarisBtn", "Yarış Tahmini", Picture::emoji("🏁"), palette::green, "yaris", line::racePredictions},
+    {"takvim", "Takvim", Picture::emoji("📅"), palette::violet, "takvimAc", line::calendar},
+    {"etkinlikler", "Etkinlikler", Picture::emoji("🎉"), palette::pink, "EventTakvimi", line::events},
 };
 
 // The smaller tiles below them.
 const MenuTile moreTiles[] = {
     {"arkadaslarBtn", "Arkadaşlar", Picture::emoji("👫"), palette::sky, "Friends", line::friends},
-    {"davetlerim", "Arkadaş Bul", Picture::emoji("🤝"), palette::green, "arkadaslar"},
-    {"referanslarBtn", "Davetlerim", Picture::emoji("🔗"), palette::violet, "referanslar"},
-    {"mesajlar", "Sohbet", Picture::emoji("💬"), palette::pink, "Mesajlar"},
-    {"haberlerBtn", "Gündem", Picture::emoji("📰"), palette::orange, "haberler"},
-    {"burclarBtn", "Burçlar", Picture::emoji("🔮"), palette::violet, "burclar"},
-    {"iletisim", "Destek", Picture::emoji("🎧"), palette::sky, "iletisimB"},
+    {"davetlerim", "Arkadaş Bul", Picture::emoji("🤝"), palette::green, "arkadaslar", line::findFriends},
+    {"referanslarBtn", "Davetlerim", Picture::emoji("🔗"), palette::violet, "referanslar", line::myInvites},
+    {"mesajlar", "Sohbet", Picture::emoji("💬"), palette::pink, "Mesajlar", line::chat},
+    {"haberlerBtn", "Gündem", Picture::emoji("📰"), palette::orange, "haberler", line::news},
+    {"burclarBtn", "Burçlar", Picture::emoji("🔮"), palette::violet, "burclar", line::horoscope},
+    {"iletisim", "Destek", Picture::emoji("🎧"), palette::sky, "iletisimB", line::support},
     {"ayarBtn", "Ayarlar", Picture::emoji("⚙️"), palette::muted, "ayarlar", line::settings},
     {"reklamAyarlari", "Reklam Ayarları", Picture::emoji("📺"), palette::red, "AdsSettings", line::advertSettings},
     {"yardim", "Yardım", Picture::emoji("❓"), palette::gold, "yardimGoster", line::help},
-    {"kayitBtn", "Kayıt Ol", Picture::emoji("📝"), palette::green, "YeniKayit"},
+    {"kayitBtn", "Kayıt Ol", Picture::emoji("📝"), palette::green, "YeniKayit", line::signUp},
     {"cikisBtn", "Çıkış", Picture::emoji("🚪"), palette::red, "oyundanCik", line::exit},
 };
 
@@ -194,7 +194,9 @@ private:
         well.sides(36).top(384).height(220);
 
         well.image("Icon", "look/coin").left(24).top(18).size(52);
-        well.label("Caption", "Bekleyen Puan", type::lightCaption.left()).left(88).top(18).height(52).right(400);
+        translate(
+            well.label("Caption", "Bekleyen Puan", type::lightCaption.left()).left(88).top(18).height(52).right(400),
+            line::pendingPoints);
         w_.kacjeton = well.label("kac-jeton", "0/1000", type::lightHeading.sized(42).right().oneLine())
                           .right(130)
                           .top(14)
@@ -266,11 +268,13 @@ private:
         const ui::Widget caption =
             games.label("Text", "Oyunlar", type::lightTitle.sized(76).left()).left(260).right(150).top(36).height(100);
         translate(caption, line::games);
-        games.label("Note", fmt::format("{} oyun seni bekliyor", allGames().size()), type::lightBody.sized(36).left())
-            .left(260)
-            .right(150)
-            .top(140)
-            .height(60);
+        const std::string count = std::to_string(allGames().size()) + " ";
+        const ui::Widget note = games.label("Note", count + "oyun seni bekliyor", type::lightBody.sized(36).left())
+                                    .left(260)
+                                    .right(150)
+                                    .top(140)
+                                    .height(60);
+        w_.texts.push_back({note, count, line::gamesWaiting});
         icon(games, "Go", "forward").right(50).size(72);
         pulses(games);
 
@@ -285,7 +289,7 @@ private:
             if (entry.handler == "skor") w_.aylikpuan = eventBadge(face, "aylikpuan");
         }
 
-        list.label("Daha", "Daha Fazlası", type::display.sized(56).left()).height(80);
+        translate(list.label("Daha", "Daha Fazlası", type::display.sized(56).left()).height(80), line::more);
         const ui::Widget more = list.group("Diger").grid(4, 20, 230).fitHeight();
         for (const MenuTile& entry : moreTiles) {
             const ui::Widget face = addTile(more, entry);
@@ -307,13 +311,15 @@ private:
             bind(button(shortcuts, "MiniOyunlar", "Tüm Oyunlar", "grid", palette::green), "MiniOyunlar");
         translate(all.find("Text"), line::allGames);
         const ui::Widget launcher = button(shortcuts, "Atari", "Atari Salonu", "games", palette::orange);
+        translate(launcher.find("Text"), line::arcadeHall);
         launcher.onClick([launcher] { launcher.object().scene().load(launcherScene); });
 
         const ui::Widget covers = coverGrid(body.group("Liste").top(160), "Kapaklar");
         for (const GameInfo& game : allGames()) {
             if (game.menuHandler.empty()) continue;
             const std::string_view handler = game.id == GameId::Game2048 ? handlerOf2048 : game.menuHandler;
-            bind(coverTile(covers, std::string(handler), game.listScene, game.title), handler);
+            const ui::Widget face = bind(coverTile(covers, std::string(handler), game.listScene, game.title), handler);
+            translate(face.find("Text"), game.titleLine());
         }
         return panel;
     }
@@ -343,23 +349,27 @@ private:
             w_.referans = figureRow(earnings.card, "referans", "Davet Kazancın", line::referralEarnings);
             w_.toplam = figureRow(earnings.card, "toplam", "Toplam", line::totalEarnings);
             w_.referanskisi = figureRow(earnings.card, "kisi", "Davet Ettiklerin", line::referrals);
-            w_.ciftlikKazanc = figureRow(earnings.card, "ciftlikKazanc", "Köy Kazancı");
-            w_.ciftlikbakiye = figureRow(earnings.card, "ciftlikbakiye", "Köy Kârı");
-            w_.farmpuan = figureRow(earnings.card, "farmpuan", "Köy Puanı");
-            w_.skorpuan = figureRow(earnings.card, "skorpuan", "Oyun Puanı");
+            w_.ciftlikKazanc = figureRow(earnings.card, "ciftlikKazanc", "Köy Kazancı", line::villageEarnings);
+            w_.ciftlikbakiye = figureRow(earnings.card, "ciftlikbakiye", "Köy Kârı", line::villageProfit);
+            w_.farmpuan = figureRow(earnings.card, "farmpuan", "Köy Puanı", line::villagePoints);
+            w_.skorpuan = figureRow(earnings.card, "skorpuan", "Oyun Puanı", line::gamePoints);
             bind(earnings.addClose("cancel"), "kazanckapat");
         }
         {
             const Dialog prompt = dialog(canvas_, "kayitoluyari", "Hesabını Oluştur", Picture::emoji("📝"));
+            translate(prompt.title, line::createYourAccount);
             w_.kayitoluyari = prompt.root;
             translate(prompt.addText("Text", "Bu özellik için bir hesap gerekiyor."), line::registerPrompt);
-            bind(button(prompt.card, "kayitol", "Kayıt Ol", "user_add", palette::green), "kayitAc");
+            translate(
+                bind(button(prompt.card, "kayitol", "Kayıt Ol", "user_add", palette::green), "kayitAc").find("Text"),
+                line::signUp);
             translate(bind(button(prompt.card, "giris", "Giriş Yap", "login", palette::sky), "girisAc").find("Text"),
                       line::logIn);
             bind(prompt.addClose("cancel"), "kayitkapat");
         }
         {
             const Dialog update = dialog(canvas_, "guncel", "Yeni Sürüm", Picture::emoji("🚀"));
+            translate(update.title, line::newVersion);
             w_.guncel = update.root;
             translate(update.addText("Text", "Yeni sürüm hazır! Devam etmek için güncelle."), line::updatePrompt);
             const ui::Widget go =
@@ -381,9 +391,11 @@ private:
         }
         {
             const Dialog exit = dialog(canvas_, "cikisuyari", "Çıkış", Picture::emoji("👋"));
+            translate(exit.title, line::exit);
             w_.cikisuyari = exit.root;
             translate(exit.addText("Text", "Çıkmak istediğine emin misin?"), line::exitPrompt);
-            bind(button(exit.card, "cikisYap", "Çıkış Yap", "logout", palette::red), "kapat");
+            translate(bind(button(exit.card, "cikisYap", "Çıkış Yap", "logout", palette::red), "kapat").find("Text"),
+                      line::logOut);
             bind(exit.addClose("cancel"), "cikisUyariKapat");
         }
         {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/text.h"
+#include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "platform/platform.h"
 #include "shell/keys.h"
@@ -19,7 +20,7 @@ constexpr std::string_view english = "us";
 constexpr std::string_view servedInEnglish[] = {"us", "gb", "ca", "az", "ba", "ru", "de", "it", "in", "cn", "se", "hr",
                                                 "sp", "fr", "ja", "br", "bg", "es", "mx", "no", "nl", "fi", "kr", "pl",
                                                 "uz", "tm", "sg", "al", "ro", "ie", "dk", "be", "th", "ar", "lu"};
-constexpr std::string_view folderNames[] = {"ulke", "koyum", "destek"};
+constexpr std::string_view folderNames[] = {"ulke", "koyum", "destek", "sozluk"};
 
 struct TextsOfScene {
     std::map<std::string, Fields> byPath;
@@ -50,6 +51,15 @@ const Fields& contentText(const Behaviour& reader, TextFolder folder) {
 
 std::string languageLine(const Behaviour& reader, Line line, std::string fallback) {
     return contentText(reader).get(line.number, std::move(fallback));
+}
+
+std::string phrase(const Settings& settings, Wording wording) {
+    const bool inEnglish = textPath(TextFolder::Ulke, language(settings)).ends_with(fmt::format("/{}.txt", english));
+    return std::string(inEnglish ? wording.english : wording.turkish);
+}
+
+std::string phrase(const Scene& scene, Wording wording) {
+    return phrase(scene.engine().platform.settings, wording);
 }
 
 }  // namespace tembarol

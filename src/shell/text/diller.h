@@ -30,6 +30,16 @@ private:
 /// At the first line that the file lacks it stops quietly; the remaining labels keep their designed texts.
 Job diller(Behaviour& screen, std::vector<LabelText> labels, TextFolder folder = TextFolder::Ulke);
 
+/// Fills its labels in the player's language when the scene starts: for a screen whose only language work that is.
+class ScreenTexts : public Behaviour {
+public:
+    explicit ScreenTexts(std::vector<LabelText> labels) : labels_(std::move(labels)) {}
+    void onStart() override { diller(*this, std::move(labels_)); }
+
+private:
+    std::vector<LabelText> labels_;
+};
+
 /// The same at once, from any lines. False when it stopped at a missing line.
 bool fillLabels(const Fields& lines, const std::vector<LabelText>& labels);
 

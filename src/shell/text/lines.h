@@ -364,5 +364,62 @@ inline constexpr Line aboutThailand{285};
 inline constexpr Line aboutArgentina{286};
 inline constexpr Line aboutLuxembourg{287};
 
+// Shell: texts of the menu's own layout, the game list, the launcher and the sample adverts
+inline constexpr Line pendingPoints{339};
+inline constexpr Line gamesWaiting{340};
+inline constexpr Line onlineDuel{341};
+inline constexpr Line mysteryChest{342};
+inline constexpr Line treasureMap{343};
+inline constexpr Line racePredictions{344};
+inline constexpr Line calendar{345};
+inline constexpr Line events{346};
+inline constexpr Line more{347};
+inline constexpr Line findFriends{348};
+inline constexpr Line myInvites{349};
+inline constexpr Line chat{350};
+inline constexpr Line news{351};
+inline constexpr Line horoscope{352};
+inline constexpr Line inviteNote{353};
+inline constexpr Line villageEarnings{354};
+inline constexpr Line villageProfit{355};
+inline constexpr Line villagePoints{356};
+inline constexpr Line gamePoints{357};
+inline constexpr Line createYourAccount{358};
+inline constexpr Line newVersion{359};
+inline constexpr Line logOut{360};
+inline constexpr Line arcadeHall{361};
+inline constexpr Line advertsEvery{362};
+inline constexpr Line gamesUnit{363};
+inline constexpr Line advertsNowBefore{364};
+inline constexpr Line advertsNowAfter{365};
+inline constexpr Line advertsChosen{366};
+inline constexpr Line advertTag{367};
+inline constexpr Line sampleBanner{368};
+inline constexpr Line sampleAdvertNote{369};
+inline constexpr Line rewardedAdvert{370};
+inline constexpr Line appOpenAdvert{371};
+inline constexpr Line interstitialAdvert{372};
+inline constexpr Line takeRewardAndClose{373};
+inline constexpr Line close{374};
+inline constexpr Line seeNow{375};
+/// The games' names follow this one, in the order of the game registry.
+inline constexpr Line firstGameTitle{376};
+
+// Friends' best scores
+/// The games' names in the friends' scores, in the order of the game registry; empty for a game without them.
+inline constexpr Line firstOverlayName{416};
+inline constexpr Line friendsBestIn{456};
+inline constexpr Line friendsBestTitle{457};
+inline constexpr Line noFriendsYet{458};
+inline constexpr Line inviteThem{459};
+inline constexpr Line scoresFailed{460};
+inline constexpr Line checkConnection{461};
+
+// Entry screen, while it signs in
+inline constexpr Line signingIn{462};
+inline constexpr Line continuingOffline{463};
+inline constexpr Line noAccount{464};
+inline constexpr Line noAccountNote{465};
+
 }  // namespace line
 }  // namespace tembarol

@@ -1,6 +1,9 @@
-#include "shell/menu/main_menu.h"
+#include <set>
+
 #include "menu_fixture.h"
 #include "platform/settings.h"
+#include "shell/menu/main_menu.h"
+#include "shell/player_file.h"
 
 namespace tembarol {
 namespace {
@@ -8,6 +11,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 TEST_F(MenuTest, ShowsTheProfileFromThePlayerFileAndTheUserRecord) {
     editPlayer([](PlayerData& player) {
@@ -137,6 +141,17 @@ TEST_F(MenuTest, AGuestSendsNoUserRecordButStillAsksForTheEvent) {
     tap("paylas");
     step();
     EXPECT_THAT(device().shares().back().text, testing::EndsWith("indirebilirsin.\n"));
+}
+
+TEST_F(MenuTest, WithoutAPlayerFileTheMenuOffersTheLoginAlone) {
+    behaviour<DontDestroy>().sayi = 0;
+    ASSERT_TRUE(PlayerFile(engine().platform).remove());
+    load("AnaProfil");
+    step(1);
+    EXPECT_TRUE(visible("girisBtn"));
+    EXPECT_FALSE(visible("kapatBtn"));
+    EXPECT_THAT(logged.errors(), Contains(StartsWith("File not found: ")));
+    logged.clear();
 }
 
 TEST_F(MenuTest, TheRegistrationPromptComesOnTheFirstVisitAndThenEveryFifth) {
@@ -313,6 +328,25 @@ TEST_F(MenuTest, InvitationSharesAndCopiesTheReferralLink) {
     EXPECT_FALSE(visible("Davet"));
 }
 
+TEST_F(MenuTest, EachPanelOpensFromItsControlAndClosesFromItsOwn) {
+    struct Case {
+        std::string_view open, panel, close;
+    };
+    openMenu();  // An account: its sign-out button asks first.
+    for (const auto& [open, panel, close] :
+         {Case{"arkadas", "Davet", "Davet/Card/cancel"}, Case{"kazanc", "kazanctablosu", "kazanctablosu/Card/cancel"},
+          Case{"puan5", "puan5uyari", "puan5uyari/Card/cancel"},
+          Case{"kapatBtn", "cikisuyari", "cikisuyari/Card/cancel"}}) {
+        tap(open);
+        step();
+        EXPECT_TRUE(visible(panel)) << open;
+        tap(close);
+        step();
+        EXPECT_FALSE(visible(panel)) << close;
+        EXPECT_EQ(scene().name(), "AnaProfil");
+    }
+}
+
 TEST_F(MenuTest, SoundButtonsSwitchTheSound) {
     openMenu();
     tap("ses");
@@ -472,6 +506,15 @@ TEST_F(MenuTest, EveryGameOfTheGamesPanelOpensItsScene) {
     EXPECT_TRUE(visible("UstPanel"));
     EXPECT_TRUE(visible("anamenuPanel"));
     EXPECT_FALSE(visible("oyunPanel"));
+}
+
+TEST_F(MenuTest, EveryHandlerLoadsASceneThatTheAppHas) {
+    std::set<std::string_view> names;
+    for (const SceneEntry& entry : scene().table()) names.insert(entry.names.begin(), entry.names.end());
+    for (const SceneHandler& handler : sceneHandlers()) EXPECT_TRUE(names.contains(handler.scene)) << handler.handler;
+    for (std::string_view followUp : {"login", "paket2", "paket4", "carkAndroid", "carkIOS", "SandikKodu", "AR",
+                                      "yarisTahmin", "yarisKodu", "KoyGiris", "onlineGiris", "AnaProfil"})
+        EXPECT_TRUE(names.contains(followUp)) << followUp;
 }
 
 TEST_F(MenuTest, ScenesWithoutLogicHaveNoControl) {

@@ -4,6 +4,7 @@
 #include "games/action/AimAndLaunch/game.h"
 #include "games/action/common/family.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::aim_and_launch {
 
@@ -40,6 +41,7 @@ void addWalls(Scene& scene, const Player5::Tuning& ball) {
 void buildMenuScene(Scene& scene) {
     addAudio(scene);
     const ui::Widget canvas = menuCanvas(scene, Backdrop::Sky);
+    canvas.object().attach<DesignTexts>();
     auto& menu = scene.add("Menu").attach<MainMenuManager3>();
     const ui::Widget card = canvas.panel("Card", surface::card).sides(120).top(520).height(760).column(24).padding(50);
     card.image("Picture", "games/AimAndLaunch/target").height(240);
@@ -51,9 +53,8 @@ void buildMenuScene(Scene& scene) {
 
 void buildScene(Scene& scene) {
     addAudio(scene);
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Sky);
-    action::fieldCamera(scene, 8);
-    GameRewardFrame& frame = addFrame(scene, {.game = GameId::AimAndLaunch, .replayScene = "Firlayiver"});
+    const auto [canvas, frame] =
+        action::playScreen(scene, Backdrop::Sky, {.game = GameId::AimAndLaunch, .replayScene = "Firlayiver"});
 
     const Player5::Tuning ball{};
     addWalls(scene, ball);
@@ -73,7 +74,7 @@ void buildScene(Scene& scene) {
     piece.attach<Player5>(ball, Player5::Parts{._bgObject = glow, ._directionObject = arrow}, game);
 
     homeButton(canvas, frame);
-    game.widgets._scoreText = canvas.label("Score", "0", type::score).sides(200).top(40).height(160);
+    game.widgets._scoreText = action::scoreLabel(canvas);
     bannerSlot(canvas);
 
     const Dialog panel = dialog(canvas, "EndPanel", "Duvara çarptın!", "games/AimAndLaunch/target");

@@ -10,7 +10,7 @@ using namespace action;
 namespace {
 
 void play(const Scene& scene, std::string_view clip) {
-    if (EffectSounds* sounds = EffectSounds::Instance(scene, soundsName)) sounds->PlaySound(clip);
+    EffectSounds::Play(scene, soundsName, clip);
 }
 
 }  // namespace
@@ -22,10 +22,8 @@ void GameplayManager4::onCreate() {
     SetBorders();
     hasGameFinished = false;
     if (ScoreHolder* holder = ScoreHolder::Instance(scene(), holderName)) holder->IsInitialized = true;
-    score = 0;
-    currentLevel = 0;
+    restart(tuning._levelSpeed);
     widgets._scoreText.setText("0");
-    scoreSpeed = static_cast<float>(tuning._levelSpeed.front());
     SpawnObstacle();
     SpawnObstacle();
     run(SpawnObstaclePeriodically(tuning.interval));
@@ -104,14 +102,9 @@ Sequence GameplayManager4::SpawnObstaclePeriodically(float interval) {
 
 void GameplayManager4::update() {
     if (hasGameFinished) return;
-    score += scoreSpeed * time().delta;
+    const bool levelEnded = addTime(time().delta, tuning._levelSpeed, tuning._levelMax);
     widgets._scoreText.setText(std::to_string(static_cast<int>(score)));
-    const int last = static_cast<int>(tuning._levelMax.size()) - 1;
-    if (score > static_cast<float>(tuning._levelMax[static_cast<std::size_t>(std::clamp(currentLevel, 0, last))])) {
-        SpawnObstacle();
-        currentLevel = std::clamp(currentLevel + 1, 0, last);
-        scoreSpeed = static_cast<float>(tuning._levelSpeed[static_cast<std::size_t>(currentLevel)]);
-    }
+    if (levelEnded) SpawnObstacle();
     if (static_cast<int>(score) >= tuning.winAt) frame->showBadge();
 }
 
@@ -120,9 +113,7 @@ void GameplayManager4::GameEnded() {
     play(scene(), tuning._loseClip);
     hasGameFinished = true;
     const int final = static_cast<int>(score);
-    if (ScoreHolder* holder = ScoreHolder::Instance(scene(), holderName)) holder->CurrentScore = final;
-    if (Camera* camera = activeCamera(scene())) camera->shake(0.35f, 0.5f);
-    flash(scene(), palette::orange);
+    crashed(scene(), holderName, final, 0.35f, palette::orange);
     run(endSteps(*frame, final, final >= tuning.winAt, tuning.buttonsAfter));
 }
 

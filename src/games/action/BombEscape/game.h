@@ -11,7 +11,7 @@ inline constexpr std::string_view holderName = "GameManager14", soundsName = "So
 class Player7;
 
 /// The play controller (`GameplayManager4`): the borders, the bombs, the time score and its levels, the end.
-class GameplayManager4 : public Behaviour {
+class GameplayManager4 : public Behaviour, public action::TimeScore {
 public:
     struct Tuning {
         std::vector<int> _levelSpeed{5, 7, 9, 12};     ///< Score per second on each level.
@@ -36,9 +36,6 @@ public:
     Ref<GameRewardFrame> frame;
 
     bool hasGameFinished = false;
-    float score = 0;
-    float scoreSpeed = 0;
-    int currentLevel = 0;
     int obstacleCount = 0;
     /// The inner faces of the borders: the field is this far from the middle each way.
     Vec2 field{0};

@@ -35,9 +35,7 @@ void buildMenuScene(Scene& scene) {
 }
 
 void buildScene(Scene& scene) {
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Night);
-    fieldCamera(scene, 8);
-    GameRewardFrame& frame = addFrame(scene, frameOptions());
+    const PlayScreen screen = playScreen(scene, Backdrop::Night, frameOptions());
 
     for (const auto& [name, picture] :
          {std::pair{"leftBorder", "side"}, {"rightBorder", "side"}, {"topBorder", "top"}, {"bottomBorder", "top"}}) {
@@ -51,16 +49,13 @@ void buildScene(Scene& scene) {
     piece.attach<Trail>(palette::sky.withAlpha(0.55f), 0.3f, 0.4f, 4);
 
     auto& game = scene.add("Game").attach<GameplayManager4>(GameplayManager4::Tuning{});
-    game.frame = frame;
+    game.frame = screen.frame;
     piece.attach<Player7>(3.3f, 0.32f, game);
 
-    homeButton(canvas, frame);
-    game.widgets._scoreText = scoreLabel(canvas);
     // No banner: the bottom border is part of the field.
-    canvas.label("Hint", "Bastır ve yönlendir", type::lightCaption).sides(margin).bottom(90).height(50);
-    FrameWidgets widgets = resultPanel(canvas);
-    game.widgets.kazanildi = widgets.kazanildi;
-    frame.bind(widgets);
+    const PlayWidgets overlay = playOverlay(screen, {.hint = "Bastır ve yönlendir", .banner = false});
+    game.widgets._scoreText = overlay.score;
+    game.widgets.kazanildi = overlay.result.kazanildi;
 }
 
 }  // namespace tembarol::bomb_escape

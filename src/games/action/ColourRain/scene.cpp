@@ -40,9 +40,7 @@ void buildMenuScene(Scene& scene) {
 }
 
 void buildScene(Scene& scene) {
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Candy);
-    fieldCamera(scene, 8);
-    GameRewardFrame& frame = addFrame(scene, frameOptions());
+    const PlayScreen screen = playScreen(scene, Backdrop::Candy, frameOptions());
 
     GameplayManager3::Tuning tuning{.Colors = paints};
     for (const float x : {-3.f, -1.f, 1.f, 3.f}) tuning._spawnPos.push_back({x, 6.2f, 0});
@@ -58,14 +56,11 @@ void buildScene(Scene& scene) {
     }
 
     auto& game = scene.add("Game").attach<GameplayManager3>(std::move(tuning));
-    game.frame = frame;
+    game.frame = screen.frame;
 
-    homeButton(canvas, frame);
-    game.widgets._scoreText = scoreLabel(canvas);
-    bannerSlot(canvas);
-    FrameWidgets widgets = resultPanel(canvas);
-    game.widgets.kazanildi = widgets.kazanildi;
-    frame.bind(widgets);
+    const PlayWidgets overlay = playOverlay(screen, {});
+    game.widgets._scoreText = overlay.score;
+    game.widgets.kazanildi = overlay.result.kazanildi;
 }
 
 }  // namespace tembarol::colour_rain

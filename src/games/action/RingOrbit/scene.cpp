@@ -48,9 +48,7 @@ void buildMenuScene(Scene& scene) {
 }
 
 void buildScene(Scene& scene) {
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Neon);
-    fieldCamera(scene, 8);
-    GameRewardFrame& frame = addFrame(scene, {.game = GameId::RingOrbit, .replayScene = "AtomMenu"});
+    const PlayScreen screen = playScreen(scene, Backdrop::Neon, {.game = GameId::RingOrbit, .replayScene = "AtomMenu"});
 
     Object& nucleus = scene.add("Nucleus");
     nucleus.attach<Sprite>("games/RingOrbit/nucleus", Vec2{1.7f}, 2);
@@ -64,21 +62,14 @@ void buildScene(Scene& scene) {
     addBars(scene, "Obstacle3", -30, rings[2], {45, 225});
 
     auto& game = scene.add("Game").attach<GameplayManager>(GameplayManager::Tuning{._spawnPosX = rings});
-    game.frame = frame;
+    game.frame = screen.frame;
 
     Object& piece = scene.add("Arm").add("Player");
     piece.attach<Sprite>("games/RingOrbit/spark", Vec2{0.62f}, 5);
     piece.attach<Trail>(palette::sky.withAlpha(0.6f), 0.32f, 0.35f, 4);
     piece.attach<Player3>(Player3::Tuning{._rotateSpeed = 95, ._startRadius = rings[0], ._rotateRadius = rings}, game);
 
-    homeButton(canvas, frame);
-    game.widgets._scoreText = scoreLabel(canvas);
-    canvas.label("Hint", "Dokun: bir halka dışarı", type::lightCaption)
-        .sides(margin)
-        .bottom(BannerSlot::height + 30)
-        .height(50);
-    bannerSlot(canvas);
-    frame.bind(resultPanel(canvas));
+    game.widgets._scoreText = playOverlay(screen, {.hint = "Dokun: bir halka dışarı"}).score;
 }
 
 }  // namespace tembarol::ring_orbit

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "shell/kept_objects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::rotating_blade {
 
@@ -19,10 +20,8 @@ constexpr std::string_view obstacleTag = "Obstacle";
 
 void GameplayManager2::onCreate() {
     if (ScoreHolder* holder = ScoreHolder::Instance(scene(), holderName)) holder->IsInitialized = true;
-    score = 0;
-    currentLevel = 0;
+    restart(tuning_._levelSpeed);
     widgets._scoreText.setText("0");
-    scoreSpeed = static_cast<float>(tuning_._levelSpeed.front());
 }
 
 void GameplayManager2::onStart() {
@@ -49,17 +48,14 @@ void GameplayManager2::update() {
         puankontrol = kazanmakontrol = 1;
     }
     if (hasGameFinished) return;
-    score += scoreSpeed * time().delta;
+    const int before = currentLevel;
+    const bool levelEnded = addTime(time().delta, tuning_._levelSpeed, tuning_._levelMax);
     widgets._scoreText.setText(std::to_string(static_cast<int>(score)));
-    const int last = static_cast<int>(tuning_._levelMax.size()) - 1;
-    if (score > static_cast<float>(tuning_._levelMax[static_cast<std::size_t>(std::clamp(currentLevel, 0, last))])) {
-        const int before = currentLevel;
-        currentLevel = std::clamp(currentLevel + 1, 0, last);
-        scoreSpeed = static_cast<float>(tuning_._levelSpeed[static_cast<std::size_t>(currentLevel)]);
+    if (levelEnded) {
         if (currentLevel != before) {
             tween::punch(widgets._scoreText.object());
-            floatText(scene(), Vec2(widgets._scoreText.object().worldPosition()) - Vec2{0, 120}, "Hızlandı!",
-                      palette::orange);
+            floatText(scene(), Vec2(widgets._scoreText.object().worldPosition()) - Vec2{0, 120},
+                      designText(*this, "Hızlandı!"), palette::orange);
         }
     }
 }
@@ -75,7 +71,7 @@ void GameplayManager2::winBlock() {
 void GameplayManager2::Duraklat() {
     time().scale = 0;
     oyunDuraklatildi = true;
-    widgets.hint.show().setText("Devam etmek için dokun");
+    widgets.hint.show().setText(designText(*this, "Devam etmek için dokun"));
 }
 
 void GameplayManager2::DevamEt() {
@@ -86,10 +82,7 @@ void GameplayManager2::DevamEt() {
 
 void GameplayManager2::GameEnded() {
     if (std::exchange(hasGameFinished, true)) return;
-    if (ScoreHolder* holder = ScoreHolder::Instance(scene(), holderName))
-        holder->CurrentScore = static_cast<int>(score);
-    if (Camera* camera = activeCamera(scene())) camera->shake(0.3f, 0.45f);
-    flash(scene());
+    crashed(scene(), holderName, static_cast<int>(score), 0.3f);
     run(GameOver());
 }
 
@@ -140,7 +133,7 @@ Vec2 Player4::sawCentre() const {
 
 void Player4::play(std::string_view clip) const {
     if (sesdeger != 1) return;
-    if (EffectSounds* sounds = EffectSounds::Instance(scene(), soundsName)) sounds->PlaySound(clip);
+    EffectSounds::Play(scene(), soundsName, clip);
 }
 
 void Player4::update() {

@@ -9,7 +9,7 @@ namespace tembarol::rotating_blade {
 inline constexpr std::string_view holderName = "GameManager10", soundsName = "SoundManager2";
 
 /// The play controller (`GameplayManager2`): the frozen start, the time score and its levels, the win and the end.
-class GameplayManager2 : public Behaviour {
+class GameplayManager2 : public Behaviour, public action::TimeScore {
 public:
     struct Tuning {
         std::vector<int> _levelSpeed{5, 8, 12, 16};   ///< Score per second on each level.
@@ -27,9 +27,6 @@ public:
     Ref<GameRewardFrame> frame;
 
     bool hasGameFinished = false;
-    float score = 0;
-    float scoreSpeed = 0;
-    int currentLevel = 0;
     bool oyunDuraklatildi = false;  ///< Paused.
     int puankontrol = 0;            ///< The win has been handled in this game.
     int kazanmakontrol = 0;         ///< This game has been won.

@@ -50,9 +50,7 @@ void buildMenuScene(Scene& scene) {
 }
 
 void buildScene(Scene& scene) {
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Wood);
-    fieldCamera(scene, 8);
-    GameRewardFrame& frame = addFrame(scene, frameOptions());
+    const PlayScreen screen = playScreen(scene, Backdrop::Wood, frameOptions());
 
     Object& track = scene.add("Track").at(pivot);
     track.attach<Arc>(Color::hex(0x3B2A1A, 0.45f), 2.5f, 0.9f, 0, 360, 0);
@@ -65,7 +63,7 @@ void buildScene(Scene& scene) {
     }
 
     auto& game = scene.add("Game").attach<GameplayManager2>(GameplayManager2::Tuning{});
-    game.frame = frame;
+    game.frame = screen.frame;
 
     Object& arm = scene.add("Player").at(pivot);
     arm.attach<Sprite>("games/RotatingBlade/arm", Vec2{2.7f, 0.34f}, 5).pivot = {0.06f, 0.5f};
@@ -76,21 +74,19 @@ void buildScene(Scene& scene) {
     scene.add("PivotCap").at(pivot).attach<Sprite>("games/RotatingBlade/hub", Vec2{0.8f}, 7);
     arm.attach<Player4>(Player4::Tuning{}, game);
 
-    homeButton(canvas, frame);
-    game.widgets._scoreText = scoreLabel(canvas);
-    iconButton(canvas, "pause", "pause").right(margin).top(36).onClick(game, &GameplayManager2::Duraklat);
-    game.widgets.hint = pulses(canvas.label("Hint", "Başlamak için dokun", type::hud)
-                                   .sides(margin)
-                                   .bottom(BannerSlot::height + 50)
-                                   .height(90));
-
-    bannerSlot(canvas);
-    FrameWidgets widgets = resultPanel(canvas);
-    game.widgets.kazandi = widgets.kazanildi;
-    game.widgets.retryButton = widgets.tekraroyna;
-    game.widgets.anamenu = widgets.anamenu;
-    game.widgets.extra = widgets.extra;
-    frame.bind(widgets);
+    const PlayWidgets overlay = playOverlay(
+        screen, {.extras = [&game](ui::Widget canvas) {
+            iconButton(canvas, "pause", "pause").right(margin).top(36).onClick(game, &GameplayManager2::Duraklat);
+            game.widgets.hint = pulses(canvas.label("Hint", "Başlamak için dokun", type::hud)
+                                           .sides(margin)
+                                           .bottom(BannerSlot::height + 50)
+                                           .height(90));
+        }});
+    game.widgets._scoreText = overlay.score;
+    game.widgets.kazandi = overlay.result.kazanildi;
+    game.widgets.retryButton = overlay.result.tekraroyna;
+    game.widgets.anamenu = overlay.result.anamenu;
+    game.widgets.extra = overlay.result.extra;
 }
 
 }  // namespace tembarol::rotating_blade

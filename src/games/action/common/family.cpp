@@ -1,10 +1,13 @@
 #include "games/action/common/family.h"
 
 #include "engine/audio/audio.h"
+#include "engine/render/camera.h"
 #include "games/frame/frame_layout.h"
+#include "look/effects.h"
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::action {
 
@@ -64,6 +67,10 @@ ScoreHolder& addHolder(Scene& scene, std::string holderName, ScoreHolder::Scenes
 
 EffectSounds* EffectSounds::Instance(const Scene& scene, std::string_view name) {
     return keptNamed<EffectSounds>(scene, name);
+}
+
+void EffectSounds::Play(const Scene& scene, std::string_view name, std::string_view clip) {
+    if (EffectSounds* sounds = Instance(scene, name)) sounds->PlaySound(clip);
 }
 
 void EffectSounds::onCreate() {
@@ -160,6 +167,7 @@ MenuManager& buildMenu(Scene& scene, GameRewardFrame::Options frameOptions, Menu
                        const MenuLook& style, const std::function<void(Scene&)>& addKeptObjects) {
     addKeptObjects(scene);
     const ui::Widget canvas = menuCanvas(scene, style.ground);
+    canvas.object().attach<DesignTexts>();
     GameRewardFrame& frame = addFrame(scene, std::move(frameOptions));
     const bool offersBonus = tuning.offersBonus;
     auto& menu = scene.add("Menu").attach<MenuManager>(std::move(tuning));
@@ -201,6 +209,28 @@ MenuManager& buildMenu(Scene& scene, GameRewardFrame::Options frameOptions, Menu
 // ---------------------------------------------------------------------------------------------------------------
 // Play scenes.
 
+void TimeScore::restart(const std::vector<int>& levelSpeed) {
+    score = 0;
+    currentLevel = 0;
+    scoreSpeed = static_cast<float>(levelSpeed.front());
+}
+
+bool TimeScore::addTime(float seconds, const std::vector<int>& levelSpeed, const std::vector<int>& levelMax) {
+    score += scoreSpeed * seconds;
+    const int last = static_cast<int>(levelMax.size()) - 1;
+    if (score <= static_cast<float>(levelMax[static_cast<std::size_t>(std::clamp(currentLevel, 0, last))]))
+        return false;
+    currentLevel = std::clamp(currentLevel + 1, 0, last);
+    scoreSpeed = static_cast<float>(levelSpeed[static_cast<std::size_t>(currentLevel)]);
+    return true;
+}
+
+void crashed(Scene& scene, std::string_view holderName, int score, float shake, Color flashColour) {
+    if (ScoreHolder* holder = ScoreHolder::Instance(scene, holderName)) holder->CurrentScore = score;
+    if (Camera* camera = activeCamera(scene)) camera->shake(shake, shake + 0.15f);
+    flash(scene, flashColour);
+}
+
 Camera& fieldCamera(Scene& scene, float halfHeight) {
     return addCamera(scene, halfHeight);
 }
@@ -212,6 +242,29 @@ void spins(Object& object, float degreesPerSecond) {
 
 ui::Widget scoreLabel(ui::Widget canvas) {
     return canvas.label("Score", "0", type::score).sides(200).top(40).height(160);
+}
+
+PlayScreen playScreen(Scene& scene, Backdrop ground, GameRewardFrame::Options frameOptions) {
+    const ui::Widget canvas = gameCanvas(scene, ground);
+    canvas.object().attach<DesignTexts>();
+    fieldCamera(scene, 8);
+    return {canvas, addFrame(scene, std::move(frameOptions))};
+}
+
+PlayWidgets playOverlay(const PlayScreen& screen, const PlayOverlay& overlay) {
+    const ui::Widget canvas = screen.canvas;
+    homeButton(canvas, screen.frame);
+    PlayWidgets made{.score = scoreLabel(canvas), .result = {}};
+    if (!overlay.hint.empty())
+        canvas.label("Hint", overlay.hint, type::lightCaption)
+            .sides(margin)
+            .bottom(overlay.banner ? BannerSlot::height + 30 : 90)
+            .height(50);
+    if (overlay.extras) overlay.extras(canvas);
+    if (overlay.banner) bannerSlot(canvas);
+    made.result = resultPanel(canvas);
+    screen.frame.bind(made.result);
+    return made;
 }
 
 void burst(Scene& scene, Vec3 where, std::vector<Color> colors, int count, float speed, float size) {

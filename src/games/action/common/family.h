@@ -50,6 +50,11 @@ private:
     bool first_ = false;  ///< It became the kept holder in this scene.
 };
 
+/// The end of a game by a crash: hands the score to the game's kept holder, shakes the view by `shake` and flashes
+/// the screen.
+void crashed(Scene& scene, std::string_view holderName, int score, float shake = 0.25f,
+             Color flashColour = look::palette::red);
+
 /// Adds the game's score holder (under its class name, such as "GameManager9") to a scene.
 ScoreHolder& addHolder(Scene& scene, std::string holderName, ScoreHolder::Scenes scenes, ScoreHolder::Second second);
 
@@ -63,6 +68,8 @@ public:
 
     void PlaySound(std::string_view clip);
     static EffectSounds* Instance(const Scene& scene, std::string_view name);
+    /// Plays the clip on the game's kept effect sounds, if they are there.
+    static void Play(const Scene& scene, std::string_view name, std::string_view clip);
 
     void onCreate() override;
 
@@ -129,8 +136,44 @@ MenuManager& buildMenu(Scene& scene, GameRewardFrame::Options frameOptions, Menu
 // ---------------------------------------------------------------------------------------------------------------
 // Play scenes.
 
+/// The score of the games that count the time survived (the bomb escape, the blade): it grows at the present
+/// level's speed, and a level ends once the score is above its limit.
+struct TimeScore {
+    float score = 0;
+    float scoreSpeed = 0;  ///< Score per second.
+    int currentLevel = 0;
+
+    /// Back to nothing, at the first level's speed.
+    void restart(const std::vector<int>& levelSpeed);
+    /// Adds `seconds` of play. True when the score is now above the present level's limit; the level then moves on,
+    /// and stays at the last once it is there.
+    bool addTime(float seconds, const std::vector<int>& levelSpeed, const std::vector<int>& levelMax);
+};
+
 /// The game's field: a camera centred on the origin, `halfHeight` world units from the middle to the top edge.
 Camera& fieldCamera(Scene& scene, float halfHeight);
+
+/// The start of a play scene: its themed canvas, the field's camera and the reward frame.
+struct PlayScreen {
+    ui::Widget canvas;
+    GameRewardFrame& frame;
+};
+PlayScreen playScreen(Scene& scene, look::Backdrop ground, GameRewardFrame::Options frameOptions);
+
+/// What a play scene shows over its field.
+struct PlayOverlay {
+    std::string hint;    ///< A line of how to play at the bottom; none when empty.
+    bool banner = true;  ///< The advert banner's slot.
+    /// Adds the game's own controls, under the result panel.
+    std::function<void(ui::Widget canvas)> extras;
+};
+struct PlayWidgets {
+    ui::Widget score;
+    FrameWidgets result;
+};
+/// The overlay of a play scene: the way home, the score, the hint, the game's extras, the banner, and the result
+/// panel bound to the frame.
+PlayWidgets playOverlay(const PlayScreen& screen, const PlayOverlay& overlay);
 
 /// Turns the object steadily, as decoration.
 void spins(Object& object, float degreesPerSecond);

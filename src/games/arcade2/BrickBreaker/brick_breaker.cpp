@@ -9,6 +9,7 @@
 #include "engine/scene/tween.h"
 #include "games/arcade/keys.h"
 #include "look/effects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::brick_breaker {
 namespace {
@@ -157,24 +158,17 @@ void PaddleAutomaticMovement::fixedUpdate() {
 // ---------------------------------------------------------------------------------------------------------------
 // Menus and panels.
 
-void Menus::onStart() {
+void Menus::resetRun() {
     vars(*this).RestartAllVariables();
-    time().scale = 1;
-    arcade::keepMusic(scene(), "BrickBreaker/music");
-    widgets.numberOfStarsMainMenu.setText(std::to_string(settings().get(key::numberOfStars)));
-    showBest();
-    if (settings().get(arcade::key::restartTheGame) == 1) {
-        settings().set(arcade::key::restartTheGame, 0);
-        StartTheGame();
-    }
-}
-
-void Menus::click() {
-    play(*this, "button");
 }
 
 void Menus::showBest() {
     widgets.mainMenu.best.setText(fmt::format("BEST\n{}", settings().get(arcade::key::bestScore)));
+}
+
+void Menus::steer(bool on) {
+    object().get<WaveTimer>()->setEnabled(on);
+    paddle->get<PaddleMovement>()->setEnabled(on);
 }
 
 void Menus::StartTheGame() {
@@ -186,42 +180,10 @@ void Menus::StartTheGame() {
     demoPaddle->hide();
     paddle->show();
     mainBall->show();
-    object().get<WaveTimer>()->setEnabled(true);
     object().get<ObjectPlacement>()->setEnabled(true);
-    paddle->get<PaddleMovement>()->setEnabled(true);
+    steer(true);
     paddle->get<PaddleMovement>()->ball = mainBall;
     vars(*this).canShootTheBall = true;
-}
-
-void Menus::BallsShop() {
-    click();
-    shop->open();
-}
-
-void Menus::ExitBallsShop() {
-    click();
-    shop->close(widgets.numberOfStarsMainMenu);
-}
-
-void Menus::ShowPauseMenu() {
-    play(*this, "pause");
-    paddle->get<PaddleMovement>()->setEnabled(false);
-    time().scale = 0;
-    widgets.pause.dialog.root.show();
-}
-
-void Menus::HidePauseMenu() {
-    click();
-    object().get<WaveTimer>()->setEnabled(true);
-    paddle->get<PaddleMovement>()->setEnabled(true);
-    time().scale = 1;
-    widgets.pause.dialog.root.hide();
-}
-
-void Menus::SpeedUpGame() {
-    click();
-    time().scale = 5;
-    widgets.speedUpButton.hide();
 }
 
 void Menus::ContinueGame() {
@@ -229,7 +191,6 @@ void Menus::ContinueGame() {
     Vars& run = vars(*this);
     run.canShootTheBall = true;
     run.newWaveTimer = Tuning::rowSeconds;
-    object().get<WaveTimer>()->setEnabled(true);
     click();
     for (Object* low : scene().findTagged("object"))
         if (low->position.y < -0.5f) low->destroy();
@@ -239,21 +200,7 @@ void Menus::ContinueGame() {
     // The new ball is the one the next tap launches, even while others of the run still fly.
     paddle->get<PaddleMovement>()->ball = Ref<Object>(&ball);
     widgets.over.dialog.root.hide();
-    paddle->get<PaddleMovement>()->setEnabled(true);
-}
-
-void Menus::RestartGame() {
-    settings().set(arcade::key::restartTheGame, 1);
-    vars(*this).RestartAllVariables();
-    time().scale = 1;
-    scene().reload();
-}
-
-void Menus::ExitToMainMenu() {
-    click();
-    vars(*this).RestartAllVariables();
-    time().scale = 1;
-    scene().reload();
+    steer(true);
 }
 
 void Menus::ExitTheGame() {
@@ -263,16 +210,8 @@ void Menus::ExitTheGame() {
 
 void Menus::ShowGameoverMenu() {
     if (widgets.over.dialog.root.shown()) return;
-    object().get<WaveTimer>()->setEnabled(false);
-    play(*this, "gameover");
-    paddle->get<PaddleMovement>()->setEnabled(false);
-    const Vars& run = vars(*this);
-    widgets.over.score.setText(std::to_string(run.score));
-    widgets.over.best.setText(fmt::format("En iyi: {}", settings().get(arcade::key::bestScore)));
-    widgets.over.dialog.root.show();
-    popsIn(widgets.over.dialog.card);
-    if (Camera* camera = activeCamera(scene())) camera->shake(0.2f, 0.4f);
-    flash(scene());
+    showGameOver(std::to_string(vars(*this).score),
+                 fmt::format("{} {}", designText(*this, "En iyi:"), settings().get(arcade::key::bestScore)));
 }
 
 int Menus::level() const {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/physics/physics2d.h"
-#include "games/arcade/arcade.h"
-#include "games/arcade2/common/balls.h"
-#include "games/arcade2/common/bricks.h"
+#include "games/arcade2/common/brick_menus.h"
 
 /// Steer a paddle, keep balls in play and break numbered bricks before the rows reach the bottom line. Every 11 s
 /// the field moves down one row; bonus balls add a ball, stars buy ball looks in the shop.
@@ -84,32 +82,20 @@ public:
     void fixedUpdate() override;
 };
 
-/// The panels and their buttons.
-class Menus : public Behaviour, public arcade2::BrickRules {
+/// The panels and their buttons, and the field's events.
+class Menus : public arcade2::BrickMenus {
 public:
-    struct Widgets {
-        arcade::MenuPanel mainMenu;
-        ui::Widget upperMenu, scoreText, numberOfStarsMainMenu, speedUpButton, pauseButton;
-        arcade::PausePanel pause;
-        arcade::GameOverPanel over;
-        ui::Widget continueButton;
+    struct Widgets : arcade2::BrickPanels {
+        ui::Widget pauseButton;
     };
     Widgets widgets;
-    GameRewardFrame* frame = nullptr;
-    arcade2::BallShop* shop = nullptr;
-    Ref<Object> mainBall, mainMenuBouncingBall, paddle, demoPaddle;
+    Ref<Object> paddle, demoPaddle;
 
-    void StartTheGame();
-    void BallsShop();
-    void ExitBallsShop();
-    void ShowPauseMenu();
-    void HidePauseMenu();
-    void SpeedUpGame();
-    void ContinueGame();
-    void RestartGame();
-    void ExitToMainMenu();
+    arcade2::BrickPanels& panels() override { return widgets; }
+    void StartTheGame() override;
+    void ContinueGame() override;
+    void ShowGameoverMenu() override;
     void ExitTheGame();
-    void ShowGameoverMenu();
     // What the field's events do here.
     int level() const override;
     std::string sounds() const override { return "BrickBreaker"; }
@@ -120,11 +106,14 @@ public:
     void starCollected(Object& star) override;
     void brickLeft() override { ShowGameoverMenu(); }
 
-    void onStart() override;
+    Menus() { restartClicks = false; }
 
-private:
-    void click();
-    void showBest();
+protected:
+    /// The paddle and the row clock.
+    void steer(bool on) override;
+    void resetRun() override;
+    void showBest() override;
+    void restartRun() override { StartTheGame(); }
 };
 
 /// A ball of the run at `at`, at rest.

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "games/arcade2/BrickBreaker/brick_breaker.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::brick_breaker {
 namespace {
@@ -40,6 +41,7 @@ void buildScene(Scene& scene) {
     GameRewardFrame& frame =
         addFrame(scene, {.game = GameId::BrickBreaker, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Night);
+    canvas.object().attach<DesignTexts>();
 
     // Below the paddle, the line that takes lost balls.
     Object& bottom = scene.add("GameOverLine").at(0, bottomTriggerY);
@@ -96,27 +98,9 @@ void buildScene(Scene& scene) {
     ui.mainMenu.card.top(420);
     ui.mainMenu.best.height(110);
     ui.mainMenu.play.onClick(menus, &Menus::StartTheGame);
-    ui.mainMenu.shop.onClick(menus, &Menus::BallsShop);
     button(ui.mainMenu.card, "exitButton", "Çıkış", "power", palette::red).onClick(menus, &Menus::ExitTheGame);
-    ui.numberOfStarsMainMenu =
-        pill(ui.mainMenu.root, "numberOfStarsMainMenu", "games/BrickBreaker/star", "0").right(margin).top(260);
-
-    auto& shop = arcade2::ballShopPanel(canvas, "BrickBreaker");
-    shop.widgets.close.onClick(menus, &Menus::ExitBallsShop);
-    menus.shop = &shop;
-
-    ui.pause = arcade::pausePanel(canvas, frame);
-    ui.pause.resume.onClick(menus, &Menus::HidePauseMenu);
-    ui.pause.restart.onClick(menus, &Menus::RestartGame);
-
-    ui.over = arcade::gameOverPanel(canvas, frame, "Oyun Bitti", "games/BrickBreaker/logo");
-    ui.continueButton = button(ui.over.dialog.card, "continue", "Devam Et", "play", palette::green);
-    // The free continue comes first, under the score.
-    for (const char* later : {"replay", "menu", "arkadas", "anamenu"})
-        if (Object* button = ui.over.dialog.card.object().find(later)) button->bringToFront();
-    ui.continueButton.onClick(menus, &Menus::ContinueGame);
-    ui.over.replay.onClick(menus, &Menus::RestartGame);
-    ui.over.menu.onClick(menus, &Menus::ExitToMainMenu);
+    addShop(canvas, menus);
+    addRunPanels(canvas, menus, "Oyun Bitti", "games/BrickBreaker/logo", "Devam Et");
 }
 
 }  // namespace tembarol::brick_breaker

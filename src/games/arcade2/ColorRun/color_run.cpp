@@ -16,8 +16,6 @@ namespace {
 using namespace look;
 namespace key = arcade::key;
 
-constexpr IntKey renklikosuskor{"renklikosuskor"}, ciftlikReklam{"ciftlikReklam"};
-
 void play(const Behaviour& caller, std::string_view clip) {
     playSound(caller, fmt::format("ColorRun/{}", clip));
 }

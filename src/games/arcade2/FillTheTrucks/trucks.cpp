@@ -15,8 +15,6 @@ namespace {
 using namespace look;
 namespace key = arcade::key;
 
-constexpr IntKey kamyonskor{"kamyonskor"}, ciftlikReklam{"ciftlikReklam"};
-
 void play(const Behaviour& caller, std::string_view clip) {
     playSound(caller, fmt::format("FillTheTrucks/{}", clip));
 }
@@ -203,9 +201,7 @@ void Menus::showScores() {
 }
 
 void Menus::record() {
-    const int last = settings().get(arcade::key::LastScore);
-    if (last > settings().get(kamyonskor)) settings().set(kamyonskor, last);
-    settings().set(ciftlikReklam, 0);
+    frame->roundEnd(settings().get(arcade::key::LastScore));
 }
 
 void Menus::StartTheGameTransitionAnimation() {
@@ -226,9 +222,8 @@ void Menus::BackToTheMainMenuTransitionAnimation() {
 }
 
 void Menus::StartTheGame() {
-    settings().add(IntKey{"kamyoni"});
+    frame->roundStart();
     settings().set(arcade::key::LastScore, 0);
-    settings().set(ciftlikReklam, 1);
     started_ = true;
     widgets.mainMenuUI.root.hide();
     widgets.gameplayUI.show();

@@ -243,20 +243,16 @@ void MainBall::VolleyEnd() {
 // Menus and the field's events.
 
 void Menus::onStart() {
-    vars(*this).RestartAllVariables();
-    time().scale = 1;
-    arcade::keepMusic(scene(), "Quorrin/music");
-    widgets.numberOfStarsMainMenu.setText(std::to_string(settings().get(key::numberOfStars)));
-    showBest(widgets.mainMenu.best, settings().get(currentLanguage), settings().get(arcade::key::bestScore));
+    BrickMenus::onStart();
     widgets.soundButton.find("off").show(engine().service<Audio>().volume <= 0);
-    if (settings().get(arcade::key::restartTheGame) == 1) {
-        settings().set(arcade::key::restartTheGame, 0);
-        showRun();
-    }
 }
 
-void Menus::click() {
-    play(*this, "button");
+void Menus::showBest() {
+    quorrin::showBest(widgets.mainMenu.best, settings().get(currentLanguage), settings().get(arcade::key::bestScore));
+}
+
+void Menus::steer(bool on) {
+    mainBall->get<MainBall>()->setEnabled(on);
 }
 
 void Menus::showRun() {
@@ -292,70 +288,18 @@ void Menus::ExitAchievementsMenu() {
     widgets.achievementsUI.hide();
 }
 
-void Menus::BallsShop() {
-    click();
-    shop->open();
-}
-
-void Menus::ExitBallsShop() {
-    click();
-    shop->close(widgets.numberOfStarsMainMenu);
-}
-
-void Menus::ShowPauseMenu() {
-    play(*this, "pause");
-    mainBall->get<MainBall>()->setEnabled(false);
-    time().scale = 0;
-    widgets.pause.dialog.root.show();
-}
-
-void Menus::HidePauseMenu() {
-    click();
-    mainBall->get<MainBall>()->setEnabled(true);
-    time().scale = 1;
-    widgets.pause.dialog.root.hide();
-}
-
-void Menus::SpeedUpGame() {
-    click();
-    time().scale = 5;
-    widgets.speedUpButton.hide();
-}
-
 void Menus::ContinueGame() {
     log::info("ball volley: a free continue");
     click();
     for (Object* low : scene().findTagged("object"))
         if (low->position.y < -0.5f) low->destroy();
-    mainBall->get<MainBall>()->setEnabled(true);
+    steer(true);
     widgets.over.dialog.root.hide();
-}
-
-void Menus::RestartGame() {
-    click();
-    settings().set(arcade::key::restartTheGame, 1);
-    vars(*this).RestartAllVariables();
-    time().scale = 1;
-    scene().reload();
-}
-
-void Menus::ExitToMainMenu() {
-    click();
-    vars(*this).RestartAllVariables();
-    time().scale = 1;
-    scene().reload();
 }
 
 void Menus::ShowGameoverMenu() {
     if (widgets.over.dialog.root.shown()) return;
-    play(*this, "gameover");
-    mainBall->get<MainBall>()->setEnabled(false);
-    widgets.over.score.setText(std::to_string(vars(*this).level - 1));
-    widgets.over.best.setText(fmt::format("{}", settings().get(arcade::key::bestScore)));
-    widgets.over.dialog.root.show();
-    popsIn(widgets.over.dialog.card);
-    if (Camera* camera = activeCamera(scene())) camera->shake(0.2f, 0.4f);
-    flash(scene());
+    showGameOver(std::to_string(vars(*this).level - 1), std::to_string(settings().get(arcade::key::bestScore)));
 }
 
 void Menus::TurnOnOffSound() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "games/arcade/arcade.h"
-#include "games/arcade2/common/balls.h"
-#include "games/arcade2/common/bricks.h"
+#include "games/arcade2/common/brick_menus.h"
 
 /// Aim from the bottom line and fire a volley of balls into rows of numbered bricks; after every volley the rows
 /// move down one step and a new one comes in. Bonus balls make the next volley bigger; stars buy ball looks.
@@ -117,34 +115,20 @@ private:
 void showBest(ui::Widget label, int language, int best);
 
 /// The panels and buttons, the field's events and the achievements.
-class Menus : public Behaviour, public arcade2::BrickRules {
+class Menus : public arcade2::BrickMenus {
 public:
-    struct Widgets {
-        arcade::MenuPanel mainMenu;
-        ui::Widget upperMenu, scoreText, bestScoreText, numberOfStarsText, numberOfStarsMainMenu, speedUpButton;
-        ui::Widget achievementsUI, soundButton;
-        arcade::PausePanel pause;
-        arcade::GameOverPanel over;
-        ui::Widget continueButton;
+    struct Widgets : arcade2::BrickPanels {
+        ui::Widget bestScoreText, numberOfStarsText, achievementsUI, soundButton;
     };
     Widgets widgets;
-    GameRewardFrame* frame = nullptr;
-    arcade2::BallShop* shop = nullptr;
     AchievementUnlocked* unlocked = nullptr;
-    Ref<Object> mainBall, mainMenuBouncingBall;
 
-    void StartTheGame();
+    arcade2::BrickPanels& panels() override { return widgets; }
+    void StartTheGame() override;
+    void ContinueGame() override;
+    void ShowGameoverMenu() override;
     void AchievementsMenu();
     void ExitAchievementsMenu();
-    void BallsShop();
-    void ExitBallsShop();
-    void ShowPauseMenu();
-    void HidePauseMenu();
-    void SpeedUpGame();
-    void ContinueGame();
-    void RestartGame();
-    void ExitToMainMenu();
-    void ShowGameoverMenu();
     void TurnOnOffSound();
 
     /// Sets the flag once `holds`, with its message where it has one.
@@ -159,8 +143,14 @@ public:
 
     void onStart() override;
 
+protected:
+    /// The player's ball.
+    void steer(bool on) override;
+    void resetRun() override { vars(*this).RestartAllVariables(); }
+    void showBest() override;
+    void restartRun() override { showRun(); }
+
 private:
-    void click();
     void showRun();
 };
 

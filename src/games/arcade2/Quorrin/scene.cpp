@@ -3,6 +3,7 @@
 
 #include "games/arcade2/Quorrin/quorrin.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::quorrin {
 namespace {
@@ -45,6 +46,7 @@ void buildScene(Scene& scene) {
     addField(scene);
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::BallVolley, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Night);
+    canvas.object().attach<DesignTexts>();
 
     // The landing line, and below it the menu's floor that only the demo ball meets.
     Object& bottom = scene.add("borderBottom").at(0, Tuning::groundY - 0.3f);
@@ -111,15 +113,12 @@ void buildScene(Scene& scene) {
     ui.mainMenu.card.top(420);
     ui.mainMenu.best.height(110);
     ui.mainMenu.play.onClick(menus, &Menus::StartTheGame);
-    ui.mainMenu.shop.onClick(menus, &Menus::BallsShop);
     const ui::Widget medals =
         button(ui.mainMenu.card.find("More"), "achevementsButton", "achievements", "trophy", palette::violet).weight(1);
     medals.onClick(menus, &Menus::AchievementsMenu);
     labels.emplace_back("playButton", ui.mainMenu.play);
     labels.emplace_back("ballShopButton", ui.mainMenu.shop);
     labels.emplace_back("achevementsButton", medals);
-    ui.numberOfStarsMainMenu =
-        pill(ui.mainMenu.root, "numberOfStarsMainMenu", "games/BrickBreaker/star", "0").right(margin).top(260);
 
     // The flag picker and the sound switch, above the menu's card.
     const ui::Widget flags =
@@ -137,8 +136,7 @@ void buildScene(Scene& scene) {
     icon(ui.soundButton, "off", "sound_off", palette::white).inset(18).hide();
     ui.soundButton.onClick(menus, &Menus::TurnOnOffSound);
 
-    auto& shop = ballShopPanel(canvas, "Quorrin");
-    shop.widgets.close.onClick(menus, &Menus::ExitBallsShop);
+    BallShop& shop = addShop(canvas, menus);
     shop.onBought = [&menus](const BallLook& look) {
         if (look.name == std::string_view("football")) menus.unlock("unlockFootballBall", true, true);
         if (look.name == std::string_view("golf")) menus.unlock("unlockGolfBall", true, true);
@@ -148,7 +146,6 @@ void buildScene(Scene& scene) {
         for (const BallLook& look : ballLooks()) all = all && shop.settings().get(look.key()) == 1;
         menus.unlock("allBallsUnlocked", all);
     };
-    menus.shop = &shop;
     labels.emplace_back("ballShopTittle", shop.widgets.root.find("Card/Head/Title"));
     for (std::size_t i = 0; i < ballCount; ++i)
         labels.emplace_back(ballLooks()[i].label, shop.widgets.tiles[i].find(ballLooks()[i].label));
@@ -156,9 +153,7 @@ void buildScene(Scene& scene) {
     ui.achievementsUI = achievementsPanel(canvas, labels);
     ui.achievementsUI.find("Card/Head/ExitAchievementsMenu").onClick(menus, &Menus::ExitAchievementsMenu);
 
-    ui.pause = arcade::pausePanel(canvas, frame);
-    ui.pause.resume.onClick(menus, &Menus::HidePauseMenu);
-    ui.pause.restart.onClick(menus, &Menus::RestartGame);
+    addRunPanels(canvas, menus, "oyun bitti", "games/Quorrin/logo", "devam");
     const ui::Widget pauseExit = button(ui.pause.dialog.card, "exit", "çık", "back", palette::sky);
     pauseExit.onClick(menus, &Menus::ExitToMainMenu);
     labels.emplace_back("pauseMenuText", ui.pause.dialog.title);
@@ -166,14 +161,6 @@ void buildScene(Scene& scene) {
     labels.emplace_back("restartButtonPauseMenu", ui.pause.restart);
     labels.emplace_back("exitButtonPauseMenu", pauseExit);
 
-    ui.over = arcade::gameOverPanel(canvas, frame, "oyun bitti", "games/Quorrin/logo");
-    ui.continueButton = button(ui.over.dialog.card, "continue", "devam", "play", palette::green);
-    // The free continue comes first, under the score.
-    for (const char* later : {"replay", "menu", "arkadas", "anamenu"})
-        if (Object* button = ui.over.dialog.card.object().find(later)) button->bringToFront();
-    ui.continueButton.onClick(menus, &Menus::ContinueGame);
-    ui.over.replay.onClick(menus, &Menus::RestartGame);
-    ui.over.menu.onClick(menus, &Menus::ExitToMainMenu);
     labels.emplace_back("gameoverMenuText", ui.over.dialog.title);
     labels.emplace_back("continueButtonGameOverMenu", ui.continueButton);
     labels.emplace_back("restartButtonGameOverMenu", ui.over.replay);

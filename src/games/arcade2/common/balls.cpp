@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/tween.h"
+#include "games/arcade/arcade.h"
 #include "look/effects.h"
 #include "look/look.h"
 
@@ -123,14 +124,13 @@ void BallShop::MarkSelectedBall() {
 BallShop& ballShopPanel(ui::Widget canvas, std::string sounds) {
     using namespace look;
     BallShop::Widgets parts;
-    parts.root = canvas.panel("ballsShop", surface::scrim).hide();
-    const ui::Widget card =
-        parts.root.panel("Card", surface::card).sides(60).top(200).bottom(180).column(18).padding(36);
-    const ui::Widget head = card.group("Head").height(100).row(20);
-    head.label("Title", "Toplar", type::title.oneLine()).weight(1);
-    parts.stars = pill(head, "numberOfStarsShop", "games/BrickBreaker/star", "0");
-    parts.close = answersBackKey(iconButton(head, "ExitBallsShop", "close", palette::red));
-    const ui::Widget grid = card.group("Tiles").weight(1).grid(3, 14, 214);
+    const arcade::ShopCard card = arcade::shopCard(
+        canvas,
+        {.name = "ballsShop", .title = "Toplar", .starsName = "numberOfStarsShop", .star = "games/BrickBreaker/star"});
+    parts.root = card.root;
+    parts.stars = card.stars;
+    parts.close = answersBackKey(iconButton(card.head, "ExitBallsShop", "close", palette::red));
+    const ui::Widget grid = card.grid;
     for (std::size_t i = 0; i < ballCount; ++i) {
         const BallLook& look = ballLooks()[i];
         const ui::Widget tile = grid.panel(look.name, surface::well).column(4).padding(12);

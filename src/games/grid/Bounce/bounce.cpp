@@ -3,10 +3,15 @@
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "games/grid/common/start_card.h"
 #include "look/effects.h"
 
 namespace tembarol::bounce {
 namespace {
+
+std::string pointsText(const Settings& settings, int points) {
+    return fmt::format("{} {}", phrase(settings, {"Puan:", "Points:"}), points);
+}
 
 constexpr std::string_view platformTag = "platform";
 constexpr Vec3 ballStart{0, 0.65f, 0};
@@ -33,7 +38,7 @@ void MenuSelect3::onStart() {
 }
 
 void MenuSelect3::showBest() {
-    parts.bestText.setText(fmt::format("En iyi: {}", frame->bestScore()));
+    parts.bestText.setText(grid::bestScoreText(settings(), frame->bestScore()));
 }
 
 void MenuSelect3::startFade(int menu) {
@@ -123,7 +128,7 @@ void MenuSelect3::restart() {
     movement_->setEnabled(true);
     parts.pauseMenuUI.hide();
     parts.gameOverUI.hide();
-    parts.heightText.setText("Puan: 0");
+    parts.heightText.setText(pointsText(settings(), 0));
     camera_->restartPosition();
 }
 
@@ -157,7 +162,7 @@ void PlayerMovement::update() {
     }
     if (object().position.y > static_cast<float>(height)) {
         height = static_cast<int>(object().position.y);
-        scoreText.setText(fmt::format("Puan: {}", height));
+        scoreText.setText(pointsText(settings(), height));
         frame->roundEnd(height);
     }
 }

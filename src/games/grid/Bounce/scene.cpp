@@ -3,6 +3,7 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/Bounce/bounce.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::bounce {
 namespace {
@@ -32,15 +33,23 @@ ObstacleSpawn::Templates platforms() {
 }
 
 ui::Widget menuCard(ui::Widget canvas, MenuSelect3& menus) {
+    const Scene& scene = canvas.object().scene();
     const ui::Widget root = canvas.group("mainUI");
     const ui::Widget card = root.panel("Card", surface::card).sides(110).top(420).height(1100).column(24).padding(50);
     card.image("Picture", "games/Bounce/ball").height(180);
-    card.label("Title", "Topla Tırman", type::title).height(80);
-    card.label("Hint", "Dokun, top zıplasın. Parmağını kaydır, top peşinden gelsin!", type::body).height(110);
-    menus.parts.bestText = card.label("Best", "En iyi: 0", type::heading.colored(palette::violet)).height(60);
-    button(card, "play", "Oyna", "play", palette::green).onClick(menus, &MenuSelect3::play);
-    button(card, "skorGoster", "Arkadaş Skorları", "friends", palette::sky).onClick(menus, &MenuSelect3::skorGoster);
-    answersBackKey(button(card, "anamenu", "Ana Menü", "home")).onClick(menus, &MenuSelect3::anamenu);
+    card.label("Title", phrase(scene, {"Topla Tırman", "Bounce Climb"}), type::title).height(80);
+    card.label("Hint",
+               phrase(scene, {"Dokun, top zıplasın. Parmağını kaydır, top peşinden gelsin!",
+                              "Tap to bounce the ball. Slide your finger and it follows!"}),
+               type::body)
+        .height(110);
+    menus.parts.bestText =
+        card.label("Best", phrase(scene, {"En iyi: 0", "Best: 0"}), type::heading.colored(palette::violet)).height(60);
+    button(card, "play", phrase(scene, {"Oyna", "Play"}), "play", palette::green).onClick(menus, &MenuSelect3::play);
+    button(card, "skorGoster", phrase(scene, {"Arkadaş Skorları", "Friends' Scores"}), "friends", palette::sky)
+        .onClick(menus, &MenuSelect3::skorGoster);
+    answersBackKey(button(card, "anamenu", phrase(scene, {"Ana Menü", "Main Menu"}), "home"))
+        .onClick(menus, &MenuSelect3::anamenu);
     popsIn(card);
     return root;
 }
@@ -83,7 +92,10 @@ void buildScene(Scene& scene) {
 
     menus.parts.gameUI = canvas.group("gameUI");
     menus.parts.heightText =
-        menus.parts.gameUI.label("scoreText", "Puan: 0", type::hud.sized(72)).sides(200).top(44).height(100);
+        menus.parts.gameUI.label("scoreText", phrase(scene, {"Puan: 0", "Points: 0"}), type::hud.sized(72))
+            .sides(200)
+            .top(44)
+            .height(100);
     movement.scoreText = menus.parts.heightText;
     answersBackKey(iconButton(menus.parts.gameUI, "pause", "pause"))
         .right(margin)
@@ -91,19 +103,24 @@ void buildScene(Scene& scene) {
         .onClick(menus, &MenuSelect3::pause);
     menus.parts.mainUI = menuCard(canvas, menus);
 
-    const Dialog paused = panel(canvas, "pauseMenuUI", "Duraklatıldı", {});
-    answersBackKey(button(paused.card, "resume", "Devam Et", "play", palette::green))
+    const Dialog paused = panel(canvas, "pauseMenuUI", phrase(scene, {"Duraklatıldı", "Paused"}), {});
+    answersBackKey(button(paused.card, "resume", phrase(scene, {"Devam Et", "Resume"}), "play", palette::green))
         .onClick(menus, &MenuSelect3::resume);
-    button(paused.card, "restart", "Yeniden Başla", "replay", palette::sky).onClick(menus, &MenuSelect3::restart);
-    button(paused.card, "exit", "Menüye Dön", "back").onClick(menus, &MenuSelect3::exit);
+    button(paused.card, "restart", phrase(scene, {"Yeniden Başla", "Restart"}), "replay", palette::sky)
+        .onClick(menus, &MenuSelect3::restart);
+    button(paused.card, "exit", phrase(scene, {"Menüye Dön", "Back to Menu"}), "back")
+        .onClick(menus, &MenuSelect3::exit);
     menus.parts.pauseMenuUI = paused.root;
 
-    const Dialog over = panel(canvas, "gameOverUI", "Düştün!", "look/heartbreak");
+    const Dialog over = panel(canvas, "gameOverUI", phrase(scene, {"Düştün!", "You fell!"}), "look/heartbreak");
     menus.parts.finalText =
         over.card.label("Points", "0", type::title.sized(140).colored(palette::violet).oneLine()).height(170);
-    button(over.card, "restart", "Tekrar Oyna", "replay", palette::green).onClick(menus, &MenuSelect3::restart);
-    button(over.card, "exit", "Menüye Dön", "back", palette::sky).onClick(menus, &MenuSelect3::exit);
-    answersBackKey(button(over.card, "anamenu", "Ana Menü", "home")).onClick(menus, &MenuSelect3::anamenu);
+    button(over.card, "restart", phrase(scene, {"Tekrar Oyna", "Play Again"}), "replay", palette::green)
+        .onClick(menus, &MenuSelect3::restart);
+    button(over.card, "exit", phrase(scene, {"Menüye Dön", "Back to Menu"}), "back", palette::sky)
+        .onClick(menus, &MenuSelect3::exit);
+    answersBackKey(button(over.card, "anamenu", phrase(scene, {"Ana Menü", "Main Menu"}), "home"))
+        .onClick(menus, &MenuSelect3::anamenu);
     menus.parts.gameOverUI = over.root;
 
     menus.parts.transition = canvas.panel("transitionImage", surface::flat(colors::black, 0)).passThrough();

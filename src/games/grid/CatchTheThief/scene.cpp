@@ -3,6 +3,7 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/CatchTheThief/game.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::thief {
 
@@ -41,7 +42,10 @@ void buildScene(Scene& scene) {
 
     homeButton(canvas, frame);
     game.message = pill(canvas, "message", "look/coin", "0").right(margin).top(52);
-    canvas.label("Goal", "50 puana ulaş, köpekbalığından kaç!", type::lightCaption)
+    canvas
+        .label("Goal",
+               phrase(scene, {"50 puana ulaş, köpekbalığından kaç!", "Reach 50 points and keep away from the shark!"}),
+               type::lightCaption)
         .left(180)
         .right(380)
         .top(52)

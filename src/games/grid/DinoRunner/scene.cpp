@@ -77,10 +77,13 @@ void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Desert);
     homeButton(canvas, frame);
     game.scoreText = pill(canvas, "Score", Picture::emoji("🦖"), "0").right(margin).top(36);
-    grid::fadingHint(canvas, "Dokun ya da boşluk tuşuna bas: zıpla! 50 metreyi geçersen kazanırsın.");
+    grid::fadingHint(canvas, {"Dokun ya da boşluk tuşuna bas: zıpla! 50 metreyi geçersen kazanırsın.",
+                              "Tap or press space to jump! Run past 50 metres to win."});
 
     FrameWidgets widgets = resultPanel(canvas);
     widgets.tekraroyna.onClick(game, &GameManager6::NewGame);
+    // The game answers this button itself, so the frame leaves it alone but for its caption.
+    frame.labels = {{widgets.tekraroyna, line::playAgain}};
     widgets.tekraroyna = {};
     frame.bind(std::move(widgets));
 }

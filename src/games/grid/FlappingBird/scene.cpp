@@ -67,16 +67,19 @@ void buildScene(Scene& scene) {
     const auto start = grid::startCard(
         canvas, {.name = "playButton",
                  .picture = "games/FlappingBird/brain2",
-                 .title = "Uçan Beyin",
-                 .hint = "Dokun, beyin kanat çırpsın. Kalemlere değmeden 10 aralıktan geçersen kazanırsın!",
+                 .title = {"Uçan Beyin", "Flying Brain"},
+                 .hint = {"Dokun, beyin kanat çırpsın. Kalemlere değmeden 10 aralıktan geçersen kazanırsın!",
+                          "Tap to flap! Fly through 10 gaps without touching the pencils to win."},
                  .buttonName = "oyna",
-                 .caption = "Oyna"});
+                 .caption = {"Oyna", "Play"}});
     start.button.onClick(game, &GameManager3::Play);
     game.playButton = start.card;
 
     FrameWidgets widgets = resultPanel(canvas);
     widgets.tekraroyna.onClick(game, &GameManager3::Play);
     widgets.anamenu.onClick(game, &GameManager3::anamenuDon);
+    // The game answers these buttons itself, so the frame leaves them alone but for their captions.
+    frame.labels = {{widgets.tekraroyna, line::playAgain}, {widgets.anamenu, line::mainMenu}};
     widgets.tekraroyna = widgets.anamenu = {};
     frame.bind(std::move(widgets));
 }

@@ -38,14 +38,17 @@ void buildScene(Scene& scene) {
     const auto start = grid::startCard(
         canvas, {.name = "oyunubaslat",
                  .picture = Picture::emoji("🍉"),
-                 .title = "Keskin Kılıç",
-                 .hint = "Meyveleri kesmek için parmağını hızla sürükle. 30 meyve kes, bombalara dokunma!"});
+                 .title = {"Keskin Kılıç", "Fruit Slice"},
+                 .hint = {"Meyveleri kesmek için parmağını hızla sürükle. 30 meyve kes, bombalara dokunma!",
+                          "Swipe fast across the fruit to slice it. Slice 30 and stay clear of the bombs!"}});
     start.button.onClick(game, &GameManager8::NewGame);
     game.oyunubaslat = start.card;
 
     FrameWidgets widgets = resultPanel(canvas);
     // The round starts again in this screen; no reload.
     widgets.tekraroyna.onClick(game, &GameManager8::NewGame);
+    // The game answers this button itself, so the frame leaves it alone but for its caption.
+    frame.labels = {{widgets.tekraroyna, line::playAgain}};
     widgets.tekraroyna = {};
     frame.bind(std::move(widgets));
 }

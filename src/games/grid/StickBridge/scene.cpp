@@ -76,10 +76,13 @@ void buildScene(Scene& scene) {
     const auto start =
         grid::startCard(canvas, {.name = "startPanel",
                                  .picture = "games/StickBridge/hero",
-                                 .title = "Uzayan Sopa",
-                                 .hint = "Basılı tut, sopa uzasın. Bırak, köprü olsun! 25 köprü geçersen kazanırsın."});
+                                 .title = {"Uzayan Sopa", "Bridge"},
+                                 .hint = {"Basılı tut, sopa uzasın. Bırak, köprü olsun! 25 köprü geçersen kazanırsın.",
+                                          "Hold to grow the stick, let go to bridge the gap. Cross 25 to win."}});
     parts.highScoreText =
-        start.card.label("highScoreText", "En iyi: 0", type::heading.colored(palette::violet)).height(60);
+        start.card
+            .label("highScoreText", phrase(scene, {"En iyi: 0", "Best: 0"}), type::heading.colored(palette::violet))
+            .height(60);
     start.button.onClick(game, &GameManager12::GameStart).object().bringToFront();
     parts.startPanel = start.card;
 
@@ -93,6 +96,8 @@ void buildScene(Scene& scene) {
         below.object().bringToFront();
     widgets.tekraroyna.onClick(game, &GameManager12::SceneRestart);
     widgets.anamenu.onClick(game, &GameManager12::GameRestart);
+    // The game answers these buttons itself, so the frame leaves them alone but for their captions.
+    frame.labels = {{widgets.tekraroyna, line::playAgain}, {widgets.anamenu, line::mainMenu}};
     widgets.tekraroyna = widgets.anamenu = {};
     frame.bind(std::move(widgets));
 }

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "games/grid/common/flight.h"
+#include "games/grid/common/start_card.h"
 #include "look/effects.h"
 #include "shell/kept_objects.h"
 
@@ -38,7 +39,7 @@ void GameManager12::onStart() {
     highScore = settings().get(HighScore);
     parts.scoreText.setText("0");
     parts.diamondsText.setText(std::to_string(diamonds));
-    parts.highScoreText.setText(fmt::format("En iyi: {}", highScore));
+    parts.highScoreText.setText(grid::bestScoreText(settings(), highScore));
     CreateStartObjects();
     cameraOffsetX = cameraObject(scene()).position.x - player->position.x;
     if (stateManager().hasSceneStarted) GameStart();
@@ -160,7 +161,7 @@ void GameManager12::GameOver() {
         settings().set(HighScore, highScore);
     }
     parts.scoreEndText.setText(std::to_string(score));
-    parts.highScoreEndText.setText(fmt::format("En iyi: {}", highScore));
+    parts.highScoreEndText.setText(grid::bestScoreText(settings(), highScore));
     parts.scorePanel.hide();
     frame->showResult(score);
     if (Camera* camera = activeCamera(scene()); camera && !won) camera->shake(0.25f);

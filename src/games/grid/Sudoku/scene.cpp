@@ -6,6 +6,7 @@
 #include "games/grid/Sudoku/game.h"
 #include "games/grid/common/decoration.h"
 #include "shell/kept_objects.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::sudoku {
 
@@ -33,7 +34,7 @@ public:
     void SliderChange() {
         const int difficulty = static_cast<int>(difficultySlider.as<ui::Slider>().value());
         engine().service<PlayerSettings>().difficulty = difficulty;
-        shown.setText(fmt::format("{} boş kare", difficulty));
+        shown.setText(fmt::format("{} {}", difficulty, phrase(settings(), {"boş kare", "blank squares"})));
     }
 };
 
@@ -61,12 +62,17 @@ void buildMenu(Scene& scene) {
 
     const ui::Widget card = look::card(screen.body(), "Card").sides(40).top(160).fitHeight().column(36).padding(60);
     card.image("Picture", Picture::emoji("🧩")).height(220);
-    card.label("Heading", "Zorluk", type::title).height(90);
-    card.label("Intro", "Kaç kare boş kalsın? Az boşluk kolay, çok boşluk zor.", type::body).fitHeight();
+    card.label("Heading", phrase(scene, {"Zorluk", "Difficulty"}), type::title).height(90);
+    card.label("Intro",
+               phrase(scene, {"Kaç kare boş kalsın? Az boşluk kolay, çok boşluk zor.",
+                              "How many squares should be blank? Few is easy, many is hard."}),
+               type::body)
+        .fitHeight();
     slider.difficultySlider = look::slider(card, "difficultySlider", lowestDifficulty, highestDifficulty, 5);
     slider.difficultySlider.as<ui::Slider>().wholeNumbers = true;
-    slider.shown = card.label("Value", "5 boş kare", type::heading.colored(palette::violet)).height(70);
-    button(card, "Start", "Başla", "play", palette::green).onClick(play, &PlayButton::StartButtonClicked);
+    slider.shown = card.label("Value", "", type::heading.colored(palette::violet)).height(70);
+    button(card, "Start", phrase(scene, {"Başla", "Start"}), "play", palette::green)
+        .onClick(play, &PlayButton::StartButtonClicked);
 }
 
 void buildScene(Scene& scene) {
@@ -93,14 +99,17 @@ void buildScene(Scene& scene) {
 
     const float below = topBarHeight + 30 + 3 * squareSize + 2 * squareGap + 40 + 30;
     const ui::Widget message =
-        canvas.label("loseText", "Bir yerde hata var, tekrar bak!", type::hud.colored(palette::gold))
+        canvas
+            .label("loseText",
+                   phrase(scene, {"Bir yerde hata var, tekrar bak!", "Something is wrong somewhere, look again!"}),
+                   type::hud.colored(palette::gold))
             .sides(margin)
             .top(below)
             .height(80)
             .hide();
     board.widgets.loseText = message;
     pad.wrongText = message;
-    button(canvas, "Check", "Kontrol Et", "check", palette::green)
+    button(canvas, "Check", phrase(scene, {"Kontrol Et", "Check"}), "check", palette::green)
         .sides(240)
         .top(below + 100)
         .onClick(board, &Board2::CheckComplete);
@@ -116,13 +125,15 @@ void buildScene(Scene& scene) {
     }
 
     // The win covers the board; closing it shows the solved grid again.
-    const Dialog win = dialog(canvas, "winMenu", "Tebrikler, çözdün!", Picture::emoji("🏆"));
+    const Dialog win = dialog(canvas, "winMenu", phrase(scene, {"Tebrikler, çözdün!", "Well done, you solved it!"}),
+                              Picture::emoji("🏆"));
     win.addClose("closeWin");
-    win.addText("Text", "Yeni bir bulmacaya hazır mısın?");
-    button(win.card, "NewPuzzle", "Yeni Bulmaca", "refresh", palette::green).onClick([&scene] {
-        scene.load("Sudoku");
+    win.addText("Text", phrase(scene, {"Yeni bir bulmacaya hazır mısın?", "Ready for a new puzzle?"}));
+    button(win.card, "NewPuzzle", phrase(scene, {"Yeni Bulmaca", "New Puzzle"}), "refresh", palette::green)
+        .onClick([&scene] { scene.load("Sudoku"); });
+    button(win.card, "Menu", phrase(scene, {"Zorluk Seç", "Difficulty"}), "settings", palette::sky).onClick([&scene] {
+        scene.load("SudokuMenu");
     });
-    button(win.card, "Menu", "Zorluk Seç", "settings", palette::sky).onClick([&scene] { scene.load("SudokuMenu"); });
     const ui::Widget home = mainMenuButton(win.card);
     board.widgets.winMenu = win.root;
     frame.bind({.kazanildi = wonBadge(canvas).top(topBarHeight + 10), .anamenu = home});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widget.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::grid {
 
@@ -8,10 +9,10 @@ namespace tembarol::grid {
 struct StartCard {
     std::string name;  ///< Of the card, which the game hides when the round starts.
     Picture picture;
-    std::string title;
-    std::string hint;
+    Wording title;
+    Wording hint;
     std::string buttonName = "baslat";
-    std::string caption = "Başla";
+    Wording caption{"Başla", "Start"};
 };
 
 struct StartCardWidgets {
@@ -21,7 +22,10 @@ struct StartCardWidgets {
 
 StartCardWidgets startCard(ui::Widget canvas, const StartCard& content);
 
+/// "En iyi: 12", a game's best score in the player's language.
+std::string bestScoreText(const Settings& settings, int best);
+
 /// How to play, in a line under the top bar that fades away after `seconds`, before the won badge needs the room.
-ui::Widget fadingHint(ui::Widget canvas, std::string text, float seconds = 6);
+ui::Widget fadingHint(ui::Widget canvas, Wording text, float seconds = 6);
 
 }  // namespace tembarol::grid

@@ -3,6 +3,7 @@
 #include "games/frame/frame_layout.h"
 #include "games/quiz/KnowledgeArena/arena.h"
 #include "games/quiz/common/layout.h"
+#include "shell/text/content_text.h"
 #include "shell/text/questions.h"
 
 namespace tembarol::arena {
@@ -114,7 +115,10 @@ void ladder(Scene& scene) {
     const ui::Widget root = ui::canvas(scene, "SkorTablosu", 1);
     root.panel("Scrim", surface::scrim);
     root.panel("Card", surface::card).sides(cardSides).top(cardTop).bottom(180);
-    root.label("Title", "Ödül Basamakları", type::title.sized(56)).sides(cardSides).top(cardTop + 30).height(80);
+    root.label("Title", phrase(scene, {"Ödül Basamakları", "Prize Ladder"}), type::title.sized(56))
+        .sides(cardSides)
+        .top(cardTop + 30)
+        .height(80);
     for (int n = questionCount; n >= 1; --n) {
         const Color ground = n == questionCount ? palette::gold : n % 3 == 0 ? palette::lilac : palette::mist;
         const ui::Widget row = root.panel("Skor" + std::to_string(n), surface::flat(ground, 30))
@@ -122,7 +126,8 @@ void ladder(Scene& scene) {
                                    .top(rowsTop + (questionCount - n) * rowHeight)
                                    .height(rowHeight - 14);
         row.label("Number", std::to_string(n), type::heading.sized(44).oneLine()).left(20).width(80);
-        row.label("SkorText", n == questionCount ? "Büyük Ödül" : scoreText(n, "").substr(11),
+        row.label("SkorText",
+                  n == questionCount ? phrase(scene, {"Büyük Ödül", "Grand Prize"}) : scoreText(n, "").substr(11),
                   type::heading.sized(40).oneLine())
             .left(120)
             .right(110);
@@ -136,13 +141,20 @@ ui::Widget gameOver(Scene& scene) {
     const ui::Widget root = ui::canvas(scene, "OyunBitti", 2);
     root.panel("Scrim", surface::scrim);
     root.panel("Card", surface::card).sides(cardSides).top(cardTop).height(1060);
-    root.label("Title", "Yarışma bitti!", type::title.sized(72)).sides(cardSides).top(cardTop + 50).height(100);
+    root.label("Title", phrase(scene, {"Yarışma bitti!", "The quiz is over!"}), type::title.sized(72))
+        .sides(cardSides)
+        .top(cardTop + 50)
+        .height(100);
     root.image("Uzgun", "look/heartbreak").size(240).top(cardTop + 180);
     popsIn(root.image("tebrikler", "look/trophy").size(260).top(cardTop + 170));
     root.label("score", "", type::heading.sized(60)).sides(cardSides + 40).top(cardTop + 450).height(100);
     const ui::Widget extra = bonusButton(root).sides(cardSides + 60).top(cardTop + 570);
-    button(root, "yenioyun", "Tekrar Oyna", "replay", palette::green).sides(cardSides + 60).top(cardTop + 750);
-    answersBackKey(button(root, "anamenu", "Ana Menü", "home")).sides(cardSides + 60).top(cardTop + 900);
+    button(root, "yenioyun", phrase(scene, {"Tekrar Oyna", "Play Again"}), "replay", palette::green)
+        .sides(cardSides + 60)
+        .top(cardTop + 750);
+    answersBackKey(button(root, "anamenu", phrase(scene, {"Ana Menü", "Main Menu"}), "home"))
+        .sides(cardSides + 60)
+        .top(cardTop + 900);
     return extra;
 }
 
@@ -176,9 +188,15 @@ void buildScene(Scene& scene) {
     const ui::Widget top = ui::canvas(scene, "Notices", 3);
     game.widgets.bekle2 = top.panel("bekle2", pill).size(420, 100).top(200).passThrough();
     spinner(game.widgets.bekle2, "Spinner").size(60).left(30);
-    game.widgets.bekle2.label("Text", "Lütfen bekleyin...", type::lightBody.sized(34).oneLine()).left(100).right(20);
-    const Dialog warning = dialog(top, "dikkat", "Dikkat!", Picture::emoji("⚠️"));
-    warning.addText("Text", "Puanların hesabına işlenemedi. Sorun sürerse destek ekibine yazabilirsin.");
+    game.widgets.bekle2
+        .label("Text", phrase(scene, {"Lütfen bekleyin...", "Please wait..."}), type::lightBody.sized(34).oneLine())
+        .left(100)
+        .right(20);
+    const Dialog warning = dialog(top, "dikkat", phrase(scene, {"Dikkat!", "Warning!"}), Picture::emoji("⚠️"));
+    warning.addText(
+        "Text",
+        phrase(scene, {"Puanların hesabına işlenemedi. Sorun sürerse destek ekibine yazabilirsin.",
+                       "Your points could not be added to your account. If it keeps happening, write to support."}));
     warning.addClose();
     game.widgets.dikkat = warning.root;
 }

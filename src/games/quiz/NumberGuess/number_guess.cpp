@@ -16,8 +16,7 @@ void NumberGuessGame::onStart() {
     for (int digit = 0; digit <= 9; ++digit)
         canvas.find("a" + std::to_string(digit)).onClick(*this, [this, digit] { degis(digit); });
     canvas.find("geri").onClick(*this, &NumberGuessGame::geriDon);
-    clock.label = canvas.find("sure");
-    clock.fill = canvas.find("sayac/yesil");
+    findWidgets(canvas, {});
 
     frame_->screenStart();
     randomsayi = random().between(1, 99);
@@ -37,16 +36,14 @@ void NumberGuessGame::degis(int gelen) {
 }
 
 void NumberGuessGame::kontrol() {
-    if (stopped_) return;
+    if (roundOver()) return;
     const std::string typed = entry_.text();
     tahmin = typed.empty() ? 0 : text::toInt(typed).value_or(0);
     entry_.setText("");
     kontrolsayi_ = 0;
     if (tahmin == randomsayi) {
         say(aferin_);
-        okButton_.setInteractable(false);
-        stopped_ = true;
-        run(kazandi());
+        endRound(true);
         return;
     }
     say(std::to_string(tahmin) + " " + (tahmin < randomsayi ? cik_ : inin_));
@@ -59,33 +56,16 @@ void NumberGuessGame::say(std::string text) {
     bubbleText_.setText(std::move(text));
 }
 
-Sequence NumberGuessGame::kazandi() {
-    playSound(*this, "correct");
-    look::sparkle(scene(), Vec2(bubble_.object().worldPosition()), look::palette::gold, 1.6f);
-    look::floatText(scene(), Vec2(okButton_.object().worldPosition()), std::to_string(randomsayi));
-    co_await seconds(0.5f);
-    scene().load("SayiTuttumBitti");
-}
-
-Sequence NumberGuessGame::kazanamadi() {
-    stopped_ = true;
+void NumberGuessGame::showEnding(bool won) {
     okButton_.setInteractable(false);
-    if (!std::exchange(lost_, true)) playSound(*this, "lose");
-    say(std::to_string(randomsayi) + " !");
-    look::flash(scene());
-    co_await seconds(2);
-    scene().load("SayiTuttumKazanamadi");
-}
-
-void NumberGuessGame::geriDon() {
-    loadMainMenu(*this);
-}
-
-void NumberGuessGame::update() {
-    if (clock.tickDue()) playSound(*this, "tick");
-    if (stopped_) return;
-    clock.run(time().delta);
-    if (clock.expired() && !lost_) run(kazanamadi());
+    if (won) {
+        playSound(*this, "correct");
+        look::sparkle(scene(), Vec2(bubble_.object().worldPosition()), look::palette::gold, 1.6f);
+        look::floatText(scene(), Vec2(okButton_.object().worldPosition()), std::to_string(randomsayi));
+    } else {
+        say(std::to_string(randomsayi) + " !");
+        look::flash(scene());
+    }
 }
 
 }  // namespace tembarol::number_guess

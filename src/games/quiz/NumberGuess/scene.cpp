@@ -1,8 +1,8 @@
 #include "games/quiz/NumberGuess/scene.h"
 
 #include "games/quiz/NumberGuess/number_guess.h"
-#include "games/quiz/common/layout.h"
-#include "games/quiz/common/result_screens.h"
+#include "games/quiz/common/play_screen.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::number_guess {
 namespace {
@@ -10,6 +10,7 @@ namespace {
 using namespace look;
 
 constexpr quiz::ResultScreens results{.game = GameId::NumberGuess,
+                                      .title = {"Sayı Tuttum", "Number Guess"},
                                       .playScene = "SayiTuttum",
                                       .levelPoints = {15, 15, 20, 20, 25},
                                       .ground = Backdrop::Candy};
@@ -25,14 +26,7 @@ Vec2 keyCorner(int column, int row) {
 }  // namespace
 
 void buildScene(Scene& scene) {
-    GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::NumberGuess);
-    NumberGuessGame& game = scene.add("Game").attach<NumberGuessGame>(frame);
-    game.object().attach<quiz::LeavesOnBackKey>();
-
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Candy);
-    backButton(canvas, "geri");
-    quiz::titleLabel(canvas, "Sayı Tuttum");
-    quiz::countdownBar(canvas, game.clock, 200);
+    const ui::Widget canvas = quiz::playScreen<NumberGuessGame>(scene, results);
     canvas.label("t1", "1 ile 99 arasında bir sayı tuttum.\nBil bakalım kaç?", type::hud.sized(58))
         .sides(margin)
         .top(370)
@@ -40,7 +34,8 @@ void buildScene(Scene& scene) {
 
     canvas.image("Wizard", Picture::emoji("🧙")).size(300).left(30).top(590);
     const ui::Widget bubble = quiz::speechBubble(canvas, "balon").left(330).right(margin).top(570).height(300);
-    bubble.label("yazi", "Hadi, bir sayı söyle!", type::heading.sized(56)).inset(40, 26);
+    bubble.label("yazi", phrase(scene, {"Hadi, bir sayı söyle!", "Go on, say a number!"}), type::heading.sized(56))
+        .inset(40, 26);
 
     canvas.panel("sayi", surface::card)
         .sides(200)
@@ -58,7 +53,7 @@ void buildScene(Scene& scene) {
     const Vec2 zero = keyCorner(0, 3);
     quiz::letterKey(canvas, "a0", "0", palette::sky).left(zero.x).top(zero.y).size(keyWidth, keyHeight);
     const Vec2 check = keyCorner(1, 3);
-    button(canvas, "ok", "Tahmin Et", "check", palette::green)
+    button(canvas, "ok", phrase(scene, {"Tahmin Et", "Guess"}), "check", palette::green)
         .left(check.x)
         .top(check.y)
         .size(2 * keyWidth + keyGap, keyHeight);

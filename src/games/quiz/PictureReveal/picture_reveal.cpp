@@ -64,7 +64,8 @@ void PictureRevealWordGame::kazi(int number) {
 }
 
 void PictureRevealWordGame::showLifts() {
-    lifts_.setText(hak > 0 ? "Kutu açma hakkın: " + std::to_string(hak) : "Açma hakkın bitti");
+    lifts_.setText(hak > 0 ? phrase(settings(), {"Kutu açma hakkın: ", "Boxes left to open: "}) + std::to_string(hak)
+                           : phrase(settings(), {"Açma hakkın bitti", "No boxes left to open"}));
 }
 
 void PictureRevealWordGame::herseyiac() {

@@ -1,15 +1,18 @@
 #include "games/quiz/PictureReveal/scene.h"
 
 #include "games/quiz/PictureReveal/picture_reveal.h"
-#include "games/quiz/common/layout.h"
-#include "games/quiz/common/result_screens.h"
+#include "games/quiz/common/play_screen.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::picture_reveal {
 namespace {
 
 using namespace look;
 
-constexpr quiz::ResultScreens results{.game = GameId::PictureWord, .playScene = "ResimBul", .ground = Backdrop::Day};
+constexpr quiz::ResultScreens results{.game = GameId::PictureWord,
+                                      .title = {"Resmi Bul", "Hidden Picture"},
+                                      .playScene = "ResimBul",
+                                      .ground = Backdrop::Day};
 
 constexpr int tileColumns = 4;
 constexpr float pictureSize = 560, pictureTop = 450;
@@ -17,15 +20,11 @@ constexpr float pictureSize = 560, pictureTop = 450;
 }  // namespace
 
 void buildScene(Scene& scene) {
-    GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::PictureWord);
-    PictureRevealWordGame& game = scene.add("Game").attach<PictureRevealWordGame>(frame);
-    game.object().attach<quiz::LeavesOnBackKey>();
-
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Day);
-    backButton(canvas, "geriDon");
-    quiz::titleLabel(canvas, "Resmi Bul");
-    quiz::countdownBar(canvas, game.clock, 200);
-    canvas.label("soru", "Resimde ne var?", type::hud.sized(56)).sides(margin).top(350).height(80);
+    const ui::Widget canvas = quiz::playScreen<PictureRevealWordGame>(scene, results, {.backName = "geriDon"});
+    canvas.label("soru", phrase(scene, {"Resimde ne var?", "What is in the picture?"}), type::hud.sized(56))
+        .sides(margin)
+        .top(350)
+        .height(80);
 
     canvas.panel("Frame", surface::card).width(pictureSize + 40).top(pictureTop - 20).height(pictureSize + 40);
     const ui::Widget picture = canvas.image("resim", Picture()).size(pictureSize).top(pictureTop);

@@ -21,8 +21,7 @@ void QuickAdditionGame::onStart() {
     tick_ = canvas.find("okey").hide();
     block_ = canvas.find("block").hide();
     canvas.find("geri").onClick(*this, &QuickAdditionGame::geriDon);
-    clock.label = canvas.find("sure");
-    clock.fill = canvas.find("sayac/yesil");
+    findWidgets(canvas, block_);
 
     sorucek();
     // This game counts its plays offline too.
@@ -97,7 +96,7 @@ Sequence QuickAdditionGame::yenioyun() {
     look::floatText(scene(), Vec2(tick_.object().worldPosition()), "+1");
     co_await seconds(1.5f);
     if (dogrusayisi == targetsToWin) {
-        run(kazandi());
+        endRound(true);
         co_return;
     }
     tick_.hide();
@@ -118,30 +117,9 @@ Sequence QuickAdditionGame::sifirla() {
     clearAttempt();
 }
 
-Sequence QuickAdditionGame::kazandi() {
-    stopped_ = ending_ = true;
-    block_.show();
-    co_await seconds(0.5f);
-    scene().load("HizliToplamaBitti");
-}
-
-Sequence QuickAdditionGame::kazanamadi() {
-    ending_ = true;
-    block_.show();
-    playSound(*this, "lose");
-    co_await seconds(2);
-    scene().load("HizliToplamaKazanamadi");
-}
-
-void QuickAdditionGame::geriDon() {
-    loadMainMenu(*this);
-}
-
-void QuickAdditionGame::update() {
-    if (clock.tickDue()) playSound(*this, "tick");
-    if (!stopped_) clock.run(time().delta);
+void QuickAdditionGame::onTimeUp() {
     // A third target reached in time wins, even when the clock runs out in the pause that follows it.
-    if (clock.expired() && !ending_ && dogrusayisi < targetsToWin) run(kazanamadi());
+    if (dogrusayisi < targetsToWin) endRound(false);
 }
 
 }  // namespace tembarol::quick_addition

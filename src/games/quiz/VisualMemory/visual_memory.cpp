@@ -17,9 +17,7 @@ void VisualMemoryGame::onStart() {
         button.onClick(*this, [this, n] { turn(n + 1); });
     }
     canvas.find("geri").onClick(*this, &VisualMemoryGame::geriDon);
-    clock.label = canvas.find("sure");
-    clock.fill = canvas.find("sayac/yesil");
-    engel_ = canvas.find("engel").hide();
+    findWidgets(canvas, canvas.find("engel").hide());
 
     frame_->DosyaIceriginiDegistir(GameRewardFrame::Tally::Istatistik);
 
@@ -84,33 +82,7 @@ Sequence VisualMemoryGame::kontrolet() {
     }
     first_ = second_ = 0;
     setCardsInteractable(true);
-    if (kontrol == pairCount) run(oyunBitti());
-}
-
-Sequence VisualMemoryGame::oyunBitti() {
-    stopped_ = true;
-    engel_.show();
-    co_await seconds(0.5f);
-    scene().load("GorselHafizaBitti");
-}
-
-Sequence VisualMemoryGame::kazanamadi() {
-    stopped_ = true;
-    engel_.show();
-    playSound(*this, "lose");
-    co_await seconds(2);
-    scene().load("GorselHafizaKazanamadi");
-}
-
-void VisualMemoryGame::geriDon() {
-    loadMainMenu(*this);
-}
-
-void VisualMemoryGame::update() {
-    if (clock.tickDue()) playSound(*this, "tick");
-    if (stopped_) return;
-    clock.run(time().delta);
-    if (clock.expired() && !std::exchange(lost_, true)) run(kazanamadi());
+    if (kontrol == pairCount) endRound(true);
 }
 
 }  // namespace tembarol::visual_memory

@@ -6,8 +6,11 @@ namespace tembarol::quiz {
 
 using namespace look;
 
-ui::Widget titleLabel(ui::Widget canvas, std::string title) {
-    return canvas.label("Title", std::move(title), type::hud.sized(64)).sides(170).top(36).height(112);
+ui::Widget titleLabel(ui::Widget canvas, Wording title) {
+    return canvas.label("Title", phrase(canvas.object().scene(), title), type::hud.sized(64))
+        .sides(170)
+        .top(36)
+        .height(112);
 }
 
 ui::Widget letterKey(ui::Widget parent, std::string name, std::string character, Color color) {

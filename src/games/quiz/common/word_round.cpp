@@ -19,16 +19,14 @@ void WordRound::onStart() {
     const ui::Widget canvas(scene().find("Canvas"));
     word_ = canvas.find("kelime");
     category_ = canvas.find("soru");
-    blocker_ = canvas.find("engel").hide();
     panel_ = canvas.find("Panel");
-    clock.label = canvas.find("sure");
-    clock.fill = canvas.find("sayac/yesil");
+    findWidgets(canvas, canvas.find("engel").hide());
     prepare(canvas);
     frame_->DosyaIceriginiDegistir(GameRewardFrame::Tally::Istatistik);
     chooseWord();
     for (const std::string_view letter : keyLetters)
         panel_.find(letter).onClick(*this, [this, letter] { tapKey(letter); });
-    canvas.find("geriDon").onClick(*this, [this] { loadMainMenu(*this); });
+    canvas.find("geriDon").onClick(*this, &WordRound::geriDon);
 }
 
 void WordRound::setWord(std::string_view raw) {
@@ -38,7 +36,7 @@ void WordRound::setWord(std::string_view raw) {
 }
 
 void WordRound::tapKey(std::string_view letter) {
-    if (roundOver_) return;
+    if (roundOver()) return;
     const ui::Widget key = panel_.find(letter);
     key.setInteractable(false);
     const LetterKeyboard::Check check = keyboard.check(letter);
@@ -49,7 +47,7 @@ void WordRound::tapKey(std::string_view letter) {
         tween::punch(word_.object(), 0.08f);
         look::sparkle(scene(), Vec2(key.object().worldPosition()), palette::green, 0.5f);
         playSound(*this, "correct", {.volume = 0.6f, .pitch = 1.2f});
-        if (check.solved) run(won());
+        if (check.solved) endRound(true);
         return;
     }
     key.setColor(palette::red.darker(0.25f));
@@ -57,34 +55,18 @@ void WordRound::tapKey(std::string_view letter) {
     tween::shake(key.object(), 12);
     playSound(*this, "wrong", {.volume = 0.6f});
     onMiss(keyboard.misses);
-    if (keyboard.misses == missesToLose) run(lost());
+    if (keyboard.misses == missesToLose) endRound(false);
 }
 
-Sequence WordRound::won() {
-    roundOver_ = true;
-    blocker_.show();
-    onRoundOver(true);
-    look::sparkle(scene(), Vec2(word_.object().worldPosition()), palette::gold, 2);
-    co_await seconds(0.5f);
-    scene().load(scenes_.won);
-}
-
-Sequence WordRound::lost() {
-    roundOver_ = true;
-    blocker_.show();
-    if (!std::exchange(loseSoundDone_, true)) playSound(*this, "lose");
+void WordRound::showEnding(bool won) {
+    if (won) {
+        onRoundOver(true);
+        look::sparkle(scene(), Vec2(word_.object().worldPosition()), palette::gold, 2);
+        return;
+    }
     word_.setText(keyboard.answer);
     word_.setColor(palette::red);
     onRoundOver(false);
-    co_await seconds(2);
-    scene().load(scenes_.lost);
-}
-
-void WordRound::update() {
-    if (clock.tickDue()) playSound(*this, "tick");
-    if (roundOver_) return;
-    clock.run(time().delta);
-    if (clock.expired()) run(lost());
 }
 
 ui::Widget letterKeyboard(ui::Widget canvas, float top) {

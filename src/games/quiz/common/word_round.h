@@ -1,33 +1,27 @@
 #pragma once
 
-#include "games/frame/game_reward_frame.h"
-#include "games/quiz/common/countdown.h"
 #include "games/quiz/common/letter_keyboard.h"
+#include "games/quiz/common/timed_round.h"
 
 namespace tembarol::quiz {
 
 /// The screen that the word games share: a hidden word, the keyboard that reveals it and a 20-second clock. The sixth
 /// miss or the clock loses; the last hidden letter wins. Its widgets are found by path when it starts: "Canvas/kelime",
 /// "Canvas/soru", "Canvas/geriDon", "Canvas/engel", "Canvas/Panel/<letter>", "Canvas/sure" and "Canvas/sayac/yesil".
-class WordRound : public Behaviour {
+class WordRound : public TimedRound {
 public:
     static constexpr float roundSeconds = 20;
     static constexpr int missesToLose = 6;
 
-    struct Scenes {
-        std::string_view won, lost;
-    };
-    WordRound(GameRewardFrame& frame, Scenes scenes) : frame_(frame), scenes_(scenes) {}
+    WordRound(GameRewardFrame& frame, Scenes scenes)
+        : TimedRound(frame, scenes, {roundSeconds, {{5, 8, 10, 12, 14, 16}, 18}}) {}
 
     LetterKeyboard keyboard;
-    Countdown clock{roundSeconds, {{5, 8, 10, 12, 14, 16}, 18}};
-    bool roundOver() const { return roundOver_; }
 
     /// A key's tap: the letter check, then the key works no more.
     void tapKey(std::string_view letter);
 
     void onStart() override;
-    void update() override;
 
 protected:
     /// Before the play is counted: hides what the game's drawing shows only later.
@@ -43,14 +37,9 @@ protected:
     ui::Widget category() const { return category_; }
 
 private:
-    Sequence won();
-    Sequence lost();
+    void showEnding(bool won) override;
 
-    Ref<GameRewardFrame> frame_;
-    Scenes scenes_;
-    ui::Widget word_, category_, blocker_, panel_;
-    bool roundOver_ = false;
-    bool loseSoundDone_ = false;
+    ui::Widget word_, category_, panel_;
 };
 
 /// The keyboard "Canvas/Panel" in rows of 8, 7, 7 and 7 keys, and its blocker "Canvas/engel"; returns the panel.
