@@ -202,15 +202,6 @@ void Body2D::addImpulseAt(Vec2 impulse, Vec2 worldPoint) {
     body_->ApplyLinearImpulse(toB2(impulse), toB2(worldPoint), true);
 }
 
-void Body2D::teleport(Vec2 place) {
-    if (!physics::checked(object(), physics::finite(place))) return;
-    const Vec3 now = object().worldPosition();
-    object().setWorldPosition({place, now.z});
-    if (!body_) return;
-    body_->SetTransform(toB2(place), body_->GetAngle());
-    placed_ = before_ = Vec2(object().worldPosition());
-}
-
 bool Body2D::asleep() const {
     return body_ && !body_->IsAwake();
 }
