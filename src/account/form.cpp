@@ -61,6 +61,14 @@ void notice(ui::Widget card, std::string_view icon, Color color, std::string hea
     card.label("Text", std::move(text), type::body).fitHeight();
 }
 
+void pointList(ui::Widget card, std::span<const Point> points, Color color) {
+    for (const Point& point : points) {
+        const ui::Widget row = card.group("Point").fitHeight().row(24, Align::Start);
+        icon(row, "Icon", point.icon, color).size(64);
+        row.label("Text", std::string(point.text), type::body.left()).fitHeight().weight(1);
+    }
+}
+
 ui::Widget caption(ui::Widget card, std::string name, std::string text) {
     return card.label(std::move(name), std::move(text), type::caption.left()).height(44);
 }

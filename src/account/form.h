@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/ui/widget.h"
 #include "look/screen.h"
 #include "look/theme.h"
@@ -53,6 +55,14 @@ bool backKeyHeld(const Behaviour& screen);
 ui::Widget mark(ui::Widget card, std::string_view icon, Color color, float size);
 /// A card that tells one thing: its mark, a heading and a paragraph under it.
 void notice(ui::Widget card, std::string_view icon, Color color, std::string heading, std::string text);
+
+/// One line of a list of points: an icon beside a wrapping text.
+struct Point {
+    std::string_view icon;
+    std::string_view text;
+};
+/// The points in a column, each icon in `color`.
+void pointList(ui::Widget card, std::span<const Point> points, Color color);
 
 /// A small caption that stands over a field.
 ui::Widget caption(ui::Widget card, std::string name, std::string text);

@@ -182,9 +182,6 @@ void ContactMessageForm::EndEdit2() {
 void buildAboutScene(Scene& scene) {
     const auto [frame, about] = formScreen(scene, "Tembarol Nedir?", "geri", &AboutScreen::geri);
     popsIn(frame.card.image("Logo", "look/logo").height(200));
-    struct Point {
-        std::string_view icon, text;
-    };
     constexpr Point points[] = {
         {"games", "Kırktan fazla mini oyun: bilgi yarışmaları, kelime oyunları, refleks ve bulmaca oyunları."},
         {"star", "Kazandıkça puan topla; her 1000 puan hesabına bir paket olarak işlenir."},
@@ -192,11 +189,7 @@ void buildAboutScene(Scene& scene) {
         {"friends", "Arkadaşlarını ekle, skorlarını karşılaştır, düelloda karşılaş."},
         {"wallet", "Bakiyen yeterli olunca telefonunu ve e-postanı doğrulayıp ödeme talebi oluştur."},
     };
-    for (const Point& point : points) {
-        const ui::Widget row = frame.card.group("Point").fitHeight().row(24, Align::Start);
-        icon(row, "Icon", point.icon, palette::violet).size(64);
-        row.label("Text", std::string(point.text), type::body.left()).fitHeight().weight(1);
-    }
+    pointList(frame.card, points, palette::violet);
     about.girisBtn = button(frame.card, "girisBtn", "Başlayalım", "play", palette::green);
 }
 

@@ -7,6 +7,7 @@
 #include "shell/keys.h"
 #include "shell/net/request.h"
 #include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::account {
 namespace {
@@ -29,10 +30,17 @@ constexpr Sign signs[] = {
     {"kova", "Kova", palette::sky},        {"balik", "Balık", palette::violet},
 };
 
-/// A card under the title whose text scrolls.
-ui::Widget textCard(ui::Widget canvas, std::string name, std::string text, const TextStyle& style) {
+/// A card under the title, headed by its mark, whose text scrolls.
+ui::Widget textCard(ui::Widget canvas, std::string_view markIcon, Color markColor, std::string name, std::string text,
+                    const TextStyle& style) {
     const ui::Widget frame = card(canvas, "Panel").sides(margin).top(topBarHeight).bottom(margin + 30).padding(48);
-    return frame.scrollView("Scroll").content().column().label(std::move(name), std::move(text), style).fitHeight();
+    mark(frame, markIcon, markColor, 120).top(0);
+    return frame.scrollView("Scroll")
+        .top(150)
+        .content()
+        .column()
+        .label(std::move(name), std::move(text), style)
+        .fitHeight();
 }
 
 }  // namespace
@@ -41,7 +49,7 @@ void buildNewsScene(Scene& scene) {
     const Screen frame = accountScreen(scene, "Gündem");
     auto& news = frame.canvas.object().attach<NewsBoardScreen>();
     news.geri = frame.back;
-    news.sonuc = textCard(frame.canvas, "sonuc", "Yükleniyor...", type::body.left());
+    news.sonuc = textCard(frame.canvas, "news", palette::sky, "sonuc", "Yükleniyor...", type::body.left());
 }
 
 void NewsBoardScreen::onStart() {
@@ -59,7 +67,7 @@ Sequence NewsBoardScreen::guncelle() {
     co_await seconds(1);
     const Reply reply = co_await request(*this, Server::Second, "t1a2/habercek.php").send();
     if (!reply.ok()) {
-        sonuc.setText(std::string(pageFailed));
+        sonuc.setText(designText(*this, pageFailed));
         co_return;
     }
     sonuc.setText(reply.strippedText());
@@ -104,7 +112,7 @@ Sequence NotificationsScreen::kontrolEt() {
     const Reply reply =
         co_await request(*this, Server::Second, "t1a2/bildirimler.php").with("id", gelenDegisken).send();
     if (!reply.ok()) {
-        toplamoynananText.setText("Bir hata oluştu...");
+        toplamoynananText.setText(designText(*this, "Bir hata oluştu..."));
         co_return;
     }
     fromServer_ = reply.strippedList()[0];
@@ -120,16 +128,22 @@ void buildHoroscopeScene(Scene& scene) {
     for (const Sign& sign : signs) {
         const ui::Widget face =
             grid.panel(std::string(sign.name), surface::raised(sign.color, 40)).setInteractable(true);
-        icon(face, "Icon", "star").size(110).top(50);
+        icon(face, "Icon", "sign_" + std::string(sign.name)).size(110).top(50);
         face.label("Text", std::string(sign.title), type::lightHeading.oneLine()).sides(12).bottom(40).height(70);
         face.onClick(page, [&page, name = std::string(sign.name)] { page.sec(name); });
     }
 
     page.yorum = frame.canvas.panel("yorum", surface::scrim).hide();
-    const ui::Widget sheet = card(page.yorum, "Card").sides(70).top(260).bottom(260).column(24).padding(56);
+    // As tall as a day's comment needs, which is a paragraph; a longer one scrolls.
+    const ui::Widget sheet = card(page.yorum, "Card").sides(70).top(400).fitHeight().column(24).padding(56);
+    page.signMark = mark(sheet, "star", palette::gold, 120);
     page.baslik = sheet.label("baslik", "", type::title).height(90);
-    page.sonuc =
-        sheet.scrollView("Scroll").weight(1).content().column().label("sonuc", "Yükleniyor...", type::body).fitHeight();
+    page.sonuc = sheet.scrollView("Scroll")
+                     .height(560)
+                     .content()
+                     .column()
+                     .label("sonuc", "Yükleniyor...", type::body)
+                     .fitHeight();
     page.kapatBtn = button(sheet, "kapat", "Kapat", "close", palette::violet);
 }
 
@@ -148,7 +162,8 @@ void HoroscopeScreen::sec(const std::string& name) {
     for (std::size_t i = 0; i < std::size(signs); ++i)
         if (signs[i].name == name) {
             link = platform().addresses.horoscopes[i];
-            baslik.setText(std::string(signs[i].title));
+            baslik.setText(designText(*this, signs[i].title));
+            signMark.setPicture(Picture("icons/sign_" + std::string(name))).setColor(signs[i].color);
         }
     run(guncelle());
 }
@@ -158,14 +173,14 @@ Sequence HoroscopeScreen::guncelle() {
     co_await seconds(1);
     const Reply reply = co_await request(*this, link).header("User-Agent", "Mozilla/5.0").send();
     if (!reply.ok()) {
-        sonuc.setText(std::string(pageFailed));
+        sonuc.setText(designText(*this, pageFailed));
         co_return;
     }
-    sonuc.setText(horoscopeComment(reply.body()).value_or(std::string(notFound)));
+    sonuc.setText(horoscopeComment(reply.body()).value_or(designText(*this, notFound)));
 }
 
 void HoroscopeScreen::kapat() {
-    sonuc.setText("Yükleniyor...");
+    sonuc.setText(designText(*this, "Yükleniyor..."));
     yorum.hide();
 }
 

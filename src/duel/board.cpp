@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
 #include "look/effects.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::duel {
 
@@ -114,7 +115,8 @@ bool DuelBoard::markAnswer(int index, std::string_view cevap) {
 }
 
 void DuelBoard::opponentAnswered() {
-    look::floatText(*scene_, Vec2(question.object().worldPosition()), "Rakip cevapladı!", look::palette::sky);
+    look::floatText(*scene_, Vec2(question.object().worldPosition()),
+                    phrase(*scene_, {"Rakip cevapladı!", "Opponent answered!"}), look::palette::sky);
 }
 
 void DuelBoard::showRank(int index, std::string_view rutbe) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "duel/records.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::duel {
 namespace {
@@ -71,6 +72,34 @@ void playerSide(ui::Widget table, int player, float left) {
         panel.panel(name, surface::flat(color)).left(24).size(70).passThrough();
 }
 
+/// The picture in rays at the top of a duel screen. Heights are canvas units from under the top bar.
+struct Hero {
+    float top, height;
+    Color rays;
+    std::string name;
+    std::string_view emoji;
+    float size;
+    float searchingTop = 640;
+};
+
+ui::Widget heroPicture(ui::Widget canvas, const Hero& look) {
+    const ui::Widget hero = canvas.group("Hero").sides(margin).top(topBarHeight + look.top).height(look.height);
+    rays(hero, "Isik", look.height, look.rays).inset(0);
+    return hero.image(look.name, Picture::emoji(look.emoji)).size(look.size);
+}
+
+/// The hero of a lobby that looks for an opponent, and the brain and the searching line that take its place while it
+/// looks.
+void lobbyHero(Scene& scene, ui::Widget canvas, const Hero& look) {
+    heroPicture(canvas, look);
+    canvas.image("beyin", Picture::emoji("🧠")).top(topBarHeight + 160).size(320).hide();
+    text(canvas, "araniyor", phrase(scene, {"Rakip aranıyor...", "Looking for an opponent..."}), type::lightTitle)
+        .sides(margin)
+        .top(topBarHeight + look.searchingTop)
+        .height(110)
+        .hide();
+}
+
 }  // namespace
 
 void buildDuelLayout(Scene& scene, bool tableTakesTaps) {
@@ -105,7 +134,11 @@ void buildDuelLayout(Scene& scene, bool tableTakesTaps) {
         .hide();
 
     const ui::Widget warning = card(canvas, "uyari2").sides(120).top(760).height(260).hide();
-    text(warning, "Text", "Rakibin odadan ayrıldı.\nAna menüye dönebilirsin.", type::heading).inset(30);
+    text(warning, "Text",
+         phrase(scene, {"Rakibin odadan ayrıldı.\nAna menüye dönebilirsin.",
+                        "Your opponent left the room.\nYou can go back to the main menu."}),
+         type::heading)
+        .inset(30);
     waitOverlay(canvas, "beklet");
 
     // The score table, over the question area.
@@ -113,8 +146,15 @@ void buildDuelLayout(Scene& scene, bool tableTakesTaps) {
     constexpr BoxStyle board{
         .color = palette::night.withAlpha(0.96f), .radius = 48, .border = 4, .borderColor = palette::violet};
     table.panel("Zemin", board).sides(margin).top(260).bottom(180).passThrough(!tableTakesTaps);
-    text(table, "oyunbaslat", "Düello başlıyor!", type::lightTitle).sides(80).top(290).height(90);
-    text(table, "baslangic", "Hazır ol!", type::lightHeading).sides(80).top(290).height(90).hide();
+    text(table, "oyunbaslat", phrase(scene, {"Düello başlıyor!", "The duel is starting!"}), type::lightTitle)
+        .sides(80)
+        .top(290)
+        .height(90);
+    text(table, "baslangic", phrase(scene, {"Hazır ol!", "Get ready!"}), type::lightHeading)
+        .sides(80)
+        .top(290)
+        .height(90)
+        .hide();
     text(table, "oyunbasliyor", "", type::lightHeading.colored(palette::gold)).sides(80).top(370).height(80);
     playerSide(table, 1, 60);
     playerSide(table, 2, 560);
@@ -127,21 +167,23 @@ void buildDuelLayout(Scene& scene, bool tableTakesTaps) {
             .top(top - 12)
             .height(156)
             .passThrough();
-    button(table, "yenioyun", "Yeni Oyun", "replay", palette::green).sides(112).top(1250);
-    button(table, "anamenu", "Ana Menü", "home", palette::violet).sides(112).top(1420);
+    button(table, "yenioyun", phrase(scene, {"Yeni Oyun", "New Game"}), "replay", palette::green).sides(112).top(1250);
+    button(table, "anamenu", phrase(scene, {"Ana Menü", "Main Menu"}), "home", palette::violet).sides(112).top(1420);
 
     // Below the last option and the score table's buttons, so that it covers no control.
     const ui::Widget offline = ui::canvas(scene, "internet", 2);
     const ui::Widget strip =
         offline.panel("Serit", surface::flat(palette::red, 36)).sides(160).top(1772).height(104).passThrough();
-    text(strip, "Text", "İnternet bağlantısı yok", type::lightHeading);
+    text(strip, "Text", phrase(scene, {"İnternet bağlantısı yok", "No internet connection"}), type::lightHeading);
 }
 
 void buildLobbyLayout(Scene& scene, LobbyKind kind) {
-    const Screen frame = screen(scene, "Arkadaş Odası", Backdrop::Royal);
+    const Screen frame = screen(scene, phrase(scene, {"Arkadaş Odası", "Friend Room"}), Backdrop::Royal);
     const ui::Widget canvas = frame.canvas;
     const ui::Widget room = card(canvas, "OdaKart").sides(margin).top(topBarHeight + 40).height(200);
-    text(room, "odano", kind == LobbyKind::Host ? "Oda numarası : ..." : "Arkadaşının odasındasın",
+    text(room, "odano",
+         kind == LobbyKind::Host ? phrase(scene, {"Oda numarası : ...", "Room number : ..."})
+                                 : phrase(scene, {"Arkadaşının odasındasın", "You are in your friend's room"}),
          type::title.colored(palette::violet))
         .inset(30);
 
@@ -151,23 +193,42 @@ void buildLobbyLayout(Scene& scene, LobbyKind kind) {
         const ui::Widget seatCard = card(players, "Kart" + n).top(0).bottom(0).width(440);
         seat == 1 ? seatCard.left(0) : seatCard.right(0);
         avatar(seatCard, "avatar" + n, Picture::emoji("👤"), 260).top(60);
-        text(seatCard, "oyuncu" + n + "text", seat == 1 ? "Oda sahibi" : "Arkadaş bekleniyor", type::heading.oneLine())
+        text(seatCard, "oyuncu" + n + "text",
+             seat == 1 ? phrase(scene, {"Oda sahibi", "Room owner"})
+                       : phrase(scene, {"Arkadaş bekleniyor", "Waiting for a friend"}),
+             type::heading.oneLine())
             .sides(20)
             .top(360)
             .height(80);
-        text(seatCard, "Rol", seat == 1 ? "1. Oyuncu" : "2. Oyuncu", type::caption).sides(20).top(450).height(60);
+        text(seatCard, "Rol",
+             seat == 1 ? phrase(scene, {"1. Oyuncu", "Player 1"}) : phrase(scene, {"2. Oyuncu", "Player 2"}),
+             type::caption)
+            .sides(20)
+            .top(450)
+            .height(60);
     }
     text(players, "VS", "VS", type::display.sized(80).colored(palette::pink)).left(420).right(420).top(220).height(160);
 
     const ui::Widget status = canvas.group("Durum").sides(margin).top(topBarHeight + 960).height(110);
     spinner(status, "Donen").left(40).size(80);
-    text(status, "araniyor", "Arkadaşın bekleniyor...", type::lightHeading).left(140).right(20);
+    text(status, "araniyor", phrase(scene, {"Arkadaşın bekleniyor...", "Waiting for your friend..."}),
+         type::lightHeading)
+        .left(140)
+        .right(20);
 
     if (kind != LobbyKind::Guest) {
-        button(canvas, "katil", "Oyunu Başlat", "play", palette::green).sides(margin + 40).top(1380).height(150);
-        button(canvas, "iptal", "Odayı Kapat", "close", palette::red).sides(margin + 40).top(1570);
+        button(canvas, "katil", phrase(scene, {"Oyunu Başlat", "Start Game"}), "play", palette::green)
+            .sides(margin + 40)
+            .top(1380)
+            .height(150);
+        button(canvas, "iptal", phrase(scene, {"Odayı Kapat", "Close Room"}), "close", palette::red)
+            .sides(margin + 40)
+            .top(1570);
     } else {
-        text(canvas, "Bilgi", "Oda sahibi oyunu başlatınca düello açılır.", type::lightBody)
+        text(canvas, "Bilgi",
+             phrase(scene,
+                    {"Oda sahibi oyunu başlatınca düello açılır.", "The duel opens when the room owner starts it."}),
+             type::lightBody)
             .sides(margin)
             .top(1400)
             .height(120);
@@ -175,71 +236,117 @@ void buildLobbyLayout(Scene& scene, LobbyKind kind) {
 }
 
 void buildEntryLayout(Scene& scene) {
-    const Screen frame = screen(scene, "Online Düello", Backdrop::Royal);
+    const Screen frame = screen(scene, phrase(scene, {"Online Düello", "Online Duel"}), Backdrop::Royal);
     const ui::Widget canvas = frame.canvas;
-    const ui::Widget hero = canvas.group("Hero").sides(margin).top(topBarHeight + 40).height(560);
-    rays(hero, "Isik", 560, palette::gold).inset(0);
-    hero.image("Kupa", Picture::emoji("⚔️")).size(300);
-    canvas.image("beyin", Picture::emoji("🧠")).top(topBarHeight + 160).size(320).hide();
-    text(canvas, "araniyor", "Rakip aranıyor...", type::lightTitle)
-        .sides(margin)
-        .top(topBarHeight + 640)
-        .height(110)
-        .hide();
-    text(canvas, "arkadas", "On soruluk bilgi düellosu: rakip bul ya da arkadaşınla bir oda kur.", type::lightBody)
+    lobbyHero(scene, canvas,
+              {.top = 40, .height = 560, .rays = palette::gold, .name = "Kupa", .emoji = "⚔️", .size = 300});
+    text(canvas, "arkadas",
+         phrase(scene, {"On soruluk bilgi düellosu: rakip bul ya da arkadaşınla bir oda kur.",
+                        "A ten-question quiz duel: find an opponent or make a room for a friend."}),
+         type::lightBody)
         .sides(margin + 20)
         .top(topBarHeight + 640)
         .height(140);
 
-    button(canvas, "katil", "Rakip Bul", "play", palette::green).sides(margin + 40).top(1040).height(160);
-    button(canvas, "odakur", "Oda Kur", "home", palette::violet).sides(margin + 40).top(1240).height(150);
-    button(canvas, "odayagir", "Odaya Katıl", "login", palette::sky).sides(margin + 40).top(1430).height(150);
-    button(canvas, "iptal", "Vazgeç", "close", palette::red).sides(margin + 40).top(1240).height(150).hide();
+    // "Vazgeç" takes the place of "Oda Kur" while an opponent is looked for.
+    const struct {
+        std::string_view name, turkish, english, icon;
+        Color color;
+        float top, height;
+        bool shown;
+    } buttons[]{
+        {"katil", "Rakip Bul", "Find Opponent", "play", palette::green, 1040, 160, true},
+        {"odakur", "Oda Kur", "Make Room", "home", palette::violet, 1240, 150, true},
+        {"odayagir", "Odaya Katıl", "Join Room", "login", palette::sky, 1430, 150, true},
+        {"iptal", "Vazgeç", "Cancel", "close", palette::red, 1240, 150, false},
+    };
+    for (const auto& each : buttons)
+        button(canvas, std::string(each.name), phrase(scene, {each.turkish, each.english}), each.icon, each.color)
+            .sides(margin + 40)
+            .top(each.top)
+            .height(each.height)
+            .show(each.shown);
 
-    const Dialog page = dialog(canvas, "odasayfasi", "Odaya Katıl", Picture::emoji("🔑"));
-    page.addText("Aciklama", "Arkadaşının sana verdiği oda numarasını yaz.");
-    inputField(page.card, "odaNo", "Oda numarası", "edit", {.digitsOnly = false, .maxLength = 12});
+    const Dialog page = dialog(canvas, "odasayfasi", phrase(scene, {"Odaya Katıl", "Join Room"}), Picture::emoji("🔑"));
+    page.addText("Aciklama", phrase(scene, {"Arkadaşının sana verdiği oda numarasını yaz.",
+                                            "Type the room number that your friend gave you."}));
+    inputField(page.card, "odaNo", phrase(scene, {"Oda numarası", "Room number"}), "edit",
+               {.digitsOnly = false, .maxLength = 12});
     page.card.label("girisuyari", "", type::heading.colored(palette::red)).height(70).hide();
-    button(page.card, "gir", "Odaya Gir", "check", palette::green);
+    button(page.card, "gir", phrase(scene, {"Odaya Gir", "Enter Room"}), "check", palette::green);
     page.addClose("kapat");
 }
 
 void buildMatchLobbyLayout(Scene& scene) {
-    const Screen frame = screen(scene, "Eşleşme", Backdrop::Royal);
+    const Screen frame = screen(scene, phrase(scene, {"Eşleşme", "Matchmaking"}), Backdrop::Royal);
     const ui::Widget canvas = frame.canvas;
-    const ui::Widget hero = canvas.group("Hero").sides(margin).top(topBarHeight + 60).height(520);
-    rays(hero, "Isik", 520, palette::sky).inset(0);
-    hero.image("Hedef", Picture::emoji("🎯")).size(260);
-    text(canvas, "Bilgi", "Sıraya gir; hakem seni bekleyen bir oyuncuyla eşleştirsin.", type::lightBody)
+    lobbyHero(scene, canvas,
+              {.top = 60,
+               .height = 520,
+               .rays = palette::sky,
+               .name = "Hedef",
+               .emoji = "🎯",
+               .size = 260,
+               .searchingTop = 560});
+    text(canvas, "Bilgi",
+         phrase(scene, {"Sıraya gir; hakem seni bekleyen bir oyuncuyla eşleştirsin.",
+                        "Join the queue, and the referee pairs you with a waiting player."}),
+         type::lightBody)
         .sides(margin + 20)
         .top(topBarHeight + 600)
         .height(120);
-    canvas.image("beyin", Picture::emoji("🧠")).top(topBarHeight + 160).size(320).hide();
-    text(canvas, "araniyor", "Rakip aranıyor...", type::lightTitle)
-        .sides(margin)
-        .top(topBarHeight + 560)
-        .height(110)
-        .hide();
-    text(canvas, "aciklama", "Eşleşmeye katılmak için hesabında en az 50 puan olmalı.", type::lightBody)
+    text(canvas, "aciklama",
+         phrase(scene, {"Eşleşmeye katılmak için hesabında en az 50 puan olmalı.",
+                        "You need at least 50 points in your account to join."}),
+         type::lightBody)
         .sides(margin + 20)
         .top(topBarHeight + 720)
         .height(160)
         .hide();
-    button(canvas, "katil", "Sıraya Gir", "play", palette::green).sides(margin + 40).top(1240).height(160);
-    button(canvas, "iptal", "Sıradan Çık", "close", palette::red).sides(margin + 40).top(1440).height(150).hide();
+    button(canvas, "katil", phrase(scene, {"Sıraya Gir", "Join Queue"}), "play", palette::green)
+        .sides(margin + 40)
+        .top(1240)
+        .height(160);
+    button(canvas, "iptal", phrase(scene, {"Sıradan Çık", "Leave Queue"}), "close", palette::red)
+        .sides(margin + 40)
+        .top(1440)
+        .height(150)
+        .hide();
 }
 
 void buildRefereeLayout(Scene& scene) {
-    const Screen frame = screen(scene, "Hakem", Backdrop::Night);
-    const ui::Widget body = frame.body();
+    const Screen frame = screen(scene, phrase(scene, {"Hakem", "Referee"}), Backdrop::Night);
+    heroPicture(frame.canvas,
+                {.top = 60, .height = 520, .rays = palette::sky, .name = "Terazi", .emoji = "⚖️", .size = 260});
+    const ui::Widget sheet =
+        card(frame.canvas, "Kart").sides(margin).top(topBarHeight + 640).fitHeight().column(20).padding(48);
+    spinner(sheet, "Donen", palette::violet).height(90);
+    // The referee keeps these four texts and writes only the first; the others wait hidden.
     for (const char* name : {"calis", "puan1", "puan2", "kazanan"})
-        text(body, name, "", type::lightHeading).height(100);
-    body.column(20);
+        sheet.label(name, "", type::heading.colored(palette::violet))
+            .fitHeight()
+            .show(name == std::string_view("calis"));
+    sheet
+        .label("Aciklama",
+               phrase(scene, {"Sıradaki oyuncuları ikişer ikişer odalara oturtur ve odaların saatini işletir.",
+                              "Seats the waiting players two by two in rooms and runs the rooms' clocks."}),
+               type::body.colored(palette::muted))
+        .fitHeight();
 }
 
 void buildBareLayout(Scene& scene, std::string title, std::string words) {
     const Screen frame = screen(scene, std::move(title), Backdrop::Royal);
-    text(frame.canvas, "Bilgi", std::move(words), type::lightHeading).sides(margin).top(800).height(300);
+    popsIn(
+        heroPicture(frame.canvas,
+                    {.top = 60, .height = 520, .rays = palette::gold, .name = "Resim", .emoji = "🤝", .size = 260}));
+    card(frame.canvas, "Kart")
+        .sides(margin)
+        .top(topBarHeight + 640)
+        .fitHeight()
+        .padding(56)
+        .column(24)
+        .label("Bilgi", std::move(words), type::heading)
+        .fitHeight();
 }
 
 }  // namespace tembarol::duel

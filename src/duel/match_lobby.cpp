@@ -11,6 +11,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::duel {
 namespace {
@@ -95,7 +96,7 @@ Sequence OnlineQuizMatchLobby::eslestirmeKontrol() {
 }
 
 Sequence OnlineQuizMatchLobby::yonlendir() {
-    status_.setText("Rakip bulundu!");
+    status_.setText(phrase(settings(), {"Rakip bulundu!", "Opponent found!"}));
     co_await seconds(matchDelay);
     scene().load("onlineBilgi");
 }
@@ -115,7 +116,7 @@ DatabaseRef OnlineQuizRoomReferee::rooms() const {
 }
 
 void OnlineQuizRoomReferee::onStart() {
-    at(*this, "Canvas/Body/calis").setText("Hakem çalışıyor");
+    at(*this, "Canvas/Kart/calis").setText(phrase(settings(), {"Hakem çalışıyor", "The referee is at work"}));
     every(0, scanSeconds, [this] { run(GetOdalarData()); });
     every(0, tickSeconds, [this] { run(sureguncelle()); });
 }

@@ -40,6 +40,52 @@ std::string questionKey(std::string_view prefix, std::size_t index) {
     return fmt::format("{}{}", prefix, index + 1);
 }
 
+/// One field of a flat record: its key and the member that holds it, a text or an integer.
+template <class Record>
+struct Field {
+    std::string_view key;
+    std::string Record::*text = nullptr;
+    int Record::*number = nullptr;
+};
+
+template <class Record, std::size_t count>
+std::string writeFields(const Record& record, const std::array<Field<Record>, count>& fields) {
+    Writer writer;
+    for (const Field<Record>& field : fields)
+        field.text ? writer.text(field.key, record.*field.text) : writer.number(field.key, record.*field.number);
+    return writer.done();
+}
+
+template <class Record, std::size_t count>
+std::optional<Record> readFields(const DataSnapshot& value, const std::array<Field<Record>, count>& fields) {
+    if (!isRecord(value)) return std::nullopt;
+    Record record;
+    for (const Field<Record>& field : fields)
+        field.text ? void(record.*field.text = text(value, field.key))
+                   : void(record.*field.number = integer(value, field.key));
+    return record;
+}
+
+// The players' fields, in the order in which their JSON texts list them.
+const std::array<Field<User22>, 7> user22Fields{{
+    {"cevap", &User22::cevap},
+    {"id", &User22::id},
+    {"kullanici", &User22::kullanici},
+    {"odanumarasi", &User22::odanumarasi},
+    {"puan", nullptr, &User22::puan},
+    {"rutbe", &User22::rutbe},
+    {"avatar", &User22::avatar},
+}};
+const std::array<Field<User>, 7> userFields{{
+    {"id", &User::id},
+    {"kullanici", &User::kullanici},
+    {"rutbe", &User::rutbe},
+    {"puan", nullptr, &User::puan},
+    {"odanumarasi", &User::odanumarasi},
+    {"cevap", &User::cevap},
+    {"avatar", &User::avatar},
+}};
+
 }  // namespace
 
 std::string Oda2::json() const {
@@ -64,39 +110,19 @@ std::optional<Oda2> Oda2::read(const DataSnapshot& value) {
 }
 
 std::string User22::json() const {
-    return Writer()
-        .text("cevap", cevap)
-        .text("id", id)
-        .text("kullanici", kullanici)
-        .text("odanumarasi", odanumarasi)
-        .number("puan", puan)
-        .text("rutbe", rutbe)
-        .text("avatar", avatar)
-        .done();
+    return writeFields(*this, user22Fields);
 }
 
 std::optional<User22> User22::read(const DataSnapshot& value) {
-    if (!isRecord(value)) return std::nullopt;
-    return User22{text(value, "cevap"),   text(value, "id"),    text(value, "kullanici"), text(value, "odanumarasi"),
-                  integer(value, "puan"), text(value, "rutbe"), text(value, "avatar")};
+    return readFields(value, user22Fields);
 }
 
 std::string User::json() const {
-    return Writer()
-        .text("id", id)
-        .text("kullanici", kullanici)
-        .text("rutbe", rutbe)
-        .number("puan", puan)
-        .text("odanumarasi", odanumarasi)
-        .text("cevap", cevap)
-        .text("avatar", avatar)
-        .done();
+    return writeFields(*this, userFields);
 }
 
 std::optional<User> User::read(const DataSnapshot& value) {
-    if (!isRecord(value)) return std::nullopt;
-    return User{text(value, "id"),          text(value, "kullanici"), text(value, "rutbe"), integer(value, "puan"),
-                text(value, "odanumarasi"), text(value, "cevap"),     text(value, "avatar")};
+    return readFields(value, userFields);
 }
 
 std::string Oda::json() const {

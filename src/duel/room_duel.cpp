@@ -11,6 +11,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::duel {
 namespace {
@@ -120,11 +121,12 @@ void RoomQuizDuel::HandleValueChanged(const DataSnapshot& value) {
 
     if (oda.soru >= 1) {
         if (sure < 0 && !sonoyun) {
-            board_.status.setText("Sıradaki soru geliyor");
+            board_.status.setText(phrase(settings(), {"Sıradaki soru geliyor", "Next question coming"}));
             run(sifirla());
             board_.block.hide();
         }
-        if (sure > 0 && oda.cevaplar < 2 && !rutbekontrol) board_.status.setText("Diğer oyuncu bekleniyor");
+        if (sure > 0 && oda.cevaplar < 2 && !rutbekontrol)
+            board_.status.setText(phrase(settings(), {"Diğer oyuncu bekleniyor", "Waiting for the other player"}));
         if (sure == -2 && oda.soru != eskisoru) {
             soruyuDegis();
             cevapCheck = false;
@@ -298,14 +300,14 @@ void RoomQuizDuel::end() {
         board_.winner[static_cast<std::size_t>(leader - 1)].show();
         if (!seated) return;
         if (gercekoyuncu == leader)
-            win(winPoints, "Tebrikler kazandın!");
+            win(winPoints, phrase(settings(), {"Tebrikler kazandın!", "Well done, you won!"}));
         else {
-            board_.status.setText("Kaybettin!");
+            board_.status.setText(phrase(settings(), {"Kaybettin!", "You lost!"}));
             playSound(*this, "lose");
         }
         if (rules_.friendRoom) roomRef().child("oyuncu2").setValue("");
     } else if (seated && !puankontrol) {
-        win(drawPoints, "Berabere!");
+        win(drawPoints, phrase(settings(), {"Berabere!", "It's a draw!"}));
         if (rules_.friendRoom) roomRef().child("oyuncu2").setValue("");
     }
     if (!seated) return;
@@ -326,7 +328,7 @@ void RoomQuizDuel::end() {
 void RoomQuizDuel::win(int points, std::string_view text) {
     puankontrol = true;
     board_.status.setText(std::string(text));
-    board_.pointsWon.setText(std::to_string(points) + " Puan Kazandın!");
+    board_.pointsWon.setText(std::to_string(points) + phrase(settings(), {" Puan Kazandın!", " points won!"}));
     look::popsIn(board_.pointsWon.show());
     playSound(*this, points == winPoints ? "win" : "success");
     if (points == winPoints) look::confetti(scene());

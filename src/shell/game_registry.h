@@ -90,6 +90,8 @@ struct GameInfo {
     bool isArcade() const { return !arcade.plays.name.empty(); }
     /// Its name in the language file.
     Line titleLine() const { return {line::firstGameTitle.number + static_cast<int>(id)}; }
+    /// Its display name in the language file.
+    Line overlayNameLine() const { return {line::firstOverlayName.number + static_cast<int>(id)}; }
     /// Most games have one; the knowledge arena has five and the hangman two.
     std::span<const DailyTask> tasks() const;
 };

@@ -14,14 +14,19 @@ using namespace look;
 
 constexpr Line referralWord{48};
 
+constexpr Point howItWorks[] = {
+    {"share", "Davet bağlantını ana menüden arkadaşlarına gönder."},
+    {"user_add", "Arkadaşın bağlantınla kaydolup oynamaya başlar."},
+    {"coin", "Arkadaşın kazandıkça kazancının onda biri senin olur."},
+};
+
 }  // namespace
 
 void buildReferralsScene(Scene& scene) {
     const Screen frame = accountScreen(scene, "Davet Ettiklerin");
     auto& page = frame.canvas.object().attach<ReferralsScreen>();
     page.geri = frame.back;
-    const ui::Widget panel =
-        card(frame.canvas, "Panel").sides(margin).top(topBarHeight).bottom(margin + 30).padding(48);
+    const ui::Widget panel = card(frame.canvas, "Panel").sides(margin).top(topBarHeight).height(640).padding(48);
     const ui::Widget head = panel.group("Head").top(0).height(150).row(28, Align::Start);
     popsIn(head.image("Picture", "look/gift").size(130));
     page.t1 = head.label("t1", "Davet Ettiklerin", type::title.left().oneLine()).weight(1);
@@ -31,6 +36,11 @@ void buildReferralsScene(Scene& scene) {
         .label("Yazii", "Arkadaşlarını davet et; onlar kazandıkça sen de kazan. Davet bağlantın ana menüde.",
                type::body.left())
         .fitHeight();
+
+    const ui::Widget steps =
+        card(frame.canvas, "Steps").sides(margin).top(topBarHeight + 680).fitHeight().column(28).padding(48);
+    steps.label("Heading", "Nasıl kazanırsın?", type::heading.left()).height(70);
+    pointList(steps, howItWorks, palette::green);
 }
 
 void ReferralsScreen::onStart() {

@@ -333,35 +333,54 @@ Sequence VillageFarmScreen::notices() {
     bildirimText2.setText(text).show(plain());
 }
 
-void VillageFarmScreen::vipBal() {
-    const int wins = settings().get(key::gunlukGorev);
-    vip.show();
-    if (settings().get(key::vipOyuncu) != 1)
-        vipText.setText(
-            "Bal merkezini sadece VIP oyuncular kullanabilir. VIP oyuncu olmak istiyorsanız bize ulaşabilirsiniz.");
-    else if (wins >= 100)
-        vipText.setText("Bal Merkezi şuan da aktif durumda. Dakikada 0.003 kazandırıyor.");
+namespace {
+
+/// What the VIP panel says of one of the two VIP places.
+struct VipPlace {
+    int winsNeeded;                     ///< Daily game wins that switch the place on.
+    Wording onlyVip, active, inactive;  ///< The last one takes the wins so far.
+};
+const VipPlace honeyNotice{
+    100,
+    {"Bal merkezini sadece VIP oyuncular kullanabilir. VIP oyuncu olmak istiyorsanız bize ulaşabilirsiniz.",
+     "Only VIP players can use the honey centre. Contact us to become a VIP player."},
+    {"Bal Merkezi şuan da aktif durumda. Dakikada 0.003 kazandırıyor.",
+     "The honey centre is active now. It earns 0.003 a minute."},
+    {"Bal Merkezi şuan da aktif durumda değil. Aktif olması için günlük 100 oyun kazanma görevini yapmalısınız. Siz "
+     "{} oyun kazanmışsınız.",
+     "The honey centre is not active now. Win 100 games in a day to switch it on. You have won {} games."},
+};
+const VipPlace boatNotice{
+    200,
+    {"Balıkçı Gemisini sadece VIP oyuncular kullanabilir. VIP oyuncu olmak istiyorsanız bize ulaşabilirsiniz.",
+     "Only VIP players can use the fishing boat. Contact us to become a VIP player."},
+    {"Balıkçı Gemisi şuan da aktif durumda. Dakikada 0.003 kazandırıyor.",
+     "The fishing boat is active now. It earns 0.003 a minute."},
+    {"Balıkçı Gemisi şuan da aktif durumda değil. Aktif olması için günlük 200 oyun kazanma görevini yapmalısınız. "
+     "Siz {} oyun kazanmışsınız.",
+     "The fishing boat is not active now. Win 200 games in a day to switch it on. You have won {} games."},
+};
+
+void showVipPlace(const Behaviour& farm, ui::Widget panel, ui::Widget text, const VipPlace& place) {
+    const int wins = farm.settings().get(key::gunlukGorev);
+    const auto say = [&farm](Wording wording) { return phrase(farm.settings(), wording); };
+    panel.show();
+    if (farm.settings().get(key::vipOyuncu) != 1)
+        text.setText(say(place.onlyVip));
+    else if (wins >= place.winsNeeded)
+        text.setText(say(place.active));
     else
-        vipText.setText(
-            fmt::format("Bal Merkezi şuan da aktif durumda değil. Aktif olması için günlük 100 oyun "
-                        "kazanma görevini yapmalısınız. Siz {} oyun kazanmışsınız.",
-                        wins));
+        text.setText(fmt::format(fmt::runtime(say(place.inactive)), wins));
+}
+
+}  // namespace
+
+void VillageFarmScreen::vipBal() {
+    showVipPlace(*this, vip, vipText, honeyNotice);
 }
 
 void VillageFarmScreen::vipGemi() {
-    const int wins = settings().get(key::gunlukGorev);
-    vip.show();
-    if (settings().get(key::vipOyuncu) != 1)
-        vipText.setText(
-            "Balıkçı Gemisini sadece VIP oyuncular kullanabilir. VIP oyuncu olmak istiyorsanız bize "
-            "ulaşabilirsiniz.");
-    else if (wins >= 200)
-        vipText.setText("Balıkçı Gemisi şuan da aktif durumda. Dakikada 0.003 kazandırıyor.");
-    else
-        vipText.setText(
-            fmt::format("Balıkçı Gemisi şuan da aktif durumda değil. Aktif olması için günlük 200 oyun "
-                        "kazanma görevini yapmalısınız. Siz {} oyun kazanmışsınız.",
-                        wins));
+    showVipPlace(*this, vip, vipText, boatNotice);
 }
 
 void VillageFarmScreen::tappedPicture(Vec2 world) {

@@ -90,8 +90,8 @@ public:
     void bakiyeGuncelle();
     void bildirimAc();
     void bildirimKapat() { bildirimler.hide(); }
-    void vipBal();
-    void vipGemi();
+    void vipBal();   ///< The honey centre's VIP notice.
+    void vipGemi();  ///< The fishing boat's.
     void vipKapat() { vip.hide(); }
     void bilgiAc() { bilgiSayfasi.show(); }
     void bilgiKapat() { bilgiSayfasi.hide(); }

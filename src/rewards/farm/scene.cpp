@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "look/look.h"
 #include "rewards/farm/farm_screen.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::rewards {
 namespace {
@@ -122,7 +123,7 @@ void buildFarmEntry(Scene& scene) {
     const ui::Widget middle = canvas.panel("Kart", surface::glass).size(760, 520).column(36, Align::Centre);
     pulses(middle.image("Resim", "look/farm").size(240));
     spinner(middle, "Donen", palette::gold);
-    loader.t1 = middle.label("t1", "Yükleniyor...", type::lightHeading).height(70);
+    loader.t1 = middle.label("t1", phrase(scene, {"Yükleniyor...", "Loading..."}), type::lightHeading).height(70);
 }
 
 void buildFarm(Scene& scene) {
@@ -183,9 +184,10 @@ void buildFarm(Scene& scene) {
 
     // The offer of the village, for a player who has none yet.
     farm.uyari = card(canvas, "uyari").bottom(270).sides(margin).fitHeight().column(20).padding(40);
-    farm.t20 = farm.uyari.label("t20", "Köyü Satın Al", type::heading).fitHeight();
+    farm.t20 = farm.uyari.label("t20", phrase(scene, {"Köyü Satın Al", "Buy the Village"}), type::heading).fitHeight();
     farm.ciftlikdurum = farm.uyari.label("ciftlikdurum", "", type::body.colored(palette::muted)).fitHeight();
-    farm.koyual = button(farm.uyari, "koyual", "Köyü Satın Al", "home", palette::green);
+    farm.koyual =
+        button(farm.uyari, "koyual", phrase(scene, {"Köyü Satın Al", "Buy the Village"}), "home", palette::green);
     farm.koyualText = farm.koyual;
     farm.koyual.onClick(farm, &VillageFarmScreen::koyuAl);
 
@@ -218,10 +220,11 @@ void buildFarm(Scene& scene) {
         icon(item.overlay, "Kilit", "lock").size(56);
     }
     button(farm.sayfa1, "ileri", "Sonraki", "forward", palette::sky).onClick(farm, &VillageFarmScreen::ileri);
-    button(farm.sayfa2, "geriSayfa", "Önceki", "back", palette::sky).onClick(farm, &VillageFarmScreen::geri);
+    button(farm.sayfa2, "geriSayfa", phrase(scene, {"Önceki", "Previous"}), "back", palette::sky)
+        .onClick(farm, &VillageFarmScreen::geri);
 
     // Buying one.
-    const Dialog purchase = dialog(canvas, "satinal", "Satın Al", "look/gift");
+    const Dialog purchase = dialog(canvas, "satinal", phrase(scene, {"Satın Al", "Buy"}), "look/gift");
     farm.satinal = purchase.root;
     farm.urunResmi = purchase.card.find("Picture");
     farm.t13 = purchase.addText("t13", "");
@@ -229,10 +232,10 @@ void buildFarm(Scene& scene) {
     farm.urunadi = purchase.card.label("urunadi", "", type::heading.colored(palette::violet)).fitHeight();
     farm.urunadi2 = purchase.card.label("urunadi2", "", type::heading.colored(palette::violet)).fitHeight().hide();
     const ui::Widget choices = purchase.card.group("Secim").height(132).row(24);
-    farm.alkapat = button(choices, "alkapat", "Satın Al", "check", palette::green);
+    farm.alkapat = button(choices, "alkapat", phrase(scene, {"Satın Al", "Buy"}), "check", palette::green);
     farm.alkapat.onClick(farm, &VillageFarmScreen::siparis);
     farm.t12 = farm.alkapat;
-    farm.iptalkapat = button(choices, "iptalkapat", "Vazgeç", "close", palette::red);
+    farm.iptalkapat = button(choices, "iptalkapat", phrase(scene, {"Vazgeç", "Cancel"}), "close", palette::red);
     farm.iptalkapat.onClick(farm, &VillageFarmScreen::iptal);
     farm.t15 = farm.iptalkapat;
 
@@ -246,7 +249,8 @@ void buildFarm(Scene& scene) {
     farm.bankaBakiye = vault.label("bankaBakiye", "0.00", type::title.sized(80).left().oneLine()).weight(1);
     farm.t14 = bank.addText("t14", "");
     farm.t35 = bank.addText("t35", "").hide();
-    farm.aktar = button(bank.card, "aktar", "Hesabıma Aktar", "send", palette::gold);
+    farm.aktar =
+        button(bank.card, "aktar", phrase(scene, {"Hesabıma Aktar", "Move to My Account"}), "send", palette::gold);
     farm.aktarText = farm.t19 = farm.aktar;
     farm.aktar.onClick(farm, &VillageFarmScreen::birlestir);
     button(bank.card, "bakiyeGuncelle", "Yenile", "refresh", palette::sky)
@@ -267,11 +271,12 @@ void buildFarm(Scene& scene) {
 
     farm.bilgiSayfasi = canvas.panel("bilgiSayfasi", surface::scrim).hide();
     const ui::Widget guide = card(farm.bilgiSayfasi, "Kart").inset(margin, 160).column(20).padding(48);
-    farm.t22 = guide.label("t22", "Köy Rehberi", type::title).height(90);
+    farm.t22 = guide.label("t22", phrase(scene, {"Köy Rehberi", "Village Guide"}), type::title).height(90);
     const ui::Widget scroll = guide.scrollView("Kaydir").weight(1);
     farm.t21 = scroll.content().label("t21", "", type::body.left().top()).fitHeight();
     farm.t23 = scroll.content().label("t23", "", type::body.left().top()).fitHeight().hide();
-    button(guide, "bilgiKapat", "Kapat", "close", palette::violet).onClick(farm, &VillageFarmScreen::bilgiKapat);
+    button(guide, "bilgiKapat", phrase(scene, {"Kapat", "Close"}), "close", palette::violet)
+        .onClick(farm, &VillageFarmScreen::bilgiKapat);
 }
 
 }  // namespace tembarol::rewards

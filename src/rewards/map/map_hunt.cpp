@@ -9,9 +9,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
 #include "look/look.h"
+#include "rewards/page_card.h"
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::rewards {
 namespace {
@@ -145,24 +147,34 @@ void ArCameraRewardHunt::geri() {
 
 void buildMapPage(Scene& scene) {
     auto& page = scene.add("MapRewardAdScreen").attach<MapRewardAdScreen>();
-    const Screen frame = look::screen(scene, "Hazine Haritası", Backdrop::Desert);
+    const Screen frame = look::screen(scene, phrase(scene, {"Hazine Haritası", "Treasure Map"}), Backdrop::Desert);
     page.geriBtn = frame.back;
-    const ui::Widget sheet = card(frame.body(), "Kart").top(100).fitHeight().column(32).padding(56);
-    pulses(popsIn(sheet.image("Harita", Picture::emoji("🗺️")).height(280)));
-    sheet.label("Baslik", "Anahtar avı", type::title).fitHeight();
-    sheet
-        .label("Aciklama",
-               "Kısa bir reklam izle, sonra telefonunu çevirerek etrafına bak. Anahtarı gördüğün an ona dokun: "
-               "sandık anahtarı senin olur.",
-               type::body.colored(palette::muted))
-        .fitHeight();
-    page.aktif = button(sheet, "aktif", "Ava Başla", "video", palette::green);
-    page.pasif = button(sheet, "pasif", "Ava Başla", "lock", palette::muted).setInteractable(false);
-    page.uyari =
-        sheet.label("uyari", "Anahtar avı şu anda kapalı. Daha sonra tekrar uğra.", type::body.colored(palette::red))
-            .fitHeight();
+    const ui::Widget sheet = pageCard(frame, 100);
+    cardHead(sheet,
+             {.pictureName = "Harita",
+              .picture = Picture::emoji("🗺️"),
+              .pictureHeight = 280,
+              .title = phrase(scene, {"Anahtar avı", "Key hunt"}),
+              .explanation = phrase(
+                  scene,
+                  {"Kısa bir reklam izle, sonra telefonunu çevirerek etrafına bak. Anahtarı gördüğün an ona dokun: "
+                   "sandık anahtarı senin olur.",
+                   "Watch a short advert, then turn your phone to look around. Tap the key as soon as you see it: the "
+                   "chest key is yours."}),
+              .pulse = true});
+    page.aktif = button(sheet, "aktif", phrase(scene, {"Ava Başla", "Start the Hunt"}), "video", palette::green);
+    page.pasif = button(sheet, "pasif", phrase(scene, {"Ava Başla", "Start the Hunt"}), "lock", palette::muted)
+                     .setInteractable(false);
+    page.uyari = sheet
+                     .label("uyari",
+                            phrase(scene, {"Anahtar avı şu anda kapalı. Daha sonra tekrar uğra.",
+                                           "The key hunt is closed right now. Come back later."}),
+                            type::body.colored(palette::red))
+                     .fitHeight();
     page.uyari2 = sheet
-                      .label("uyari2", "Bugünkü anahtarını buldun. Yarın yeni bir av seni bekliyor!",
+                      .label("uyari2",
+                             phrase(scene, {"Bugünkü anahtarını buldun. Yarın yeni bir av seni bekliyor!",
+                                            "You found today's key. A new hunt waits for you tomorrow!"}),
                              type::body.colored(palette::orange))
                       .fitHeight();
 }
@@ -191,7 +203,10 @@ void buildHunt(Scene& scene) {
     hunt.geriBtn = answersBackKey(iconButton(top, "geri", "back")).left(0);
     const ui::Widget hint =
         canvas.panel("Ipucu", surface::glass).bottom(80).sides(margin).height(230).column(16).padding(40, 28);
-    hint.label("Yazi", "Etrafına bak: sürükle ya da ok tuşlarıyla dön. Anahtar belirince ona dokun!", type::lightBody)
+    hint.label("Yazi",
+               phrase(scene, {"Etrafına bak: sürükle ya da ok tuşlarıyla dön. Anahtar belirince ona dokun!",
+                              "Look around: drag or use the arrow keys to turn. Tap the key when it shows!"}),
+               type::lightBody)
         .height(100);
     const Bar warmth = progressBar(hint, "sicaklik", palette::orange);
     hunt.sicaklik = warmth.fill;

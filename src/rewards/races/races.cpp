@@ -8,6 +8,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::rewards {
 
@@ -120,7 +121,7 @@ void RacePrizeClaimScreen::hediyeSec(std::string gift) {
 
 void RacePrizeClaimScreen::kodCheck() {
     if (hediye == "boş") {
-        sonuc.setText("Hediyeyi seçiniz.");
+        sonuc.setText(phrase(settings(), {"Hediyeyi seçiniz.", "Pick your gift."}));
         tween::shake(sonuc.object(), 10);
         return;
     }
@@ -229,7 +230,7 @@ Sequence EventCalendarScreen::kontrolEt() {
     if (!online(*this)) co_return;
     const Reply reply = co_await request(*this, Server::Second, "t1a2/takvim.php").send();
     if (!reply.ok()) {
-        icerik.setText("Bir hata oluştu...");
+        icerik.setText(phrase(settings(), {"Bir hata oluştu...", "Something went wrong..."}));
         co_return;
     }
     icerik.setText(reply.strippedList()[0]);

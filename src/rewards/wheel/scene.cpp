@@ -1,8 +1,11 @@
 // The three wheel scenes: one layout, with the pieces and texts that each shows.
 
 #include "engine/scene/scene.h"
+#include "engine/engine.h"
 #include "look/look.h"
+#include "platform/platform.h"
 #include "rewards/wheel/wheel_screen.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::rewards {
 namespace {
@@ -10,31 +13,37 @@ namespace {
 using namespace look;
 
 /// The amounts are what the server pays for: hundredths of the balance, or 2 for two tokens, 0 for nothing.
-std::vector<WheelPiece> pieces() {
+std::vector<WheelPiece> pieces(const std::string& nothing) {
     return {
         {"look/coin", "0.05", 5, 20, palette::violet},
-        {Picture::emoji("💨"), "Boş", 0, 15, palette::sky},
+        {Picture::emoji("💨"), nothing, 0, 15, palette::sky},
         {"look/token", "+2", 2, 20, palette::pink},
         {"look/coin", "0.10", 10, 12, palette::green},
         {"look/gem", "0.50", 50, 3, palette::orange},
-        {Picture::emoji("💨"), "Boş", 0, 15, palette::sky.darker(0.25f)},
+        {Picture::emoji("💨"), nothing, 0, 15, palette::sky.darker(0.25f)},
         {"look/coin", "0.15", 15, 9, palette::violet.darker(0.2f)},
         {"look/gem", "0.25", 25, 6, palette::red},
     };
 }
 
+/// The wheel screen's own texts, in both languages.
 struct WheelTexts {
-    std::string title = "Ödül Çarkı";
-    std::string spinsLeft = "Kalan Hakkın";
-    std::string noSpins = "Çevirme hakkın kalmadı.";
-    std::string hint = "Her çevirme 1 jeton harcar.";
-    std::string offline = "İnternet bağlantını kontrol et.";
-    std::string close = "Kapat";
+    Wording title{"Ödül Çarkı", "Prize Wheel"};
+    Wording spinsLeft{"Kalan Hakkın", "Spins Left"};
+    Wording noSpins{"Çevirme hakkın kalmadı.", "No spins left."};
+    Wording hint{"Her çevirme 1 jeton harcar.", "Each spin costs 1 token."};
+    Wording offline{"İnternet bağlantını kontrol et.", "Check your internet connection."};
+    Wording close{"Kapat", "Close"};
+    Wording spin{"Çevir", "Spin"};
+    Wording spinAll{"Hepsini Çevir", "Spin All"};
+    Wording result{"Sonuç", "Result"};
+    Wording nothing{"Boş", "None"};  ///< The pieces that win nothing.
 };
 
 void layOut(Scene& scene, PrizeWheelScreen& screen) {
-    const WheelTexts texts;
-    const Screen frame = look::screen(scene, texts.title, Backdrop::Sunset);
+    const WheelTexts words;
+    const auto say = [&scene](Wording wording) { return phrase(scene, wording); };
+    const Screen frame = look::screen(scene, say(words.title), Backdrop::Sunset);
     frame.back.object().name = "geriDon";
     screen.geriDonBtn = frame.back;
     const ui::Widget body = frame.body().column(28, Align::Start);
@@ -43,16 +52,21 @@ void layOut(Scene& scene, PrizeWheelScreen& screen) {
     const ui::Widget rights = body.panel("Haklar", surface::glass).height(150).row(24).padding(40, 0);
     rights.image("Jeton", "look/token").size(96);
     const ui::Widget rightsCaption =
-        rights.label("HakBaslik", texts.spinsLeft, type::lightHeading.left().oneLine()).weight(1);
+        rights.label("HakBaslik", say(words.spinsLeft), type::lightHeading.left().oneLine()).weight(1);
     screen.yesil = rights.label("yesil", "", type::hud.sized(72).right().oneLine()).width(200);
-    screen.kirmizi = body.label("kirmizi", texts.noSpins, type::lightBody.colored(palette::gold)).height(56);
+    screen.kirmizi = body.label("kirmizi", say(words.noSpins), type::lightBody.colored(palette::gold)).height(56);
 
     const ui::Widget stage = body.group("Sahne").height(940);
-    screen.wheel = &prizeWheel(stage, "cark", 900, pieces()).as<PrizeWheel>();
+    screen.wheel = &prizeWheel(stage, "cark", 900, pieces(say(words.nothing))).as<PrizeWheel>();
 
-    const ui::Widget hint = body.label("ipucu", texts.hint, type::lightCaption).height(48);
-    screen.uiSpinButton = popsIn(button(body, "uiSpinButton", "Çevir", "wheel", palette::gold)).sides(120);
-    screen.topluCevir = button(body, "topluCevir", "Hepsini Çevir", "bolt", palette::pink).sides(120);
+    // On a strip of glass, so that the sunset behind it never washes it out.
+    const ui::Widget hint = body.panel("IpucuZemin", surface::glass)
+                                .sides(160)
+                                .height(64)
+                                .label("ipucu", say(words.hint), type::lightCaption.oneLine())
+                                .inset(0);
+    screen.uiSpinButton = popsIn(button(body, "uiSpinButton", say(words.spin), "wheel", palette::gold)).sides(120);
+    screen.topluCevir = button(body, "topluCevir", say(words.spinAll), "bolt", palette::pink).sides(120);
 
     screen.topluTablo = body.panel("topluTablo", surface::glass).fitHeight().padding(40);
     screen.topluYazi = screen.topluTablo.label("topluYazi", "", type::lightBody).fitHeight();
@@ -64,17 +78,17 @@ void layOut(Scene& scene, PrizeWheelScreen& screen) {
                           .row(20)
                           .padding(32, 0);
     icon(screen.internet, "Simge", "no_network").size(64);
-    const ui::Widget offline = screen.internet.label("Yazi", texts.offline, type::lightBody.left()).weight(1);
+    const ui::Widget offline = screen.internet.label("Yazi", say(words.offline), type::lightBody.left()).weight(1);
 
     // The result.
-    const Dialog result = dialog(frame.canvas, "uyariPaneli", "Sonuç");
+    const Dialog result = dialog(frame.canvas, "uyariPaneli", say(words.result));
     const ui::Widget pictures = result.card.group("Resimler").height(240);
     screen.bg = rays(pictures, "panelbg", 520);
     screen.odul = pictures.image("odul", "look/coin").size(220);
     screen.uzgun2 = pictures.image("uzgun", Picture::emoji("😢")).size(220);
     screen.uyari = result.addText("yazi", "");
     screen.cancel = result.addClose();
-    const ui::Widget closeButton = button(result.card, "Tamam", texts.close, "check", palette::green);
+    const ui::Widget closeButton = button(result.card, "Tamam", say(words.close), "check", palette::green);
     closeButton.onClick(screen, &PrizeWheelScreen::cik);
     screen.panel = result.root;
 

@@ -9,6 +9,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
+#include "shell/text/diller.h"
 
 namespace tembarol {
 namespace {
@@ -17,9 +18,6 @@ using namespace look;
 
 /// Above every screen, below the adverts and the system's notices.
 constexpr int overlayOrder = 90;
-
-constexpr std::string_view noFriendsYet = "Bu oyunda henüz skoru olan arkadaşın yok.\nOnları davet et, yarışın!";
-constexpr std::string_view fetchFailed = "Skorlar şu an alınamadı.\nBağlantını kontrol edip yeniden dene.";
 
 /// One friend a line: the server separates them with "`".
 std::string oneALine(std::string list) {
@@ -68,8 +66,12 @@ void FriendsScores::update() {
     }
     const bool wanted = store.get(key::skorgoster) == 1;
     if (wanted) {
-        if (const GameInfo* game = gameWithOverlayKey(store.get(key::aktifoyun))) oyun = game->displayName;
-        baslik.setText(oyun + " Oyununda\nEn Yüksek Sporu Yapan Arkadaşların");
+        const GameInfo* game = gameWithOverlayKey(store.get(key::aktifoyun));
+        if (game) oyun = game->displayName;
+        const Fields& lines = contentText(*this);
+        const std::string name = game ? lines.get(game->overlayNameLine().number, oyun) : oyun;
+        if (!fillLabels(lines, {{baslik, name, " ", line::friendsBestIn, "\n", line::friendsBestTitle}}))
+            baslik.setText(oyun + " Oyununda\nEn Yüksek Sporu Yapan Arkadaşların");
     }
     if (yuksekskor.shown() != wanted) yuksekskor.show(wanted);
 }
@@ -99,7 +101,7 @@ Sequence FriendsScores::VeriCek() {
         // The lists of the last fetch belong to another game: showing them under this one's title would mislead.
         listsOf_.clear();
         showLists("", "");
-        note.setText(std::string(fetchFailed));
+        showNote(line::scoresFailed, line::checkConnection);
     }
     settings().set(key::skorgoster, 1);
 }
@@ -109,9 +111,14 @@ void FriendsScores::showLists(std::string names, std::string scores) {
     const auto lines = static_cast<float>(std::ranges::count(names, '\n') + 1);
     list_.height(std::clamp(64 + lines * 58, 240.f, 700.f));
     note.show(names.empty());
-    note.setText(std::string(noFriendsYet));
+    showNote(line::noFriendsYet, line::inviteThem);
     oyuncular.setText(std::move(names));
     puanlar.setText(std::move(scores));
+}
+
+void FriendsScores::showNote(Line first, Line second) {
+    const Fields& lines = contentText(*this);
+    note.setText(lines.get(first.number) + "\n" + lines.get(second.number));
 }
 
 void carryFriendsScores(DontDestroy& keeper) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/ui/widget.h"
+#include "shell/text/lines.h"
 
 namespace tembarol {
 
@@ -32,6 +33,8 @@ private:
     /// "Fetch data".
     Sequence VeriCek();
     void showLists(std::string names, std::string scores);
+    /// Says why there is no list, in two lines.
+    void showNote(Line first, Line second);
 
     ui::Widget list_;
     /// The overlay key of the game whose lists are shown.

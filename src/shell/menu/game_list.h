@@ -18,23 +18,10 @@ public:
     void SayfaAc(int deger);
 };
 
-/// The arcade launcher: each handler loads the scene of its own name.
+/// The arcade launcher. Each of its controls loads the scene of the game's own name (`ColorBlocks`, `Lines` and the
+/// others of `launcherGames`), all through one handler.
 class GameInitializer : public Behaviour {
 public:
-    void ColorBlocks() { open("ColorBlocks"); }
-    void ColorCube() { open("ColorCube"); }
-    void Quorrin() { open("Quorrin"); }
-    void BrickBreaker() { open("BrickBreaker"); }
-    void ShiftTheShape() { open("ShiftTheShape"); }
-    void IceCubeJump() { open("IceCubeJump"); }
-    void CatchTheBalls() { open("CatchTheBalls"); }
-    void EndlessMaze() { open("EndlessMaze"); }
-    void ThroughTheHoop() { open("ThroughTheHoop"); }
-    void FillTheTrucks() { open("FillTheTrucks"); }
-    void Lines() { open("Lines"); }
-    void ColorRun() { open("ColorRun"); }
-
-    /// Loads a scene by name; each handler above is this with its own name.
     void open(std::string_view scene);
 };
 

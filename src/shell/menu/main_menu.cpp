@@ -57,25 +57,29 @@ constexpr SceneHandler screenHandlers[] = {
 
 using Handler = void (anamenu::*)();
 constexpr std::pair<std::string_view, Handler> ownHandlers[] = {
-    {"oyundanCik", &anamenu::oyundanCik},
-    {"odul", &anamenu::odul},
-    {"guncelAc", &anamenu::guncelAc},
-    {"oyunlar", &anamenu::oyunlar},
-    {"anamenuDon", &anamenu::anamenuDon},
-    {"sesiac", &anamenu::sesiac},
-    {"sesikapat", &anamenu::sesikapat},
-    {"davetac", &anamenu::davetac},
-    {"davetkapat", &anamenu::davetkapat},
-    {"kazancac", &anamenu::kazancac},
-    {"kazanckapat", &anamenu::kazanckapat},
-    {"kayitkapat", &anamenu::kayitkapat},
-    {"puanaciklama", &anamenu::puanaciklama},
-    {"puankapat", &anamenu::puankapat},
-    {"cikisUyari", &anamenu::cikisUyari},
-    {"cikisUyariKapat", &anamenu::cikisUyariKapat},
-    {"yardimkapat", &anamenu::yardimkapat},
-    {"ShareText", &anamenu::ShareText},
-    {"CopyToClipboard", &anamenu::CopyToClipboard},
+    {"oyundanCik", &anamenu::oyundanCik}, {"odul", &anamenu::odul},
+    {"guncelAc", &anamenu::guncelAc},     {"oyunlar", &anamenu::oyunlar},
+    {"anamenuDon", &anamenu::anamenuDon}, {"sesiac", &anamenu::sesiac},
+    {"sesikapat", &anamenu::sesikapat},   {"yardimkapat", &anamenu::yardimkapat},
+    {"ShareText", &anamenu::ShareText},   {"CopyToClipboard", &anamenu::CopyToClipboard},
+};
+
+/// A handler that only opens or closes one of the menu's panels.
+struct PanelHandler {
+    std::string_view handler;
+    ui::Widget MainMenuWidgets::*panel;
+    bool shown;
+};
+constexpr PanelHandler panelHandlers[] = {
+    {"davetac", &MainMenuWidgets::davet, true},
+    {"davetkapat", &MainMenuWidgets::davet, false},
+    {"kazancac", &MainMenuWidgets::kazanctablosu, true},
+    {"kazanckapat", &MainMenuWidgets::kazanctablosu, false},
+    {"kayitkapat", &MainMenuWidgets::kayitoluyari, false},
+    {"puanaciklama", &MainMenuWidgets::puan5uyari, true},
+    {"puankapat", &MainMenuWidgets::puan5uyari, false},
+    {"cikisUyari", &MainMenuWidgets::cikisuyari, true},
+    {"cikisUyariKapat", &MainMenuWidgets::cikisuyari, false},
 };
 
 constexpr int pointsPerSegment = 100;
@@ -124,13 +128,17 @@ std::span<const SceneHandler> sceneHandlers() {
 bool anamenu::hasHandler(std::string_view handler) {
     return std::ranges::find(allSceneHandlers(), handler, &SceneHandler::handler) != allSceneHandlers().end() ||
            std::ranges::find(ownHandlers, handler, &std::pair<std::string_view, Handler>::first) !=
-               std::end(ownHandlers);
+               std::end(ownHandlers) ||
+           std::ranges::find(panelHandlers, handler, &PanelHandler::handler) != std::end(panelHandlers);
 }
 
 void anamenu::handle(std::string_view handler) {
     if (const auto own = std::ranges::find(ownHandlers, handler, &std::pair<std::string_view, Handler>::first);
         own != std::end(ownHandlers))
         return (this->*own->second)();
+    if (const auto toggle = std::ranges::find(panelHandlers, handler, &PanelHandler::handler);
+        toggle != std::end(panelHandlers))
+        return showIfMade(w.*toggle->panel, toggle->shown);
     const auto load = std::ranges::find(allSceneHandlers(), handler, &SceneHandler::handler);
     if (load == allSceneHandlers().end())
         throw std::logic_error("the main menu has no handler " + std::string(handler));
@@ -286,34 +294,6 @@ void anamenu::sesiac() {
 void anamenu::sesikapat() {
     showIfMade(w.seskapat, false);
     kept<DontDestroy>(*this).seskontrol = 1;
-}
-
-void anamenu::davetac() {
-    showIfMade(w.davet);
-}
-void anamenu::davetkapat() {
-    showIfMade(w.davet, false);
-}
-void anamenu::kazancac() {
-    showIfMade(w.kazanctablosu);
-}
-void anamenu::kazanckapat() {
-    showIfMade(w.kazanctablosu, false);
-}
-void anamenu::kayitkapat() {
-    showIfMade(w.kayitoluyari, false);
-}
-void anamenu::puanaciklama() {
-    showIfMade(w.puan5uyari);
-}
-void anamenu::puankapat() {
-    showIfMade(w.puan5uyari, false);
-}
-void anamenu::cikisUyari() {
-    showIfMade(w.cikisuyari);
-}
-void anamenu::cikisUyariKapat() {
-    showIfMade(w.cikisuyari, false);
 }
 
 void anamenu::yardimkapat() {

@@ -81,7 +81,9 @@ public:
     void onCreate() override;
     void onStart() override;
 
-    /// Runs the handler of that name, a scene load or one of those below. Throws for a name that the menu lacks.
+    /// Runs the handler of that name: a scene load, the opening or closing of a panel (`davetac`, `davetkapat`,
+    /// `kazancac`, `kazanckapat`, `kayitkapat`, `puanaciklama`, `puankapat`, `cikisUyari`, `cikisUyariKapat`) or one of
+    /// those below. Throws for a name that the menu lacks.
     void handle(std::string_view handler);
     /// Whether there is a handler of that name.
     static bool hasHandler(std::string_view handler);
@@ -99,15 +101,6 @@ public:
     void anamenuDon();
     void sesiac();
     void sesikapat();
-    void davetac();
-    void davetkapat();
-    void kazancac();
-    void kazanckapat();
-    void kayitkapat();
-    void puanaciklama();
-    void puankapat();
-    void cikisUyari();
-    void cikisUyariKapat();
     void yardimkapat();
     void ShareText();
     void ShareTextInAnroid();

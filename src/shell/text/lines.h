@@ -405,5 +405,15 @@ inline constexpr Line seeNow{375};
 /// The games' names follow this one, in the order of the game registry.
 inline constexpr Line firstGameTitle{376};
 
+// Friends' best scores
+/// The games' names in the friends' scores, in the order of the game registry; empty for a game without them.
+inline constexpr Line firstOverlayName{416};
+inline constexpr Line friendsBestIn{456};
+inline constexpr Line friendsBestTitle{457};
+inline constexpr Line noFriendsYet{458};
+inline constexpr Line inviteThem{459};
+inline constexpr Line scoresFailed{460};
+inline constexpr Line checkConnection{461};
+
 }  // namespace line
 }  // namespace tembarol

@@ -326,6 +326,25 @@ TEST_F(MenuTest, InvitationSharesAndCopiesTheReferralLink) {
     EXPECT_FALSE(visible("Davet"));
 }
 
+TEST_F(MenuTest, EachPanelOpensFromItsControlAndClosesFromItsOwn) {
+    struct Case {
+        std::string_view open, panel, close;
+    };
+    openMenu();  // An account: its sign-out button asks first.
+    for (const auto& [open, panel, close] :
+         {Case{"arkadas", "Davet", "Davet/Card/cancel"}, Case{"kazanc", "kazanctablosu", "kazanctablosu/Card/cancel"},
+          Case{"puan5", "puan5uyari", "puan5uyari/Card/cancel"},
+          Case{"kapatBtn", "cikisuyari", "cikisuyari/Card/cancel"}}) {
+        tap(open);
+        step();
+        EXPECT_TRUE(visible(panel)) << open;
+        tap(close);
+        step();
+        EXPECT_FALSE(visible(panel)) << close;
+        EXPECT_EQ(scene().name(), "AnaProfil");
+    }
+}
+
 TEST_F(MenuTest, SoundButtonsSwitchTheSound) {
     openMenu();
     tap("ses");

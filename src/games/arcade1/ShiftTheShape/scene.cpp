@@ -3,6 +3,7 @@
 
 #include "engine/render/camera.h"
 #include "games/arcade/keys.h"
+#include "games/arcade/words.h"
 #include "games/arcade1/ShiftTheShape/shape.h"
 #include "games/frame/frame_layout.h"
 
@@ -43,25 +44,20 @@ void buildScene(Scene& scene) {
     lane(scene);
     scene.add("obstacles");
 
-    GameRewardFrame& frame = addFrame(scene, {.game = GameId::ShapeFit, .variant = GameRewardFrame::Variant::Light});
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Space);
-
-    auto& menus = scene.add("Canvas controller").attach<MenuSelect>();
-    menus.frame = &frame;
-    menus.sounds = "ShiftTheShape";
-    arcade::runnerPanels(canvas, menus, frame,
-                         {.picture = "games/ShiftTheShape/logo",
-                          .title = "Uzay Geçitleri",
-                          .hint = "Yukarı kaydır: uzun ve ince. Aşağı: alçak ve geniş.",
-                          .crash = "Çarptın!",
-                          .statistics = {"lastScore", "bestScore", "gamesPlayed", "colorChange"}});
+    auto& menus = arcade::addRunner<MenuSelect>(scene, GameId::ShapeFit,
+                                                {.picture = "games/ShiftTheShape/logo",
+                                                 .title = "Uzay Geçitleri",
+                                                 .hint = "Yukarı kaydır: uzun ve ince. Aşağı: alçak ve geniş.",
+                                                 .crash = "Çarptın!",
+                                                 .sounds = "ShiftTheShape"});
     menus.makeObstacle(0);
     menus.makeRunner(0);
 
     // The drag's sensitivity, beside the sound and music switches.
     const ui::Widget card = menus.widgets.settings.dialog.card;
     const ui::Widget row = card.panel("sensitivityRow", surface::well).height(150).column(6).padding(36, 14);
-    row.label("sensitivityLabel", "Kaydırma hassasiyeti", type::heading.sized(40)).height(56);
+    row.label("sensitivityLabel", arcade::say(menus.settings(), "Kaydırma hassasiyeti"), type::heading.sized(40))
+        .height(56);
     menus.sensitivitySlider = slider(row, "sensitivitySlider", 2, 14, defaultSensitivity);
     menus.sensitivitySlider.as<ui::Slider>().changed.add(
         menus, [&menus](float value) { menus.settings().set(sensitivity, value); });

@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "games/arcade/words.h"
 #include "games/arcade1/Zelvana/tower.h"
 #include "games/frame/frame_layout.h"
 #include "look/screen.h"
@@ -116,11 +117,15 @@ void buildScene(Scene& scene) {
     const ui::Widget card =
         ui.idlePanel.panel("Card", surface::card).sides(110).top(300).fitHeight().column(22).padding(48);
     card.image("Picture", "games/Zelvana/logo").height(220);
-    card.label("Title", "Zıpır Top", type::title).height(80);
-    card.label("Hint", "Kuleyi parmağınla çevir, top kendi rengine düşsün! 150 puan kazandırır.", type::body)
+    const Settings& settings = scene.engine().platform.settings;
+    card.label("Title", arcade::say(settings, "Zıpır Top"), type::title).height(80);
+    card.label("Hint", arcade::say(settings, "Kuleyi parmağınla çevir, top kendi rengine düşsün! 150 puan kazandırır."),
+               type::body)
         .fitHeight();
-    ui.highscore = card.label("highscore", "En iyi: 0", type::heading.colored(palette::violet)).height(60);
-    ui.tekraroyna = button(card, "tekraroyna", "Oyna", "play", palette::green);
+    ui.highscore =
+        card.label("highscore", arcade::say(settings, "En iyi: {}", 0), type::heading.colored(palette::violet))
+            .height(60);
+    ui.tekraroyna = button(card, "tekraroyna", arcade::say(settings, "Oyna"), "play", palette::green);
     ui.tekraroyna.onClick(panels, &Panels::Play);
     FrameWidgets frameWidgets;
     frameWidgets.extra = bonusButton(card);
@@ -129,6 +134,7 @@ void buildScene(Scene& scene) {
     popsIn(card);
     ui.kazanildi = frameWidgets.kazanildi = wonBadge(canvas);
     addWaitAndWarning(canvas, frameWidgets);
+    arcade::sayWithin(settings, {frameWidgets.kazanildi, frameWidgets.bekle, frameWidgets.dikkat});
     frame.bind(frameWidgets);
 
     scene.add("Music").attach<AudioSource>(

@@ -31,7 +31,6 @@ struct TileCell {
     ui::Widget widget;
     Tile* tile = nullptr;
     bool empty() const { return tile == nullptr; }
-    bool occupied() const { return tile != nullptr; }
 };
 
 /// The cells, row by row from the top; each row's cells from the left.
@@ -98,7 +97,6 @@ public:
 
     bool waiting() const { return waiting_; }
     const std::vector<std::unique_ptr<Tile>>& tiles() const { return tiles_; }
-    TileGrid& tileGrid() { return *grid_; }
     std::span<const TileState> tileStates() const { return tileStates_; }
     /// For a test or a replay: the tile kind on the cell, by its number; 0 when empty.
     int numberAt(int x, int y);

@@ -1,8 +1,7 @@
 #include "games/quiz/NumberGuess/scene.h"
 
 #include "games/quiz/NumberGuess/number_guess.h"
-#include "games/quiz/common/layout.h"
-#include "games/quiz/common/result_screens.h"
+#include "games/quiz/common/play_screen.h"
 #include "shell/text/content_text.h"
 
 namespace tembarol::number_guess {
@@ -11,6 +10,7 @@ namespace {
 using namespace look;
 
 constexpr quiz::ResultScreens results{.game = GameId::NumberGuess,
+                                      .title = {"Sayı Tuttum", "Number Guess"},
                                       .playScene = "SayiTuttum",
                                       .levelPoints = {15, 15, 20, 20, 25},
                                       .ground = Backdrop::Candy};
@@ -26,14 +26,7 @@ Vec2 keyCorner(int column, int row) {
 }  // namespace
 
 void buildScene(Scene& scene) {
-    GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::NumberGuess);
-    NumberGuessGame& game = scene.add("Game").attach<NumberGuessGame>(frame);
-    game.object().attach<quiz::LeavesOnBackKey>();
-
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Candy);
-    backButton(canvas, "geri");
-    quiz::titleLabel(canvas, {"Sayı Tuttum", "Number Guess"});
-    quiz::countdownBar(canvas, game.clock, 200);
+    const ui::Widget canvas = quiz::playScreen<NumberGuessGame>(scene, results);
     canvas.label("t1", "1 ile 99 arasında bir sayı tuttum.\nBil bakalım kaç?", type::hud.sized(58))
         .sides(margin)
         .top(370)

@@ -1,8 +1,7 @@
 #include "games/quiz/PictureReveal/scene.h"
 
 #include "games/quiz/PictureReveal/picture_reveal.h"
-#include "games/quiz/common/layout.h"
-#include "games/quiz/common/result_screens.h"
+#include "games/quiz/common/play_screen.h"
 #include "shell/text/content_text.h"
 
 namespace tembarol::picture_reveal {
@@ -10,7 +9,10 @@ namespace {
 
 using namespace look;
 
-constexpr quiz::ResultScreens results{.game = GameId::PictureWord, .playScene = "ResimBul", .ground = Backdrop::Day};
+constexpr quiz::ResultScreens results{.game = GameId::PictureWord,
+                                      .title = {"Resmi Bul", "Hidden Picture"},
+                                      .playScene = "ResimBul",
+                                      .ground = Backdrop::Day};
 
 constexpr int tileColumns = 4;
 constexpr float pictureSize = 560, pictureTop = 450;
@@ -18,14 +20,7 @@ constexpr float pictureSize = 560, pictureTop = 450;
 }  // namespace
 
 void buildScene(Scene& scene) {
-    GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::PictureWord);
-    PictureRevealWordGame& game = scene.add("Game").attach<PictureRevealWordGame>(frame);
-    game.object().attach<quiz::LeavesOnBackKey>();
-
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Day);
-    backButton(canvas, "geriDon");
-    quiz::titleLabel(canvas, {"Resmi Bul", "Hidden Picture"});
-    quiz::countdownBar(canvas, game.clock, 200);
+    const ui::Widget canvas = quiz::playScreen<PictureRevealWordGame>(scene, results, {.backName = "geriDon"});
     canvas.label("soru", phrase(scene, {"Resimde ne var?", "What is in the picture?"}), type::hud.sized(56))
         .sides(margin)
         .top(350)

@@ -1,8 +1,7 @@
 #include "games/quiz/QuickAddition/scene.h"
 
 #include "games/quiz/QuickAddition/quick_addition.h"
-#include "games/quiz/common/layout.h"
-#include "games/quiz/common/result_screens.h"
+#include "games/quiz/common/play_screen.h"
 #include "shell/text/content_text.h"
 
 namespace tembarol::quick_addition {
@@ -10,8 +9,10 @@ namespace {
 
 using namespace look;
 
-constexpr quiz::ResultScreens results{
-    .game = GameId::QuickAddition, .playScene = "HizliToplama", .ground = Backdrop::Classroom};
+constexpr quiz::ResultScreens results{.game = GameId::QuickAddition,
+                                      .title = {"Hızlı Toplama", "Quick Sums"},
+                                      .playScene = "HizliToplama",
+                                      .ground = Backdrop::Classroom};
 
 constexpr std::array buttonColours{palette::sky, palette::pink, palette::orange, palette::green};
 constexpr float buttonSize = 350, buttonGap = 36, buttonsTop = 1100;
@@ -19,14 +20,8 @@ constexpr float buttonSize = 350, buttonGap = 36, buttonsTop = 1100;
 }  // namespace
 
 void buildScene(Scene& scene) {
-    GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::QuickAddition);
-    QuickAdditionGame& game = scene.add("Game").attach<QuickAdditionGame>(frame);
-
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Classroom);
     // This screen leaves only by its button: the back key does nothing here.
-    iconButton(canvas, "geri", "back").left(margin).top(36);
-    quiz::titleLabel(canvas, {"Hızlı Toplama", "Quick Sums"});
-    quiz::countdownBar(canvas, game.clock, 200);
+    const ui::Widget canvas = quiz::playScreen<QuickAdditionGame>(scene, results, {.backKeyLeaves = false});
 
     for (int n = 1; n <= 5; ++n) {
         const ui::Widget slot = canvas.group("yildiz" + std::to_string(n)).size(130).left(175 + (n - 1) * 150).top(360);

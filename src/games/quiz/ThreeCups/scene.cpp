@@ -1,8 +1,7 @@
 #include "games/quiz/ThreeCups/scene.h"
 
 #include "games/quiz/ThreeCups/three_cups.h"
-#include "games/quiz/common/layout.h"
-#include "games/quiz/common/result_screens.h"
+#include "games/quiz/common/play_screen.h"
 #include "shell/text/content_text.h"
 
 namespace tembarol::three_cups {
@@ -10,8 +9,11 @@ namespace {
 
 using namespace look;
 
-constexpr quiz::ResultScreens results{
-    .game = GameId::ThreeCups, .playScene = "UcBardak", .levelPoints = {15, 20, 20, 25, 30}, .ground = Backdrop::Stage};
+constexpr quiz::ResultScreens results{.game = GameId::ThreeCups,
+                                      .title = {"Üç Bardak", "Three Cups"},
+                                      .playScene = "UcBardak",
+                                      .levelPoints = {15, 20, 20, 25, 30},
+                                      .ground = Backdrop::Stage};
 
 // The holders share one place, and stand apart by their positions, which the shuffle swaps.
 constexpr float holderWidth = 300, holderHeight = 520, holdersTop = 820, holderSpacing = 340;
@@ -19,12 +21,7 @@ constexpr float holderWidth = 300, holderHeight = 520, holdersTop = 820, holderS
 }  // namespace
 
 void buildScene(Scene& scene) {
-    GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::ThreeCups);
-    scene.add("Game").attach<ThreeCupsGame>(frame).object().attach<quiz::LeavesOnBackKey>();
-
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Stage);
-    backButton(canvas, "geri");
-    quiz::titleLabel(canvas, {"Üç Bardak", "Three Cups"});
+    const ui::Widget canvas = quiz::playScreen<ThreeCupsGame>(scene, results);
     canvas
         .label("Hint", phrase(scene, {"Topu izle, doğru bardağı seç!", "Watch the ball, pick the right cup!"}),
                type::hud.sized(54))

@@ -1,15 +1,15 @@
 #include "games/quiz/TimedHangman/scene.h"
 
 #include "games/quiz/TimedHangman/hangman.h"
-#include "games/quiz/common/layout.h"
-#include "games/quiz/common/result_screens.h"
+#include "games/quiz/common/play_screen.h"
 
 namespace tembarol::hangman {
 namespace {
 
 using namespace look;
 
-constexpr quiz::ResultScreens results{.game = GameId::Hangman, .playScene = "ManOyunu", .ground = Backdrop::Sunset};
+constexpr quiz::ResultScreens results{
+    .game = GameId::Hangman, .title = {"Adam Asmaca", "Hangman"}, .playScene = "ManOyunu", .ground = Backdrop::Sunset};
 
 /// The hangman's won screen reports its second task beside the first.
 class SecondTask : public Behaviour {
@@ -24,14 +24,7 @@ private:
 }  // namespace
 
 void buildScene(Scene& scene) {
-    GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::Hangman);
-    TimedHangmanGame& game = scene.add("Game").attach<TimedHangmanGame>(frame);
-    game.object().attach<quiz::LeavesOnBackKey>();
-
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Sunset);
-    backButton(canvas, "geriDon");
-    quiz::titleLabel(canvas, {"Adam Asmaca", "Hangman"});
-    quiz::countdownBar(canvas, game.clock, 200);
+    const ui::Widget canvas = quiz::playScreen<TimedHangmanGame>(scene, results, {.backName = "geriDon"});
     canvas.panel("Category", surface::glass).sides(150).top(360).height(110);
     canvas.label("soru", "", type::lightHeading.sized(54).oneLine()).sides(170).top(370).height(90);
 

@@ -1,8 +1,7 @@
 #include "games/quiz/VisualMemory/scene.h"
 
 #include "games/quiz/VisualMemory/visual_memory.h"
-#include "games/quiz/common/layout.h"
-#include "games/quiz/common/result_screens.h"
+#include "games/quiz/common/play_screen.h"
 
 namespace tembarol::visual_memory {
 namespace {
@@ -10,6 +9,7 @@ namespace {
 using namespace look;
 
 constexpr quiz::ResultScreens results{.game = GameId::VisualMemory,
+                                      .title = {"Görsel Hafıza", "Memory"},
                                       .playScene = "GorselHafiza",
                                       .levelPoints = {15, 20, 20, 25, 30},
                                       .ground = Backdrop::Forest};
@@ -20,14 +20,7 @@ constexpr float cardWidth = 228, cardHeight = 262, cardGap = 26, cardsTop = 370;
 }  // namespace
 
 void buildScene(Scene& scene) {
-    GameRewardFrame& frame = quiz::addPlayCounter(scene, GameId::VisualMemory);
-    VisualMemoryGame& game = scene.add("Game").attach<VisualMemoryGame>(frame);
-    game.object().attach<quiz::LeavesOnBackKey>();
-
-    const ui::Widget canvas = gameCanvas(scene, Backdrop::Forest);
-    backButton(canvas, "geri");
-    quiz::titleLabel(canvas, {"Görsel Hafıza", "Memory"});
-    quiz::countdownBar(canvas, game.clock, 200);
+    const ui::Widget canvas = quiz::playScreen<VisualMemoryGame>(scene, results);
 
     const float left = (1080 - columns * cardWidth - (columns - 1) * cardGap) / 2;
     for (int n = 0; n < cardCount; ++n) {

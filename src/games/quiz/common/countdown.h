@@ -31,7 +31,6 @@ public:
     /// True once, the first time it is asked with fewer than six seconds left: the warning tick's moment.
     bool tickDue();
     bool expired() const { return zaman <= 0; }
-    float fullSeconds() const { return full_; }
 
 private:
     float full_;
