@@ -6,7 +6,6 @@
 #include "games/arcade/words.h"
 #include "games/frame/frame_layout.h"
 #include "look/effects.h"
-#include "shell/text/design_texts.h"
 
 namespace tembarol::arcade {
 
@@ -26,7 +25,7 @@ void RunnerMenus::onCreate() {
 
 void RunnerMenus::onStart() {
     if (AudioSource* music = keptMusic(scene())) music->mute = settings().get(key::musicOff) == 1;
-    widgets.mainMenuUI.best.setText(fmt::format("{} {}", designText(*this, "En iyi:"), settings().get(key::bestScore)));
+    widgets.mainMenuUI.best.setText(say(settings(), "En iyi: {}", settings().get(key::bestScore)));
     for (const ui::Widget& panel : {widgets.gameplayUI, widgets.pause.dialog.root, widgets.gameOver.dialog.root,
                                     widgets.statistics.dialog.root, widgets.settings.dialog.root})
         panel.hide();
