@@ -146,16 +146,17 @@ public:
         return names;
     }
 
-    /// Loads the scene and draws its first frame, then lets it run untimed: the time to the first frame.
-    double open(std::string_view scene) {
+    /// Loads the scene and draws its first frame, then lets it run untimed.
+    SceneFigures open(std::string_view scene) {
         harness_.waitsForReplies = false;
         const Clock::time_point start = Clock::now();
         harness_.load(scene);
+        const double built = millisecondsSince(start);
         window_.draw();
         window_.present();
-        const double loaded = millisecondsSince(start);
+        const SceneFigures figures{.scene = std::string(scene), .loadMs = millisecondsSince(start), .buildMs = built};
         settle(run_.settleFrames);
-        return loaded;
+        return figures;
     }
 
     PlayFigures play(const GameInfo& game) {
@@ -259,14 +260,14 @@ AppFigures measureApp(Clock::time_point started, const AppRun& run) {
     AppFigures figures{.launchMs = millisecondsSince(started), .menuMemoryMb = megabytes("VmRSS")};
 
     const std::vector<std::string> scenes = tour.scenes();
-    for (const std::string& scene : scenes) figures.scenes.push_back({.scene = scene, .loadMs = tour.open(scene)});
+    for (const std::string& scene : scenes) figures.scenes.push_back(tour.open(scene));
     figures.tourMemoryMb = megabytes("VmRSS");
-    for (std::size_t i = 0; i < scenes.size(); ++i) figures.scenes[i].secondLoadMs = tour.open(scenes[i]);
+    for (std::size_t i = 0; i < scenes.size(); ++i) figures.scenes[i].secondLoadMs = tour.open(scenes[i]).loadMs;
     figures.secondTourMemoryMb = megabytes("VmRSS");
 
     for (const GameInfo& game : allGames())
         if (PlayFigures played = tour.play(game); played.frames > 0) figures.games.push_back(std::move(played));
-    if (tour.visits(chat)) figures.scenes.push_back({.scene = std::string(chat), .loadMs = tour.open(chat)});
+    if (tour.visits(chat)) figures.scenes.push_back(tour.open(chat));
     return figures;
 }
 

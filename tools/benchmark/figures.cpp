@@ -39,7 +39,7 @@ double Timings::percentile(double share) const {
 }
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BareFigures, firstFrameMs, memoryMb, frameMs)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SceneFigures, scene, loadMs, secondLoadMs)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SceneFigures, scene, loadMs, buildMs, secondLoadMs)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayFigures, game, scene, frames, medianMs, p99Ms, worstMs, cpuMs, logicMs,
                                    triangles, batches, overdraw)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppFigures, launchMs, menuMemoryMb, tourMemoryMb, secondTourMemoryMb, scenes, games)

@@ -36,7 +36,8 @@ struct BareFigures {
 
 struct SceneFigures {
     std::string scene;
-    double loadMs = 0;  ///< Built, its first frame's logic run and drawn, with its pictures decoded.
+    double loadMs = 0;   ///< Built, its first frame's logic run and drawn, with its pictures decoded.
+    double buildMs = 0;  ///< Of that, building it and its first frame's logic; the rest is drawing.
     double secondLoadMs = 0;
 };
 

@@ -135,7 +135,8 @@ json summarise(const BareFigures& bare, const AppFigures& app) {
     };
     json& scenes = result["scenes"] = json::object();
     for (const SceneFigures& scene : app.scenes)
-        scenes[scene.scene] = {{"load_ms", scene.loadMs}, {"second_load_ms", scene.secondLoadMs}};
+        scenes[scene.scene] = {
+            {"load_ms", scene.loadMs}, {"build_ms", scene.buildMs}, {"second_load_ms", scene.secondLoadMs}};
     for (const PlayFigures& game : app.games)
         scenes[game.scene].update({{"game", game.game},
                                    {"play_frames", game.frames},
