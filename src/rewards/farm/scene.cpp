@@ -240,7 +240,8 @@ void buildFarm(Scene& scene) {
     farm.alkapat = button(choices, "alkapat", phrase(scene, {"Satın Al", "Buy"}), "check", palette::green);
     farm.alkapat.onClick(farm, &VillageFarmScreen::siparis);
     farm.t12 = farm.alkapat;
-    farm.iptalkapat = button(choices, "iptalkapat", phrase(scene, {"Vazgeç", "Cancel"}), "close", palette::red);
+    farm.iptalkapat =
+        answersBackKey(button(choices, "iptalkapat", phrase(scene, {"Vazgeç", "Cancel"}), "close", palette::red));
     farm.iptalkapat.onClick(farm, &VillageFarmScreen::iptal);
     farm.t15 = farm.iptalkapat;
 
