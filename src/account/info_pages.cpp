@@ -67,7 +67,7 @@ Sequence NewsBoardScreen::guncelle() {
     co_await seconds(1);
     const Reply reply = co_await request(*this, Server::Second, "t1a2/habercek.php").send();
     if (!reply.ok()) {
-        sonuc.setText(std::string(pageFailed));
+        sonuc.setText(designText(*this, pageFailed));
         co_return;
     }
     sonuc.setText(reply.strippedText());
@@ -112,7 +112,7 @@ Sequence NotificationsScreen::kontrolEt() {
     const Reply reply =
         co_await request(*this, Server::Second, "t1a2/bildirimler.php").with("id", gelenDegisken).send();
     if (!reply.ok()) {
-        toplamoynananText.setText("Bir hata oluştu...");
+        toplamoynananText.setText(designText(*this, "Bir hata oluştu..."));
         co_return;
     }
     fromServer_ = reply.strippedList()[0];
@@ -128,7 +128,7 @@ void buildHoroscopeScene(Scene& scene) {
     for (const Sign& sign : signs) {
         const ui::Widget face =
             grid.panel(std::string(sign.name), surface::raised(sign.color, 40)).setInteractable(true);
-        icon(face, "Icon", "star").size(110).top(50);
+        icon(face, "Icon", "sign_" + std::string(sign.name)).size(110).top(50);
         face.label("Text", std::string(sign.title), type::lightHeading.oneLine()).sides(12).bottom(40).height(70);
         face.onClick(page, [&page, name = std::string(sign.name)] { page.sec(name); });
     }
@@ -136,7 +136,7 @@ void buildHoroscopeScene(Scene& scene) {
     page.yorum = frame.canvas.panel("yorum", surface::scrim).hide();
     // As tall as a day's comment needs, which is a paragraph; a longer one scrolls.
     const ui::Widget sheet = card(page.yorum, "Card").sides(70).top(400).fitHeight().column(24).padding(56);
-    mark(sheet, "star", palette::gold, 120);
+    page.signMark = mark(sheet, "star", palette::gold, 120);
     page.baslik = sheet.label("baslik", "", type::title).height(90);
     page.sonuc = sheet.scrollView("Scroll")
                      .height(560)
@@ -163,6 +163,7 @@ void HoroscopeScreen::sec(const std::string& name) {
         if (signs[i].name == name) {
             link = platform().addresses.horoscopes[i];
             baslik.setText(designText(*this, signs[i].title));
+            signMark.setPicture(Picture("icons/sign_" + std::string(name))).setColor(signs[i].color);
         }
     run(guncelle());
 }
@@ -172,14 +173,14 @@ Sequence HoroscopeScreen::guncelle() {
     co_await seconds(1);
     const Reply reply = co_await request(*this, link).header("User-Agent", "Mozilla/5.0").send();
     if (!reply.ok()) {
-        sonuc.setText(std::string(pageFailed));
+        sonuc.setText(designText(*this, pageFailed));
         co_return;
     }
-    sonuc.setText(horoscopeComment(reply.body()).value_or(std::string(notFound)));
+    sonuc.setText(horoscopeComment(reply.body()).value_or(designText(*this, notFound)));
 }
 
 void HoroscopeScreen::kapat() {
-    sonuc.setText("Yükleniyor...");
+    sonuc.setText(designText(*this, "Yükleniyor..."));
     yorum.hide();
 }
 

@@ -46,6 +46,7 @@ public:
     static constexpr std::string_view notFound = "Yorum bulunamadı.";
 
     ui::Widget yorum, sonuc, baslik;  ///< The comment panel, its text and its title.
+    ui::Widget signMark;              ///< The chosen sign's symbol over the title.
     ui::Widget geri, kapatBtn;
 
     void onStart() override;

@@ -6,6 +6,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::account {
 namespace {
@@ -100,7 +101,7 @@ Sequence EmailVerificationLinkScreen::kontrolEt() {
         co_await request(*this, Server::Main, "test/dogrulamalinki.php").with("email", gelenDegisken).send();
     const std::string answer = reply.ok() && !reply.body().empty() ? reply.strippedText() : "";
     log::info("Sonuç : {}", answer);
-    sonuc.setText(std::string(answer == "1" ? sent : failed));
+    sonuc.setText(designText(*this, answer == "1" ? sent : failed));
 }
 
 void buildPhoneVerificationScene(Scene& scene) {

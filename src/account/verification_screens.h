@@ -22,6 +22,7 @@ public:
 /// Asks the server, as it opens, to send the verification link to the account's e-mail address.
 class EmailVerificationLinkScreen : public Behaviour {
 public:
+    // In Turkish; the dictionary holds what other languages show.
     static constexpr std::string_view sent = "E-mail doğrulama linki başarıyla gönderilmiştir.";
     static constexpr std::string_view failed =
         "Bir hata oluştu daha sonra tekrar deneyebilirsiniz veya destek için whatsapp hattımızdan bize yazabilirsiniz.";

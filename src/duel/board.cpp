@@ -116,7 +116,13 @@ bool DuelBoard::markAnswer(int index, std::string_view cevap) {
 
 void DuelBoard::opponentAnswered() {
     look::floatText(*scene_, Vec2(question.object().worldPosition()),
-                    inLanguage(*scene_, "Rakip cevapladı!", "Opponent answered!"), look::palette::sky);
+                    phrase(*scene_, {"Rakip cevapladı!", "Opponent answered!"}), look::palette::sky);
+}
+
+void DuelBoard::showLoss() {
+    status.setText(phrase(*scene_, {"Kaybettin!", "You lost!"}));
+    tween::punch(status.object(), 0.25f);
+    look::flash(*scene_, look::palette::red.withAlpha(0.35f));
 }
 
 void DuelBoard::showRank(int index, std::string_view rutbe) {

@@ -93,7 +93,7 @@ ui::Widget heroPicture(ui::Widget canvas, const Hero& look) {
 void lobbyHero(Scene& scene, ui::Widget canvas, const Hero& look) {
     heroPicture(canvas, look);
     canvas.image("beyin", Picture::emoji("🧠")).top(topBarHeight + 160).size(320).hide();
-    text(canvas, "araniyor", inLanguage(scene, "Rakip aranıyor...", "Looking for an opponent..."), type::lightTitle)
+    text(canvas, "araniyor", phrase(scene, {"Rakip aranıyor...", "Looking for an opponent..."}), type::lightTitle)
         .sides(margin)
         .top(topBarHeight + look.searchingTop)
         .height(110)
@@ -135,8 +135,8 @@ void buildDuelLayout(Scene& scene, bool tableTakesTaps) {
 
     const ui::Widget warning = card(canvas, "uyari2").sides(120).top(760).height(260).hide();
     text(warning, "Text",
-         inLanguage(scene, "Rakibin odadan ayrıldı.\nAna menüye dönebilirsin.",
-                    "Your opponent left the room.\nYou can go back to the main menu."),
+         phrase(scene, {"Rakibin odadan ayrıldı.\nAna menüye dönebilirsin.",
+                        "Your opponent left the room.\nYou can go back to the main menu."}),
          type::heading)
         .inset(30);
     waitOverlay(canvas, "beklet");
@@ -146,11 +146,11 @@ void buildDuelLayout(Scene& scene, bool tableTakesTaps) {
     constexpr BoxStyle board{
         .color = palette::night.withAlpha(0.96f), .radius = 48, .border = 4, .borderColor = palette::violet};
     table.panel("Zemin", board).sides(margin).top(260).bottom(180).passThrough(!tableTakesTaps);
-    text(table, "oyunbaslat", inLanguage(scene, "Düello başlıyor!", "The duel is starting!"), type::lightTitle)
+    text(table, "oyunbaslat", phrase(scene, {"Düello başlıyor!", "The duel is starting!"}), type::lightTitle)
         .sides(80)
         .top(290)
         .height(90);
-    text(table, "baslangic", inLanguage(scene, "Hazır ol!", "Get ready!"), type::lightHeading)
+    text(table, "baslangic", phrase(scene, {"Hazır ol!", "Get ready!"}), type::lightHeading)
         .sides(80)
         .top(290)
         .height(90)
@@ -167,25 +167,23 @@ void buildDuelLayout(Scene& scene, bool tableTakesTaps) {
             .top(top - 12)
             .height(156)
             .passThrough();
-    button(table, "yenioyun", inLanguage(scene, "Yeni Oyun", "New Game"), "replay", palette::green)
-        .sides(112)
-        .top(1250);
-    button(table, "anamenu", inLanguage(scene, "Ana Menü", "Main Menu"), "home", palette::violet).sides(112).top(1420);
+    button(table, "yenioyun", phrase(scene, {"Yeni Oyun", "New Game"}), "replay", palette::green).sides(112).top(1250);
+    button(table, "anamenu", phrase(scene, {"Ana Menü", "Main Menu"}), "home", palette::violet).sides(112).top(1420);
 
     // Below the last option and the score table's buttons, so that it covers no control.
     const ui::Widget offline = ui::canvas(scene, "internet", 2);
     const ui::Widget strip =
         offline.panel("Serit", surface::flat(palette::red, 36)).sides(160).top(1772).height(104).passThrough();
-    text(strip, "Text", inLanguage(scene, "İnternet bağlantısı yok", "No internet connection"), type::lightHeading);
+    text(strip, "Text", phrase(scene, {"İnternet bağlantısı yok", "No internet connection"}), type::lightHeading);
 }
 
 void buildLobbyLayout(Scene& scene, LobbyKind kind) {
-    const Screen frame = screen(scene, inLanguage(scene, "Arkadaş Odası", "Friend Room"), Backdrop::Royal);
+    const Screen frame = screen(scene, phrase(scene, {"Arkadaş Odası", "Friend Room"}), Backdrop::Royal);
     const ui::Widget canvas = frame.canvas;
     const ui::Widget room = card(canvas, "OdaKart").sides(margin).top(topBarHeight + 40).height(200);
     text(room, "odano",
-         kind == LobbyKind::Host ? inLanguage(scene, "Oda numarası : ...", "Room number : ...")
-                                 : inLanguage(scene, "Arkadaşının odasındasın", "You are in your friend's room"),
+         kind == LobbyKind::Host ? phrase(scene, {"Oda numarası : ...", "Room number : ..."})
+                                 : phrase(scene, {"Arkadaşının odasındasın", "You are in your friend's room"}),
          type::title.colored(palette::violet))
         .inset(30);
 
@@ -196,14 +194,14 @@ void buildLobbyLayout(Scene& scene, LobbyKind kind) {
         seat == 1 ? seatCard.left(0) : seatCard.right(0);
         avatar(seatCard, "avatar" + n, Picture::emoji("👤"), 260).top(60);
         text(seatCard, "oyuncu" + n + "text",
-             seat == 1 ? inLanguage(scene, "Oda sahibi", "Room owner")
-                       : inLanguage(scene, "Arkadaş bekleniyor", "Waiting for a friend"),
+             seat == 1 ? phrase(scene, {"Oda sahibi", "Room owner"})
+                       : phrase(scene, {"Arkadaş bekleniyor", "Waiting for a friend"}),
              type::heading.oneLine())
             .sides(20)
             .top(360)
             .height(80);
         text(seatCard, "Rol",
-             seat == 1 ? inLanguage(scene, "1. Oyuncu", "Player 1") : inLanguage(scene, "2. Oyuncu", "Player 2"),
+             seat == 1 ? phrase(scene, {"1. Oyuncu", "Player 1"}) : phrase(scene, {"2. Oyuncu", "Player 2"}),
              type::caption)
             .sides(20)
             .top(450)
@@ -213,23 +211,23 @@ void buildLobbyLayout(Scene& scene, LobbyKind kind) {
 
     const ui::Widget status = canvas.group("Durum").sides(margin).top(topBarHeight + 960).height(110);
     spinner(status, "Donen").left(40).size(80);
-    text(status, "araniyor", inLanguage(scene, "Arkadaşın bekleniyor...", "Waiting for your friend..."),
+    text(status, "araniyor", phrase(scene, {"Arkadaşın bekleniyor...", "Waiting for your friend..."}),
          type::lightHeading)
         .left(140)
         .right(20);
 
     if (kind != LobbyKind::Guest) {
-        button(canvas, "katil", inLanguage(scene, "Oyunu Başlat", "Start Game"), "play", palette::green)
+        button(canvas, "katil", phrase(scene, {"Oyunu Başlat", "Start Game"}), "play", palette::green)
             .sides(margin + 40)
             .top(1380)
             .height(150);
-        button(canvas, "iptal", inLanguage(scene, "Odayı Kapat", "Close Room"), "close", palette::red)
+        button(canvas, "iptal", phrase(scene, {"Odayı Kapat", "Close Room"}), "close", palette::red)
             .sides(margin + 40)
             .top(1570);
     } else {
         text(canvas, "Bilgi",
-             inLanguage(scene, "Oda sahibi oyunu başlatınca düello açılır.",
-                        "The duel opens when the room owner starts it."),
+             phrase(scene,
+                    {"Oda sahibi oyunu başlatınca düello açılır.", "The duel opens when the room owner starts it."}),
              type::lightBody)
             .sides(margin)
             .top(1400)
@@ -238,13 +236,13 @@ void buildLobbyLayout(Scene& scene, LobbyKind kind) {
 }
 
 void buildEntryLayout(Scene& scene) {
-    const Screen frame = screen(scene, inLanguage(scene, "Online Düello", "Online Duel"), Backdrop::Royal);
+    const Screen frame = screen(scene, phrase(scene, {"Online Düello", "Online Duel"}), Backdrop::Royal);
     const ui::Widget canvas = frame.canvas;
     lobbyHero(scene, canvas,
               {.top = 40, .height = 560, .rays = palette::gold, .name = "Kupa", .emoji = "⚔️", .size = 300});
     text(canvas, "arkadas",
-         inLanguage(scene, "On soruluk bilgi düellosu: rakip bul ya da arkadaşınla bir oda kur.",
-                    "A ten-question quiz duel: find an opponent or make a room for a friend."),
+         phrase(scene, {"On soruluk bilgi düellosu: rakip bul ya da arkadaşınla bir oda kur.",
+                        "A ten-question quiz duel: find an opponent or make a room for a friend."}),
          type::lightBody)
         .sides(margin + 20)
         .top(topBarHeight + 640)
@@ -263,25 +261,24 @@ void buildEntryLayout(Scene& scene) {
         {"iptal", "Vazgeç", "Cancel", "close", palette::red, 1240, 150, false},
     };
     for (const auto& each : buttons)
-        button(canvas, std::string(each.name), inLanguage(scene, each.turkish, each.english), each.icon, each.color)
+        button(canvas, std::string(each.name), phrase(scene, {each.turkish, each.english}), each.icon, each.color)
             .sides(margin + 40)
             .top(each.top)
             .height(each.height)
             .show(each.shown);
 
-    const Dialog page =
-        dialog(canvas, "odasayfasi", inLanguage(scene, "Odaya Katıl", "Join Room"), Picture::emoji("🔑"));
-    page.addText("Aciklama", inLanguage(scene, "Arkadaşının sana verdiği oda numarasını yaz.",
-                                        "Type the room number that your friend gave you."));
-    inputField(page.card, "odaNo", inLanguage(scene, "Oda numarası", "Room number"), "edit",
+    const Dialog page = dialog(canvas, "odasayfasi", phrase(scene, {"Odaya Katıl", "Join Room"}), Picture::emoji("🔑"));
+    page.addText("Aciklama", phrase(scene, {"Arkadaşının sana verdiği oda numarasını yaz.",
+                                            "Type the room number that your friend gave you."}));
+    inputField(page.card, "odaNo", phrase(scene, {"Oda numarası", "Room number"}), "edit",
                {.digitsOnly = false, .maxLength = 12});
     page.card.label("girisuyari", "", type::heading.colored(palette::red)).height(70).hide();
-    button(page.card, "gir", inLanguage(scene, "Odaya Gir", "Enter Room"), "check", palette::green);
+    button(page.card, "gir", phrase(scene, {"Odaya Gir", "Enter Room"}), "check", palette::green);
     page.addClose("kapat");
 }
 
 void buildMatchLobbyLayout(Scene& scene) {
-    const Screen frame = screen(scene, inLanguage(scene, "Eşleşme", "Matchmaking"), Backdrop::Royal);
+    const Screen frame = screen(scene, phrase(scene, {"Eşleşme", "Matchmaking"}), Backdrop::Royal);
     const ui::Widget canvas = frame.canvas;
     lobbyHero(scene, canvas,
               {.top = 60,
@@ -292,25 +289,25 @@ void buildMatchLobbyLayout(Scene& scene) {
                .size = 260,
                .searchingTop = 560});
     text(canvas, "Bilgi",
-         inLanguage(scene, "Sıraya gir; hakem seni bekleyen bir oyuncuyla eşleştirsin.",
-                    "Join the queue, and the referee pairs you with a waiting player."),
+         phrase(scene, {"Sıraya gir; hakem seni bekleyen bir oyuncuyla eşleştirsin.",
+                        "Join the queue, and the referee pairs you with a waiting player."}),
          type::lightBody)
         .sides(margin + 20)
         .top(topBarHeight + 600)
         .height(120);
     text(canvas, "aciklama",
-         inLanguage(scene, "Eşleşmeye katılmak için hesabında en az 50 puan olmalı.",
-                    "You need at least 50 points in your account to join."),
+         phrase(scene, {"Eşleşmeye katılmak için hesabında en az 50 puan olmalı.",
+                        "You need at least 50 points in your account to join."}),
          type::lightBody)
         .sides(margin + 20)
         .top(topBarHeight + 720)
         .height(160)
         .hide();
-    button(canvas, "katil", inLanguage(scene, "Sıraya Gir", "Join Queue"), "play", palette::green)
+    button(canvas, "katil", phrase(scene, {"Sıraya Gir", "Join Queue"}), "play", palette::green)
         .sides(margin + 40)
         .top(1240)
         .height(160);
-    button(canvas, "iptal", inLanguage(scene, "Sıradan Çık", "Leave Queue"), "close", palette::red)
+    button(canvas, "iptal", phrase(scene, {"Sıradan Çık", "Leave Queue"}), "close", palette::red)
         .sides(margin + 40)
         .top(1440)
         .height(150)
@@ -318,7 +315,7 @@ void buildMatchLobbyLayout(Scene& scene) {
 }
 
 void buildRefereeLayout(Scene& scene) {
-    const Screen frame = screen(scene, inLanguage(scene, "Hakem", "Referee"), Backdrop::Night);
+    const Screen frame = screen(scene, phrase(scene, {"Hakem", "Referee"}), Backdrop::Night);
     heroPicture(frame.canvas,
                 {.top = 60, .height = 520, .rays = palette::sky, .name = "Terazi", .emoji = "⚖️", .size = 260});
     const ui::Widget sheet =
@@ -331,8 +328,8 @@ void buildRefereeLayout(Scene& scene) {
             .show(name == std::string_view("calis"));
     sheet
         .label("Aciklama",
-               inLanguage(scene, "Sıradaki oyuncuları ikişer ikişer odalara oturtur ve odaların saatini işletir.",
-                          "Seats the waiting players two by two in rooms and runs the rooms' clocks."),
+               phrase(scene, {"Sıradaki oyuncuları ikişer ikişer odalara oturtur ve odaların saatini işletir.",
+                              "Seats the waiting players two by two in rooms and runs the rooms' clocks."}),
                type::body.colored(palette::muted))
         .fitHeight();
 }

@@ -96,7 +96,7 @@ Sequence OnlineQuizMatchLobby::eslestirmeKontrol() {
 }
 
 Sequence OnlineQuizMatchLobby::yonlendir() {
-    status_.setText(inLanguage(*this, "Rakip bulundu!", "Opponent found!"));
+    status_.setText(phrase(settings(), {"Rakip bulundu!", "Opponent found!"}));
     co_await seconds(matchDelay);
     scene().load("onlineBilgi");
 }
@@ -116,7 +116,7 @@ DatabaseRef OnlineQuizRoomReferee::rooms() const {
 }
 
 void OnlineQuizRoomReferee::onStart() {
-    at(*this, "Canvas/Kart/calis").setText(inLanguage(*this, "Hakem çalışıyor", "The referee is at work"));
+    at(*this, "Canvas/Kart/calis").setText(phrase(settings(), {"Hakem çalışıyor", "The referee is at work"}));
     every(0, scanSeconds, [this] { run(GetOdalarData()); });
     every(0, tickSeconds, [this] { run(sureguncelle()); });
 }

@@ -1,5 +1,7 @@
 #include "duel/room_duel.h"
 
+#include <fmt/format.h>
+
 #include "core/log.h"
 #include "core/text.h"
 #include "duel/keys.h"
@@ -121,12 +123,12 @@ void RoomQuizDuel::HandleValueChanged(const DataSnapshot& value) {
 
     if (oda.soru >= 1) {
         if (sure < 0 && !sonoyun) {
-            board_.status.setText(inLanguage(*this, "Sıradaki soru geliyor", "Next question coming"));
+            board_.status.setText(phrase(settings(), {"Sıradaki soru geliyor", "Next question coming"}));
             run(sifirla());
             board_.block.hide();
         }
         if (sure > 0 && oda.cevaplar < 2 && !rutbekontrol)
-            board_.status.setText(inLanguage(*this, "Diğer oyuncu bekleniyor", "Waiting for the other player"));
+            board_.status.setText(phrase(settings(), {"Diğer oyuncu bekleniyor", "Waiting for the other player"}));
         if (sure == -2 && oda.soru != eskisoru) {
             soruyuDegis();
             cevapCheck = false;
@@ -300,14 +302,14 @@ void RoomQuizDuel::end() {
         board_.winner[static_cast<std::size_t>(leader - 1)].show();
         if (!seated) return;
         if (gercekoyuncu == leader)
-            win(winPoints, inLanguage(*this, "Tebrikler kazandın!", "Well done, you won!"));
+            win(winPoints, phrase(settings(), {"Tebrikler kazandın!", "Well done, you won!"}));
         else {
-            board_.status.setText(inLanguage(*this, "Kaybettin!", "You lost!"));
+            board_.showLoss();
             playSound(*this, "lose");
         }
         if (rules_.friendRoom) roomRef().child("oyuncu2").setValue("");
     } else if (seated && !puankontrol) {
-        win(drawPoints, inLanguage(*this, "Berabere!", "It's a draw!"));
+        win(drawPoints, phrase(settings(), {"Berabere!", "It's a draw!"}));
         if (rules_.friendRoom) roomRef().child("oyuncu2").setValue("");
     }
     if (!seated) return;
@@ -328,7 +330,8 @@ void RoomQuizDuel::end() {
 void RoomQuizDuel::win(int points, std::string_view text) {
     puankontrol = true;
     board_.status.setText(std::string(text));
-    board_.pointsWon.setText(std::to_string(points) + inLanguage(*this, " Puan Kazandın!", " points won!"));
+    board_.pointsWon.setText(
+        fmt::format(fmt::runtime(phrase(settings(), {"{} Puan Kazandın!", "You won {} points!"})), points));
     look::popsIn(board_.pointsWon.show());
     playSound(*this, points == winPoints ? "win" : "success");
     if (points == winPoints) look::confetti(scene());

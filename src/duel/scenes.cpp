@@ -47,15 +47,15 @@ void buildBotDuel(Scene& scene) {
 
 void buildInfoScene(Scene& scene) {
     // The waiting-list room is played by another client; this app only says that the match was made.
-    buildBareLayout(scene, inLanguage(scene, "Online Düello", "Online Duel"),
-                    inLanguage(scene,
-                               "Eşleşme bulundu! Sıra odalarının düellosu bu uygulamada oynanmıyor; hemen bir düello "
-                               "için Rakip Bul'a dokun.",
-                               "Match found! Queue rooms are not played in this app; tap Find Opponent for a duel "
-                               "now."));
+    buildBareLayout(
+        scene, phrase(scene, {"Online Düello", "Online Duel"}),
+        phrase(scene, {"Eşleşme bulundu! Sıra odalarının düellosu bu uygulamada oynanmıyor; hemen bir düello "
+                       "için Rakip Bul'a dokun.",
+                       "Match found! Queue rooms are not played in this app; tap Find Opponent for a duel "
+                       "now."}));
     const auto toEntry = [&scene] { scene.load("onlineGiris"); };
     ui::Widget(scene.find("Canvas/geri")).onClick(toEntry);
-    look::button(ui::Widget(scene.find("Canvas/Kart")), "giris", inLanguage(scene, "Online Düello", "Online Duel"),
+    look::button(ui::Widget(scene.find("Canvas/Kart")), "giris", phrase(scene, {"Online Düello", "Online Duel"}),
                  "play", look::palette::green)
         .onClick(toEntry);
 }

@@ -105,6 +105,11 @@ TEST_F(VerificationTest, EmailLinkIsAskedForOncePerVisit) {
     EXPECT_EQ(text("acik"), EmailVerificationLinkScreen::sent);
     EXPECT_THAT(http().requests("dogrulamalinki.php").back(),
                 testing::HasSubstr("?email=" + std::to_string(behaviour<DontDestroy>().sayi)));
+
+    settings().set(key::dil, "us");  // the answer in the player's language
+    load("MailDogrulama");
+    step(2);
+    EXPECT_EQ(text("acik"), "The e-mail verification link has been sent.");
     key(KeyCode::Escape);
     step(2);
     EXPECT_EQ(scene().name(), "ayarlar");

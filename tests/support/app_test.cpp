@@ -1,9 +1,18 @@
 #include "support/app_test.h"
 
+#include "engine/render/label.h"
+#include "shell/keys.h"
 #include "shell/player_file.h"
 
 namespace tembarol {
 namespace {
+
+std::map<std::string, std::string> shownTexts(Harness& app) {
+    std::map<std::string, std::string> texts;
+    for (Object* object : app.shownObjects())
+        if (const Label* label = object->get<Label>()) texts[object->path()] = label->text;
+    return texts;
+}
 
 Harness::Options inFolder(Harness::Options options, const TempFolder& folder) {
     if (options.dataFolder.empty()) options.dataFolder = folder.path();
@@ -39,12 +48,46 @@ void TestApp::enableAdverts() {
     step();
 }
 
+std::vector<std::string> TestApp::untranslatedTexts(std::string_view sceneName, const std::set<std::string>& alike) {
+    settings().set(key::dil, "tr");
+    open(sceneName);
+    stepSeconds(1);
+    const std::map<std::string, std::string> turkish = shownTexts(*this);
+    settings().set(key::dil, "us");
+    open(sceneName);
+    stepSeconds(1);
+    std::vector<std::string> same;
+    for (const auto& [path, text] : shownTexts(*this)) {
+        const bool hasWords = std::ranges::count_if(text, [](unsigned char c) { return std::isalpha(c); }) > 1;
+        const auto before = turkish.find(path);
+        if (hasWords && before != turkish.end() && before->second == text && !alike.contains(path))
+            same.push_back(path + ": " + text);
+    }
+    return same;
+}
+
 PlayerData TestApp::player() {
     return PlayerFile(engine().platform).read().value();
 }
 
 void TestApp::editPlayer(const std::function<void(PlayerData&)>& edit) {
     PlayerFile(engine().platform).change(edit);
+}
+
+std::vector<std::string> TestApp::turkishTexts(const std::vector<std::string_view>& kept) {
+    std::vector<std::string> found;
+    Object* canvas = scene().find("Canvas");
+    if (!canvas) return found;
+    canvas->visit([&](Object& each) {
+        const Label* label = each.get<Label>();
+        if (!label) return;
+        const std::string path = each.path();
+        for (const std::string_view part : kept)
+            if (path.find(part) != std::string::npos) return;
+        for (const std::string_view letter : {"ç", "ğ", "ı", "ö", "ş", "ü", "Ç", "Ğ", "İ", "Ö", "Ş", "Ü"})
+            if (label->text.find(letter) != std::string::npos) return found.push_back(path + ": " + label->text);
+    });
+    return found;
 }
 
 }  // namespace tembarol

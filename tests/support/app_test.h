@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/log.h"
@@ -28,6 +30,13 @@ public:
     void open(std::string_view sceneName);
     /// Lets adverts load, and waits until they are ready and the app-open advert has gone.
     void enableAdverts();
+    /// Opens the scene in Turkish and then in English, a second each, and lists as "path: text" the shown labels that
+    /// read the same words in both. `alike` are the labels that rightly do: the words of the content files, which have
+    /// one language, and names. The player's language is English afterwards.
+    std::vector<std::string> untranslatedTexts(std::string_view sceneName, const std::set<std::string>& alike = {});
+    /// The texts on the canvas, hidden ones too, that hold a letter that English never does, as "path: text". Objects
+    /// whose path holds one of `kept` are passed over.
+    std::vector<std::string> turkishTexts(const std::vector<std::string_view>& kept = {});
 
     /// The player file as it is now.
     PlayerData player();

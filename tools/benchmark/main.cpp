@@ -118,6 +118,7 @@ json summarise(const BareFigures& bare, const AppFigures& app) {
         {"worst_scene", worstLoad != app.scenes.end() ? worstLoad->scene : ""},
         {"worst_frame_p99_ms", worstPlay != app.games.end() ? worstPlay->p99Ms : 0},
         {"worst_game", worstPlay != app.games.end() ? worstPlay->game : ""},
+        {"games_played", app.games.size()},
         {"bare", {{"first_frame_ms", bare.firstFrameMs}, {"memory_mb", bare.memoryMb}, {"frame_ms", bare.frameMs}}},
         {"app",
          {{"launch_ms", app.launchMs},
@@ -140,7 +141,12 @@ json summarise(const BareFigures& bare, const AppFigures& app) {
                                    {"play_frames", game.frames},
                                    {"play_median_ms", game.medianMs},
                                    {"play_p99_ms", game.p99Ms},
-                                   {"play_worst_ms", game.worstMs}});
+                                   {"play_worst_ms", game.worstMs},
+                                   {"play_logic_ms", game.logicMs},
+                                   {"play_cpu_ms", game.cpuMs},
+                                   {"triangles", game.triangles},
+                                   {"batches", game.batches},
+                                   {"overdraw", game.overdraw}});
     return result;
 }
 

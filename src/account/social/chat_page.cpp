@@ -32,7 +32,8 @@ void buildChatScene(Scene& scene) {
     canvas.label("Title", "Sohbet", type::lightTitle).sides(170).top(36).height(112);
     // Under the page, until the view has drawn: the same place and the same card.
     const ui::Widget holder = card(canvas, "Holder").left(0).right(0).top(SampleWebView::startMargins.top).bottom(0);
-    holder.label("Loading", "Sohbet yükleniyor...", type::body).top(300).height(80);
+    icon(holder, "Mark", "chat", palette::lilac).size(180).top(220);
+    holder.label("Loading", "Sohbet yükleniyor...", type::body.colored(palette::muted)).top(440).height(80);
     chat.sayfa = canvas.image("sayfa", Picture()).left(0).right(0).top(SampleWebView::startMargins.top).bottom(0);
     chat.status = canvas.panel("StatusBar", surface::glass).sides(margin).bottom(40).height(90).hide();
     chat.status.label("status", "", type::lightCaption.oneLine()).sides(30);

@@ -6,6 +6,7 @@
 #include "look/look.h"
 #include "shell/kept_objects.h"
 #include "shell/net/request.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::account {
 namespace {
@@ -18,14 +19,15 @@ std::string ownId(const Behaviour& screen) {
     return std::to_string(userId(screen));
 }
 
-/// Sends a list request and returns its rows; a failure is logged and gives none.
+/// Sends a list request.
 Pending<Reply> listRequest(const Behaviour& screen, std::string_view script) {
     return request(screen, Server::Main, script).with("id", ownId(screen)).send();
 }
 
+/// A failed request gives no rows, and a warning: a network that comes and goes is no fault of the app.
 std::vector<std::pair<std::string, std::string>> rowsOf(const Reply& reply) {
     if (!reply.ok()) {
-        log::error("Diller getirilirken hata oluştu: {}", reply.error());
+        log::warning("Diller getirilirken hata oluştu: {}", reply.error());
         return {};
     }
     // The list is read from its very first character.
@@ -48,7 +50,8 @@ void buildFriendsScene(Scene& scene) {
         friends.arkadasistekBtn.panel("istekSayisi", surface::flat(palette::gold)).size(76).right(-10).top(-16);
     friends.istekSayisi.label("Text", "0", type::body.with(&TextStyle::bold, true).oneLine());
     friends.arkadasEkleBtn = button(buttons, "arkadasEkle", "Arkadaş Ekle", "user_add", palette::green).weight(1);
-    friends.buttonParent = peopleList(frame.canvas, listTop, "Henüz arkadaşın yok. Arkadaş Ekle ile birini bul.");
+    friends.buttonParent =
+        peopleList(frame.canvas, listTop, "friends", "Henüz arkadaşın yok. Arkadaş Ekle ile birini bul.");
 }
 
 void FriendsListScreen::onStart() {
@@ -112,7 +115,7 @@ void buildFriendRequestsScene(Scene& scene) {
     const Screen frame = accountScreen(scene, "Arkadaşlık İstekleri");
     auto& requests = frame.canvas.object().attach<FriendRequestsScreen>();
     requests.geri = frame.back;
-    requests.buttonParent = peopleList(frame.canvas, topBarHeight, "Bekleyen arkadaşlık isteğin yok.");
+    requests.buttonParent = peopleList(frame.canvas, topBarHeight, "user_add", "Bekleyen arkadaşlık isteğin yok.");
 }
 
 void FriendRequestsScreen::onStart() {
@@ -205,7 +208,7 @@ void AddFriendScreen::geriDon() {
 
 Sequence AddFriendScreen::kontrolEt() {
     if (!online(*this)) {
-        sonuc.setText(std::string(noNetwork));
+        sonuc.setText(designText(*this, noNetwork));
         co_return;
     }
     const Reply reply = co_await request(*this, Server::Main, "t1a2/arkadasAra.php")
@@ -235,11 +238,11 @@ Sequence AddFriendScreen::kontrolEt() {
 Sequence AddFriendScreen::gonder() {
     ekle.hide();
     found.hide();
-    sonuc.setText(std::string(pleaseWait));
+    sonuc.setText(designText(*this, pleaseWait));
     gelenDegisken = ownId(*this);
     co_await seconds(1);
     if (!online(*this)) {
-        sonuc.setText(std::string(noNetwork));
+        sonuc.setText(designText(*this, noNetwork));
         co_return;
     }
     const Reply reply = co_await request(*this, Server::Main, "t1a2/arkadasistek.php")

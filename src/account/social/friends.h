@@ -51,6 +51,7 @@ private:
 /// Looks a player up by name and sends a friend request.
 class AddFriendScreen : public Behaviour {
 public:
+    // In Turkish; the dictionary holds what other languages show.
     static constexpr std::string_view noNetwork = "İnternet bağlantınız yok!";
     static constexpr std::string_view pleaseWait = "Lütfen bekleyiniz...";
 

@@ -19,10 +19,12 @@ std::string initialOf(std::string_view name) {
 
 }  // namespace
 
-ui::Widget peopleList(ui::Widget canvas, float top, std::string emptyText) {
+ui::Widget peopleList(ui::Widget canvas, float top, std::string_view emptyIcon, std::string emptyText) {
     const ui::Widget frame = card(canvas, "Panel").sides(margin).top(top).bottom(margin + 30).padding(24);
     const ui::Widget list = frame.scrollView("Liste").content().column(18).padding(8, 8);
-    list.label("Empty", std::move(emptyText), type::caption).height(160);
+    const ui::Widget empty = list.group("Empty").fitHeight().column(24, Align::Centre).padding(40, 80);
+    icon(empty, "Icon", emptyIcon, palette::lilac).size(180);
+    empty.label("Text", std::move(emptyText), type::body.colored(palette::muted)).fitHeight();
     return list;
 }
 

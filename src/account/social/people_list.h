@@ -5,8 +5,9 @@
 /// The scrolling lists of players that the social screens share.
 namespace tembarol::account {
 
-/// A card under the title that scrolls its rows; returns the column to put them in.
-ui::Widget peopleList(ui::Widget canvas, float top, std::string emptyText);
+/// A card under the title that scrolls its rows; returns the column to put them in. While it has none, it shows the
+/// icon and the text.
+ui::Widget peopleList(ui::Widget canvas, float top, std::string_view emptyIcon, std::string emptyText);
 
 /// One player's row, "Row" and the player's id: a round badge with the name's first letter and the name, as plain
 /// text. Returns the row; put its buttons into `row.find("Actions")`.

@@ -3,15 +3,21 @@
 #include "engine/engine.h"
 #include "engine/render/effects.h"
 #include "games/arcade/keys.h"
+#include "games/arcade/words.h"
 #include "games/frame/frame_layout.h"
 #include "look/effects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::arcade {
 
 using namespace look;
 
+void effect(const Behaviour& caller, std::string_view folder, std::string_view clip, SoundOptions options) {
+    if (caller.settings().get(key::soundOff) != 1) playSound(caller, fmt::format("{}/{}", folder, clip), options);
+}
+
 void RunnerMenus::click() {
-    if (settings().get(key::soundOff) != 1) playSound(*this, sounds + "/button");
+    effect(*this, sounds, "button");
 }
 
 void RunnerMenus::onCreate() {
@@ -20,7 +26,7 @@ void RunnerMenus::onCreate() {
 
 void RunnerMenus::onStart() {
     if (AudioSource* music = keptMusic(scene())) music->mute = settings().get(key::musicOff) == 1;
-    widgets.mainMenuUI.best.setText(fmt::format("En iyi: {}", settings().get(key::bestScore)));
+    widgets.mainMenuUI.best.setText(fmt::format("{} {}", designText(*this, "En iyi:"), settings().get(key::bestScore)));
     for (const ui::Widget& panel : {widgets.gameplayUI, widgets.pause.dialog.root, widgets.gameOver.dialog.root,
                                     widgets.statistics.dialog.root, widgets.settings.dialog.root})
         panel.hide();
@@ -55,7 +61,7 @@ void RunnerMenus::GameOverMenu() {
     widgets.scoreText.hide();
     widgets.gameOver.dialog.root.show();
     const int last = settings().get(key::lastScore);
-    widgets.gameOver.score.setText(fmt::format("Puan: {}", last));
+    widgets.gameOver.score.setText(say(settings(), "Puan: {}", last));
     frame->roundEnd(last);
     widgets.gameOver.best.setText(fmt::format("BEST SCORE: {}", settings().get(key::bestScore)));
 }
@@ -168,6 +174,7 @@ void recordRunnerScore(Settings& settings, int score) {
 
 void runnerPanels(ui::Widget canvas, RunnerMenus& menus, GameRewardFrame& frame, const RunnerContent& content) {
     RunnerMenus::Widgets& ui = menus.widgets;
+    Settings& settings = menus.scene().engine().platform.settings;
     const PlayPanel play = playPanel(canvas, frame, {.name = "gameplayUI", .score = "score", .hint = content.hint});
     ui.gameplayUI = play.root;
     ui.scoreText = play.score;
@@ -185,14 +192,15 @@ void runnerPanels(ui::Widget canvas, RunnerMenus& menus, GameRewardFrame& frame,
     ui.mainMenuUI.play.onClick(menus, &RunnerMenus::GameStart);
     ui.mainMenuUI.stats.onClick(menus, &RunnerMenus::OpenStatisticsMenu);
     ui.mainMenuUI.settings.onClick(menus, &RunnerMenus::OpenSettingsMenu);
-    button(ui.mainMenuUI.card, "exitButton", "Çıkış", "power", palette::red).onClick(menus, &RunnerMenus::ExitTheGame);
+    button(ui.mainMenuUI.card, "exitButton", say(settings, "Çıkış"), "power", palette::red)
+        .onClick(menus, &RunnerMenus::ExitTheGame);
 
     ui.pause = pausePanel(canvas, frame);
     ui.pause.resume.onClick(menus, &RunnerMenus::Resume);
     ui.pause.restart.onClick(menus, &RunnerMenus::RestartGame);
 
     ui.gameOver = gameOverPanel(canvas, frame, content.crash);
-    ui.continueButton = button(ui.gameOver.dialog.card, "continue", "Devam Et", "video", palette::gold);
+    ui.continueButton = button(ui.gameOver.dialog.card, "continue", say(settings, "Devam Et"), "video", palette::gold);
     ui.continueButton.onClick(menus, &RunnerMenus::GameContinue);
     ui.gameOver.replay.onClick(menus, &RunnerMenus::RestartGame);
     ui.gameOver.menu.onClick(menus, &RunnerMenus::ExitToMainMenu);
@@ -200,7 +208,7 @@ void runnerPanels(ui::Widget canvas, RunnerMenus& menus, GameRewardFrame& frame,
     ui.statistics = statsPanel(canvas, "İstatistikler", content.statistics);
     ui.statistics.close.onClick(menus, &RunnerMenus::CloseStatisticsMenu);
 
-    ui.settings = settingsPanel(canvas, menus.scene().engine().platform.settings, key::soundOff, key::musicOff);
+    ui.settings = settingsPanel(canvas, settings, key::soundOff, key::musicOff);
     ui.settings.close.onClick(menus, &RunnerMenus::CloseSettingsMenu);
 }
 

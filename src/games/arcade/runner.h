@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "games/arcade/arcade.h"
+#include "games/frame/frame_layout.h"
 
 /// The skeleton that the 3D runners share: their menu, pause, game-over, continue, statistics and settings panels,
 /// the run start with `restartTheGame`, and the kept music whose pitch rises with the run.
@@ -54,22 +56,46 @@ protected:
     void click();
 };
 
+/// A runner's state for the whole run of the app: the continues taken in this run, which place the next obstacle.
+/// `Game` is a tag of the game's own, so that each runner keeps its own.
+template <class Game>
+struct RunnerVars {
+    int collision = 0;  ///< Continues in this run.
+    static RunnerVars& of(const Behaviour& caller) { return caller.engine().service<RunnerVars>(); }
+};
+
 /// What a runner's menu shows.
 struct RunnerContent {
     Picture picture;
     std::string title, hint;
-    std::string crash;                    ///< The game-over panel's title.
-    std::vector<std::string> statistics;  ///< The names of the statistics rows.
+    std::string crash;   ///< The game-over panel's title.
+    std::string sounds;  ///< The game's folder of sounds, for the button click.
+    std::vector<std::string> statistics{"lastScore", "bestScore", "gamesPlayed", "colorChange"};  ///< Row names.
 };
 
 /// Builds every panel of a runner on `canvas` and binds it to `menus`.
 void runnerPanels(ui::Widget canvas, RunnerMenus& menus, GameRewardFrame& frame, const RunnerContent& content);
+
+/// The light frame of `game`, a canvas on the space backdrop, and the run control `Menus` on "Canvas controller"
+/// with every panel.
+template <class Menus>
+Menus& addRunner(Scene& scene, GameId game, const RunnerContent& content) {
+    GameRewardFrame& frame = addFrame(scene, {.game = game, .variant = GameRewardFrame::Variant::Light});
+    const ui::Widget canvas = gameCanvas(scene, look::Backdrop::Space);
+    auto& menus = scene.add("Canvas controller").attach<Menus>();
+    menus.frame = &frame;
+    menus.sounds = content.sounds;
+    runnerPanels(canvas, menus, frame, content);
+    return menus;
+}
 
 /// The camera that rides behind a runner, `at` from it and tilted down `pitch` degrees, with fog in `sky`. The
 /// camera a crash left behind goes first.
 Object& runnerCamera(Object& runner, Vec3 at, float pitch, Color sky, float fogFrom, float fogTo);
 /// The crash of a runner: a burst of `colours`, its camera left behind and shaken, a red flash. The caller destroys it.
 void runnerCrash(Object& runner, Vec3 at, std::vector<Color> colours);
+/// Plays `clip` from a runner's folder of sounds, unless the runner's sound switch (`soundOff`) is off.
+void effect(const Behaviour& caller, std::string_view folder, std::string_view clip, SoundOptions options = {});
 /// Keeps the run's score in `lastScore`, and in `bestScore` when it beats it (read with 0, so a first 1 is kept).
 void recordRunnerScore(Settings& settings, int score);
 

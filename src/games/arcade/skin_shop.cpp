@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "games/arcade/arcade.h"
 #include "games/arcade/keys.h"
+#include "games/arcade/words.h"
 
 namespace tembarol::arcade {
 
@@ -81,9 +82,11 @@ void SkinShop::refresh() {
 
 SkinShop& skinShopPanel(ui::Widget canvas) {
     SkinShop::Widgets parts;
-    const ShopCard card = shopCard(
-        canvas,
-        {.name = "shopMenu", .title = "Mağaza", .starsName = "NumberOfStarsText", .columns = 5, .tileHeight = 230});
+    const ShopCard card = shopCard(canvas, {.name = "shopMenu",
+                                            .title = say(canvas.object().scene().engine().platform.settings, "Mağaza"),
+                                            .starsName = "NumberOfStarsText",
+                                            .columns = 5,
+                                            .tileHeight = 230});
     parts.root = card.root;
     parts.stars = card.stars;
     const ui::Widget grid = card.grid;

@@ -335,10 +335,10 @@ Sequence VillageFarmScreen::notices() {
 
 namespace {
 
-/// What the VIP panel says of one of the two VIP places, in Turkish and in English.
+/// What the VIP panel says of one of the two VIP places.
 struct VipPlace {
-    int winsNeeded;                                       ///< Daily game wins that switch the place on.
-    std::string_view onlyVip[2], active[2], inactive[2];  ///< The last one takes the wins so far.
+    int winsNeeded;                     ///< Daily game wins that switch the place on.
+    Wording onlyVip, active, inactive;  ///< The last one takes the wins so far.
 };
 const VipPlace honeyNotice{
     100,
@@ -363,7 +363,7 @@ const VipPlace boatNotice{
 
 void showVipPlace(const Behaviour& farm, ui::Widget panel, ui::Widget text, const VipPlace& place) {
     const int wins = farm.settings().get(key::gunlukGorev);
-    const auto say = [&farm](const std::string_view(&texts)[2]) { return inLanguage(farm, texts[0], texts[1]); };
+    const auto say = [&farm](Wording wording) { return phrase(farm.settings(), wording); };
     panel.show();
     if (farm.settings().get(key::vipOyuncu) != 1)
         text.setText(say(place.onlyVip));

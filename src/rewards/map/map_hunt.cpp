@@ -147,34 +147,34 @@ void ArCameraRewardHunt::geri() {
 
 void buildMapPage(Scene& scene) {
     auto& page = scene.add("MapRewardAdScreen").attach<MapRewardAdScreen>();
-    const Screen frame = look::screen(scene, inLanguage(scene, "Hazine Haritası", "Treasure Map"), Backdrop::Desert);
+    const Screen frame = look::screen(scene, phrase(scene, {"Hazine Haritası", "Treasure Map"}), Backdrop::Desert);
     page.geriBtn = frame.back;
     const ui::Widget sheet = pageCard(frame, 100);
     cardHead(sheet,
              {.pictureName = "Harita",
               .picture = Picture::emoji("🗺️"),
               .pictureHeight = 280,
-              .title = inLanguage(scene, "Anahtar avı", "Key hunt"),
-              .explanation = inLanguage(
+              .title = phrase(scene, {"Anahtar avı", "Key hunt"}),
+              .explanation = phrase(
                   scene,
-                  "Kısa bir reklam izle, sonra telefonunu çevirerek etrafına bak. Anahtarı gördüğün an ona dokun: "
-                  "sandık anahtarı senin olur.",
-                  "Watch a short advert, then turn your phone to look around. Tap the key as soon as you see it: the "
-                  "chest key is yours."),
+                  {"Kısa bir reklam izle, sonra telefonunu çevirerek etrafına bak. Anahtarı gördüğün an ona dokun: "
+                   "sandık anahtarı senin olur.",
+                   "Watch a short advert, then turn your phone to look around. Tap the key as soon as you see it: the "
+                   "chest key is yours."}),
               .pulse = true});
-    page.aktif = button(sheet, "aktif", inLanguage(scene, "Ava Başla", "Start the Hunt"), "video", palette::green);
-    page.pasif = button(sheet, "pasif", inLanguage(scene, "Ava Başla", "Start the Hunt"), "lock", palette::muted)
+    page.aktif = button(sheet, "aktif", phrase(scene, {"Ava Başla", "Start the Hunt"}), "video", palette::green);
+    page.pasif = button(sheet, "pasif", phrase(scene, {"Ava Başla", "Start the Hunt"}), "lock", palette::muted)
                      .setInteractable(false);
     page.uyari = sheet
                      .label("uyari",
-                            inLanguage(scene, "Anahtar avı şu anda kapalı. Daha sonra tekrar uğra.",
-                                       "The key hunt is closed right now. Come back later."),
+                            phrase(scene, {"Anahtar avı şu anda kapalı. Daha sonra tekrar uğra.",
+                                           "The key hunt is closed right now. Come back later."}),
                             type::body.colored(palette::red))
                      .fitHeight();
     page.uyari2 = sheet
                       .label("uyari2",
-                             inLanguage(scene, "Bugünkü anahtarını buldun. Yarın yeni bir av seni bekliyor!",
-                                        "You found today's key. A new hunt waits for you tomorrow!"),
+                             phrase(scene, {"Bugünkü anahtarını buldun. Yarın yeni bir av seni bekliyor!",
+                                            "You found today's key. A new hunt waits for you tomorrow!"}),
                              type::body.colored(palette::orange))
                       .fitHeight();
 }
@@ -204,8 +204,8 @@ void buildHunt(Scene& scene) {
     const ui::Widget hint =
         canvas.panel("Ipucu", surface::glass).bottom(80).sides(margin).height(230).column(16).padding(40, 28);
     hint.label("Yazi",
-               inLanguage(scene, "Etrafına bak: sürükle ya da ok tuşlarıyla dön. Anahtar belirince ona dokun!",
-                          "Look around: drag or use the arrow keys to turn. Tap the key when it shows!"),
+               phrase(scene, {"Etrafına bak: sürükle ya da ok tuşlarıyla dön. Anahtar belirince ona dokun!",
+                              "Look around: drag or use the arrow keys to turn. Tap the key when it shows!"}),
                type::lightBody)
         .height(100);
     const Bar warmth = progressBar(hint, "sicaklik", palette::orange);

@@ -121,7 +121,7 @@ void RacePrizeClaimScreen::hediyeSec(std::string gift) {
 
 void RacePrizeClaimScreen::kodCheck() {
     if (hediye == "boş") {
-        sonuc.setText(inLanguage(*this, "Hediyeyi seçiniz.", "Pick your gift."));
+        sonuc.setText(phrase(settings(), {"Hediyeyi seçiniz.", "Pick your gift."}));
         tween::shake(sonuc.object(), 10);
         return;
     }
@@ -213,6 +213,7 @@ Sequence RaceScoresScreen::kodKontrol() {
     const ui::Widget labels[]{birinci,    birinciSkor, ikinci,  ikinciSkor, ucuncu,
                               ucuncuSkor, nickler,     skorlar, seninpuan};
     for (int i = 0; i < 9; ++i) labels[i].setText(fields[i]);
+    nobodyElse.show(nickler.text().empty());
 }
 
 void RaceScoresScreen::geriDon() {
@@ -230,7 +231,7 @@ Sequence EventCalendarScreen::kontrolEt() {
     if (!online(*this)) co_return;
     const Reply reply = co_await request(*this, Server::Second, "t1a2/takvim.php").send();
     if (!reply.ok()) {
-        icerik.setText(inLanguage(*this, "Bir hata oluştu...", "Something went wrong..."));
+        icerik.setText(phrase(settings(), {"Bir hata oluştu...", "Something went wrong..."}));
         co_return;
     }
     icerik.setText(reply.strippedList()[0]);

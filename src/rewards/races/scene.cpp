@@ -30,67 +30,67 @@ const Car cars[]{
 
 void buildRaceHub(Scene& scene) {
     auto& hub = scene.add("RacePredictionHubScreen").attach<RacePredictionHubScreen>();
-    const Screen frame = look::screen(scene, inLanguage(scene, "Yarışlar", "Races"), Backdrop::City);
+    const Screen frame = look::screen(scene, phrase(scene, {"Yarışlar", "Races"}), Backdrop::City);
     hub.geri = frame.back;
     const ui::Widget sheet = pageCard(frame, 40, 28, 48);
     pulses(sheet.image("Resim", Picture::emoji("🏁")).height(220));
     hub.cevap =
         sheet
             .label("cevap",
-                   inLanguage(scene, "Bugünün yarışında kazananı tahmin et!", "Guess the winner of today's race!"),
+                   phrase(scene, {"Bugünün yarışında kazananı tahmin et!", "Guess the winner of today's race!"}),
                    type::heading)
             .fitHeight();
     hub.yarisbilgileri =
         sheet.panel("Bilgi", surface::well).fitHeight().padding(32).label("yarisbilgileri", "", type::body).fitHeight();
-    hub.reklam1 = button(sheet, "reklam1", inLanguage(scene, "Tahmin Yap", "Make a Guess"), "video", palette::green);
-    hub.reklam2 = button(sheet, "reklam2", inLanguage(scene, "Ödülünü Al", "Claim Your Prize"), "gift", palette::gold);
-    hub.gecmisBtn = button(sheet, "gecmis", inLanguage(scene, "Geçmiş Yarışlar", "Past Races"), "clock", palette::sky);
+    hub.reklam1 = button(sheet, "reklam1", phrase(scene, {"Tahmin Yap", "Make a Guess"}), "video", palette::green);
+    hub.reklam2 = button(sheet, "reklam2", phrase(scene, {"Ödülünü Al", "Claim Your Prize"}), "gift", palette::gold);
+    hub.gecmisBtn = button(sheet, "gecmis", phrase(scene, {"Geçmiş Yarışlar", "Past Races"}), "clock", palette::sky);
 
     const Dialog warning =
-        dialog(frame.canvas, "uyari", inLanguage(scene, "Reklam hazır değil", "No advert ready"), Picture::emoji("⏳"));
+        dialog(frame.canvas, "uyari", phrase(scene, {"Reklam hazır değil", "No advert ready"}), Picture::emoji("⏳"));
     hub.uyari = warning.root;
     warning.addText("Yazi",
-                    inLanguage(scene, "Tahmin ve ödül için önce kısa bir reklam izlemelisin. Biraz sonra tekrar dene.",
-                               "A guess or a prize needs a short advert first. Try again in a moment."));
+                    phrase(scene, {"Tahmin ve ödül için önce kısa bir reklam izlemelisin. Biraz sonra tekrar dene.",
+                                   "A guess or a prize needs a short advert first. Try again in a moment."}));
     hub.kapat = warning.addClose("kapat");
 }
 
 void buildCarPrediction(Scene& scene) {
     auto& page = scene.add("RaceCarPredictionScreen").attach<RaceCarPredictionScreen>();
-    const Screen frame = look::screen(scene, inLanguage(scene, "Arabanı Seç", "Pick Your Car"), Backdrop::City);
+    const Screen frame = look::screen(scene, phrase(scene, {"Arabanı Seç", "Pick Your Car"}), Backdrop::City);
     page.geri = frame.back;
     const ui::Widget body = frame.body().column(28);
     body.label("Aciklama",
-               inLanguage(scene, "Bugünkü yarışı hangi araba kazanır? Seçimin kesindir.",
-                          "Which car wins today's race? Your pick is final."),
+               phrase(scene, {"Bugünkü yarışı hangi araba kazanır? Seçimin kesindir.",
+                              "Which car wins today's race? Your pick is final."}),
                type::lightBody)
         .height(120);
     const ui::Widget grid = body.group("Arabalar").grid(2, 28, 380).fitHeight();
     for (const Car& car : cars) {
-        page.cars.push_back(tile(grid, "araba" + car.id, inLanguage(scene, car.name, car.english),
-                                 Picture::emoji(car.emoji), car.color));
+        page.cars.push_back(
+            tile(grid, "araba" + car.id, phrase(scene, {car.name, car.english}), Picture::emoji(car.emoji), car.color));
         page.carIds.push_back(car.id);
     }
     page.blok = frame.canvas.panel("blok", surface::scrim).hide();
     page.uyari = card(page.blok, "uyari").size(800, 360).column(24, Align::Centre).padding(40);
     spinner(page.uyari, "Donen", palette::violet);
-    page.uyari.label("Yazi", inLanguage(scene, "Tahminin gönderiliyor...", "Sending your guess..."), type::heading)
+    page.uyari.label("Yazi", phrase(scene, {"Tahminin gönderiliyor...", "Sending your guess..."}), type::heading)
         .height(80);
 }
 
 void buildPrizeClaim(Scene& scene) {
     auto& page = scene.add("RacePrizeClaimScreen").attach<RacePrizeClaimScreen>();
-    const Screen frame = look::screen(scene, inLanguage(scene, "Ödülünü Al", "Claim Your Prize"), Backdrop::City);
+    const Screen frame = look::screen(scene, phrase(scene, {"Ödülünü Al", "Claim Your Prize"}), Backdrop::City);
     page.geri = frame.back;
     const ui::Widget sheet = pageCard(frame, 40, 28, 48);
     sheet
         .label("Aciklama",
-               inLanguage(scene, "Doğru tahminin ödül kodunu ve yarış numarasını yaz, hediyeni seç.",
-                          "Type the prize code of your right guess and the race number, then pick your gift."),
+               phrase(scene, {"Doğru tahminin ödül kodunu ve yarış numarasını yaz, hediyeni seç.",
+                              "Type the prize code of your right guess and the race number, then pick your gift."}),
                type::body.colored(palette::muted))
         .fitHeight();
-    page.input = inputField(sheet, "input", inLanguage(scene, "Ödül kodu", "Prize code"), "key");
-    page.input2 = inputField(sheet, "input2", inLanguage(scene, "Yarış numarası", "Race number"), "flag",
+    page.input = inputField(sheet, "input", phrase(scene, {"Ödül kodu", "Prize code"}), "key");
+    page.input2 = inputField(sheet, "input2", phrase(scene, {"Yarış numarası", "Race number"}), "flag",
                              {.digitsOnly = true, .maxLength = 8});
     const ui::Widget gifts = sheet.group("Hediyeler").height(300).row(28);
     const auto gift = [&](std::string name, std::string caption, Picture picture, Color color, ui::Widget& mark) {
@@ -99,26 +99,26 @@ void buildPrizeClaim(Scene& scene) {
         icon(mark, "Simge", "check").size(52);
         return button;
     };
-    page.jetonBtn = gift("jeton", inLanguage(scene, "5 Jeton", "5 Tokens"), "look/token", palette::pink, page.onay1);
+    page.jetonBtn = gift("jeton", phrase(scene, {"5 Jeton", "5 Tokens"}), "look/token", palette::pink, page.onay1);
     page.anahtarBtn =
-        gift("anahtar", inLanguage(scene, "Sandık Anahtarı", "Chest Key"), "look/key", palette::violet, page.onay2);
+        gift("anahtar", phrase(scene, {"Sandık Anahtarı", "Chest Key"}), "look/key", palette::violet, page.onay2);
     page.onay1.object().name = "onay1";
     page.onay2.object().name = "onay2";
     page.sonuc = sheet.label("sonuc", "", type::heading.colored(palette::violet)).fitHeight();
-    page.gonder = button(sheet, "kodCheck", inLanguage(scene, "Ödülü Al", "Claim Prize"), "send", palette::green);
+    page.gonder = button(sheet, "kodCheck", phrase(scene, {"Ödülü Al", "Claim Prize"}), "send", palette::green);
 }
 
 void buildRaceHistory(Scene& scene) {
     auto& page = scene.add("RaceHistoryScreen").attach<RaceHistoryScreen>();
-    const Screen frame = look::screen(scene, inLanguage(scene, "Geçmiş Yarışlar", "Past Races"), Backdrop::City);
+    const Screen frame = look::screen(scene, phrase(scene, {"Geçmiş Yarışlar", "Past Races"}), Backdrop::City);
     page.geri = frame.back;
     const ui::Widget body = frame.body().column(24);
     const ui::Widget mine = card(body, "Tahminlerim").fitHeight().column(12).padding(40);
-    mine.label("Baslik", inLanguage(scene, "Tahminlerin", "Your guesses"), type::heading.left()).height(64);
+    mine.label("Baslik", phrase(scene, {"Tahminlerin", "Your guesses"}), type::heading.left()).height(64);
     page.tahminler = mine.label("tahminler", "", type::body.left()).fitHeight();
 
     const ui::Widget last = card(body, "SonBes").fitHeight().column(16).padding(40);
-    last.label("Baslik", inLanguage(scene, "Son beş yarış", "Last five races"), type::heading.left()).height(64);
+    last.label("Baslik", phrase(scene, {"Son beş yarış", "Last five races"}), type::heading.left()).height(64);
     const ui::Widget rows = last.group("Satirlar").fitHeight().row(24);
     // One line of the list beside each button.
     page.besyaris =
@@ -128,16 +128,16 @@ void buildRaceHistory(Scene& scene) {
         page.races[i] = iconButton(watch, "yaris" + std::to_string(i + 1), "play", palette::sky).size(96);
 
     const ui::Widget search = card(body, "Arama").fitHeight().column(16).padding(40);
-    page.input = inputField(search, "input", inLanguage(scene, "Yarış numarası", "Race number"), "search",
+    page.input = inputField(search, "input", phrase(scene, {"Yarış numarası", "Race number"}), "search",
                             {.digitsOnly = true, .maxLength = 8});
-    page.ara = button(search, "yarisSorgu", inLanguage(scene, "Ara", "Search"), "search", palette::violet);
-    page.izle = button(search, "izle", inLanguage(scene, "Yarışı İzle", "Watch the Race"), "video", palette::green);
+    page.ara = button(search, "yarisSorgu", phrase(scene, {"Ara", "Search"}), "search", palette::violet);
+    page.izle = button(search, "izle", phrase(scene, {"Yarışı İzle", "Watch the Race"}), "video", palette::green);
     page.sonuc = search.label("sonuc", "", type::body).fitHeight();
 }
 
 void buildRaceScores(Scene& scene) {
     auto& page = scene.add("RaceScoresScreen").attach<RaceScoresScreen>();
-    const Screen frame = look::screen(scene, inLanguage(scene, "Yarış Skorları", "Race Scores"), Backdrop::City);
+    const Screen frame = look::screen(scene, phrase(scene, {"Yarış Skorları", "Race Scores"}), Backdrop::City);
     page.geri = frame.back;
     const ui::Widget body = frame.body().column(24);
     const ui::Widget podium = body.group("Kursu").height(460).row(20, Align::Centre);
@@ -160,24 +160,28 @@ void buildRaceScores(Scene& scene) {
     page.ucuncuSkor.object().name = "ucuncuSkor";
 
     const ui::Widget others = card(body, "Digerleri").fitHeight().column(12).padding(40);
-    others.label("Baslik", inLanguage(scene, "Diğer yarışçılar", "Other racers"), type::heading.left()).height(64);
+    others.label("Baslik", phrase(scene, {"Diğer yarışçılar", "Other racers"}), type::heading.left()).height(64);
     const ui::Widget rest = others.group("Liste").fitHeight().row(24);
     page.nickler = rest.label("nickler", "", type::body.left().top()).weight(1).fitHeight();
     page.skorlar = rest.label("skorlar", "", type::body.right().top()).width(200).fitHeight();
+    page.nobodyElse = others
+                          .label("Bos", phrase(scene, {"Henüz başka yarışçı yok.", "No other racers yet."}),
+                                 type::body.colored(palette::muted))
+                          .fitHeight();
     const ui::Widget own = body.panel("Senin", surface::glass).height(130).row(20).padding(40, 0);
-    own.label("Baslik", inLanguage(scene, "Senin puanın", "Your score"), type::lightHeading.left()).weight(1);
+    own.label("Baslik", phrase(scene, {"Senin puanın", "Your score"}), type::lightHeading.left()).weight(1);
     page.seninpuan = own.label("seninpuan", "-", type::hud.sized(64).right().oneLine()).width(240);
 }
 
 void buildEventCalendar(Scene& scene) {
     auto& page = scene.add("EventCalendarScreen").attach<EventCalendarScreen>();
-    const Screen frame = look::screen(scene, inLanguage(scene, "Etkinlik Takvimi", "Event Calendar"), Backdrop::Candy);
+    const Screen frame = look::screen(scene, phrase(scene, {"Etkinlik Takvimi", "Event Calendar"}), Backdrop::Candy);
     page.geri = frame.back;
     const ui::Widget sheet = card(frame.body(), "Kart").column(20).padding(48);
     sheet.image("Resim", "look/star").height(160);
     const ui::Widget scroll = sheet.scrollView("Kaydir").weight(1);
     page.icerik = scroll.content()
-                      .label("icerik", inLanguage(scene, "Takvim yükleniyor...", "Loading the calendar..."),
+                      .label("icerik", phrase(scene, {"Takvim yükleniyor...", "Loading the calendar..."}),
                              type::body.left().top())
                       .fitHeight();
 }

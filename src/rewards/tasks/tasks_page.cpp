@@ -78,8 +78,8 @@ void TaskProgressAndEventsScreen::onStart() {
     if (online(*this))
         run(duyuru());
     else
-        goster.setText(inLanguage(*this, "Etkinlikleri görmek için internete bağlanmanız gerekir.",
-                                  "You need to be online to see the events."));
+        goster.setText(phrase(settings(), {"Etkinlikleri görmek için internete bağlanmanız gerekir.",
+                                           "You need to be online to see the events."}));
     geriDonBtn.onClick(*this, &TaskProgressAndEventsScreen::geriDon);
     pushInterstitial(*this);
 }
@@ -130,7 +130,7 @@ void TaskProgressAndEventsScreen::geriDon() {
 void buildTasksPage(Scene& scene) {
     using namespace look;
     auto& page = scene.add("TaskProgressAndEventsScreen").attach<TaskProgressAndEventsScreen>();
-    const Screen frame = look::screen(scene, inLanguage(scene, "Günlük Görevler", "Daily Tasks"), Backdrop::Royal);
+    const Screen frame = look::screen(scene, phrase(scene, {"Günlük Görevler", "Daily Tasks"}), Backdrop::Royal);
     frame.back.object().name = "geriDon";
     page.geriDonBtn = frame.back;
     page.t1 = frame.title;

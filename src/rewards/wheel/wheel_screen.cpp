@@ -54,7 +54,7 @@ void PrizeWheelScreen::onStart() {
         spinCaption_.clear();
         run(diller());
     } else {
-        spinCaption_ = inLanguage(*this, spinCaption_, "Spin");
+        spinCaption_ = phrase(settings(), {spinCaption_, "Spin"});
     }
     if (rules_.regionGate && settings().get(key::dil) == "tr") {
         if (platform().device.systemLanguage() == "German")
@@ -167,7 +167,7 @@ std::string PrizeWheelScreen::message(const std::string& code) const {
         }
         if (index < wonTexts_.size()) return wonTexts_[index];
     }
-    return inLanguage(*this, outcome->message, outcome->english);
+    return phrase(settings(), {outcome->message, outcome->english});
 }
 
 Sequence PrizeWheelScreen::sonucGonder() {
@@ -198,7 +198,7 @@ Sequence PrizeWheelScreen::sonucGonder() {
 
     odul.hide();
     if (islem == noRights) {
-        uyari.setText(inLanguage(*this, noRightsMessage, "You have no spins left to spin the wheel with!"));
+        uyari.setText(phrase(settings(), {noRightsMessage, "You have no spins left to spin the wheel with!"}));
     } else {
         if (rules_.logsResultCode) log::info("İşlem:{}", islem);
         if (const Outcome* outcome = outcomeOf(islem)) {
@@ -213,7 +213,7 @@ Sequence PrizeWheelScreen::sonucGonder() {
             });
             geriDonBtn.setInteractable(true);
         } else if (islem == nothingWon) {
-            uyari.setText(inLanguage(*this, nothingWonMessage, "Sorry, no prize this time."));
+            uyari.setText(phrase(settings(), {nothingWonMessage, "Sorry, no prize this time."}));
             odul.hide();
             uzgun2.show();
             playSound(*this, "lose");

@@ -53,28 +53,13 @@ std::string languageLine(const Behaviour& reader, Line line, std::string fallbac
     return contentText(reader).get(line.number, std::move(fallback));
 }
 
-bool readsTurkish(const Settings& settings) {
-    return textPath(TextFolder::Ulke, language(settings)) != textPath(TextFolder::Ulke, english);
-}
-
-std::string inLanguage(const Settings& settings, std::string_view turkish, std::string_view english) {
-    return std::string(readsTurkish(settings) ? turkish : english);
-}
-
-std::string inLanguage(const Scene& scene, std::string_view turkish, std::string_view english) {
-    return inLanguage(scene.engine().platform.settings, turkish, english);
-}
-
-std::string inLanguage(const Behaviour& reader, std::string_view turkish, std::string_view english) {
-    return inLanguage(reader.settings(), turkish, english);
-}
-
 std::string phrase(const Settings& settings, Wording wording) {
-    return inLanguage(settings, wording.turkish, wording.english);
+    const bool inEnglish = textPath(TextFolder::Ulke, language(settings)).ends_with(fmt::format("/{}.txt", english));
+    return std::string(inEnglish ? wording.english : wording.turkish);
 }
 
 std::string phrase(const Scene& scene, Wording wording) {
-    return inLanguage(scene, wording.turkish, wording.english);
+    return phrase(scene.engine().platform.settings, wording);
 }
 
 }  // namespace tembarol

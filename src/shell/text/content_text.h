@@ -30,22 +30,13 @@ const Fields& contentText(const Behaviour& reader, TextFolder folder = TextFolde
 /// One screen text, or `fallback` when the language file lacks it.
 std::string languageLine(const Behaviour& reader, Line line, std::string fallback = {});
 
-/// Whether the player's language reads the Turkish files; every other code reads the English ones.
-bool readsTurkish(const Settings& settings);
-
-/// `turkish` or `english`, by the player's language: for the texts that a screen writes itself rather than reading
-/// them from the language file.
-std::string inLanguage(const Settings& settings, std::string_view turkish, std::string_view english);
-std::string inLanguage(const Scene& scene, std::string_view turkish, std::string_view english);
-std::string inLanguage(const Behaviour& reader, std::string_view turkish, std::string_view english);
-
 /// A game's own text that the language files do not carry, written in both of the app's languages.
 struct Wording {
     std::string_view turkish;
     std::string_view english;
 };
 
-/// The wording in the player's language, as `inLanguage` picks it.
+/// The wording in the player's language: English wherever the language files serve English, Turkish elsewhere.
 std::string phrase(const Settings& settings, Wording wording);
 /// The same, read while a scene is built.
 std::string phrase(const Scene& scene, Wording wording);

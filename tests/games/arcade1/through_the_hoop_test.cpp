@@ -111,6 +111,22 @@ TEST_F(ThroughTheHoopTest, TheShopSellsSkinsForStars) {
     EXPECT_EQ(arcade::skinTint(3).r, 0);
 }
 
+// The start takes a tap anywhere, on the hint too, and the way home stays on the play screen.
+TEST_F(ThroughTheHoopTest, ATapAnywhereStartsAndHomeStaysInReach) {
+    for (const char* where : {"hint", "low"}) {
+        open("ThroughTheHoop");
+        step();
+        tap("Canvas/mainMenu/Card/playButton");
+        stepSeconds(0.6f);
+        tap(where == std::string_view("hint") ? pointOf("Canvas/tapToStart/Hint") : Vec2{540, 150});
+        EXPECT_FALSE(visible("Canvas/tapToStart")) << where;
+        ASSERT_NE(ball(), nullptr);
+    }
+    tap("Canvas/gameplayMenu/geri");
+    step(3);
+    EXPECT_EQ(scene().name(), "AnaProfil");
+}
+
 TEST_F(ThroughTheHoopTest, HomeEndsTheKeptMusic) {
     ASSERT_NE(scene().findNamed("Sound"), nullptr);
     open("TopuGecir");

@@ -77,5 +77,13 @@ TEST_F(LayoutTest, EveryPlayScreenHasAWayBackThatNoBlockerCovers) {
     }
 }
 
+// The games' own texts change with the language; the words, questions and categories of the content files do not.
+TEST_F(LayoutTest, EnglishPlayersReadTheScreensInEnglish) {
+    const std::set<std::string> content{"Canvas/kelime", "Canvas/soru", "Canvas/soruText"};
+    for (const char* name : {"SayiTuttum", "HizliToplama", "GorselHafiza", "UcBardak", "ManOyunu", "ResimBul",
+                             "BilgiArenasi", "SayiTuttumBitti", "ManOyunuKazanamadi"})
+        EXPECT_THAT(untranslatedTexts(name, content), testing::IsEmpty()) << name;
+}
+
 }  // namespace
 }  // namespace tembarol

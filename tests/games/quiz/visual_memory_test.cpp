@@ -56,6 +56,23 @@ TEST_F(VisualMemoryTest, FindingTheTenPairsWins) {
     EXPECT_EQ(after.kart25, before.kart25 + 1);
 }
 
+// The clock runs out while the last pair is being checked: the check still completes, and its win leaves first.
+TEST_F(VisualMemoryTest, TheLastPairCheckedAsTheClockRunsOutStillWins) {
+    signIn();
+    const PlayerData before = player();
+    open("GorselHafiza");
+    for (const std::string_view animal : animals) {
+        if (animal == animals.back()) behaviour<VisualMemoryGame>().clock.zaman = 0.1f;
+        for (const int number : cardsOf(animal)) tap(card(number));
+        stepSeconds(0.6f);
+    }
+    ASSERT_TRUE(stepUntil([&] { return scene().name() != "GorselHafiza"; }, 3));
+    EXPECT_EQ(scene().name(), "GorselHafizaBitti");
+    step(3);
+    EXPECT_EQ(player().hafizak, before.hafizak + 1);
+    EXPECT_EQ(player().hafizay, before.hafizay);
+}
+
 TEST_F(VisualMemoryTest, IdlingLosesWhenTheClockRunsOut) {
     signIn();
     const PlayerData before = player();

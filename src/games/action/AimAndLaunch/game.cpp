@@ -6,6 +6,7 @@
 #include "games/action/common/family.h"
 #include "shell/kept_objects.h"
 #include "shell/net/request.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::aim_and_launch {
 
@@ -132,7 +133,7 @@ void GameManager11::EndGame() {
     widgets._endPanel.show();
     widgets._endScoreText.setText(std::to_string(score));
     showSound(*this, widgets._soundImage);
-    widgets._bestScoreText.setText(fmt::format("Skorun: {}", score));
+    widgets._bestScoreText.setText(fmt::format("{} {}", designText(*this, "Skorun:"), score));
     if (Camera* camera = activeCamera(scene())) camera->shake(0.2f, 0.35f);
     frame->skorkontrol(score);
     frame->setPlaying(false);

@@ -4,6 +4,7 @@
 #include "games/action/AimAndLaunch/game.h"
 #include "games/action/common/family.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::aim_and_launch {
 
@@ -40,6 +41,7 @@ void addWalls(Scene& scene, const Player5::Tuning& ball) {
 void buildMenuScene(Scene& scene) {
     addAudio(scene);
     const ui::Widget canvas = menuCanvas(scene, Backdrop::Sky);
+    canvas.object().attach<DesignTexts>();
     auto& menu = scene.add("Menu").attach<MainMenuManager3>();
     const ui::Widget card = canvas.panel("Card", surface::card).sides(120).top(520).height(760).column(24).padding(50);
     card.image("Picture", "games/AimAndLaunch/target").height(240);

@@ -113,9 +113,7 @@ void GameplayManager4::GameEnded() {
     play(scene(), tuning._loseClip);
     hasGameFinished = true;
     const int final = static_cast<int>(score);
-    if (ScoreHolder* holder = ScoreHolder::Instance(scene(), holderName)) holder->CurrentScore = final;
-    if (Camera* camera = activeCamera(scene())) camera->shake(0.35f, 0.5f);
-    flash(scene(), palette::orange);
+    crashed(scene(), holderName, final, 0.35f, palette::orange);
     run(endSteps(*frame, final, final >= tuning.winAt, tuning.buttonsAfter));
 }
 

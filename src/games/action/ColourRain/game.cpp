@@ -128,10 +128,7 @@ void GameplayManager3::GameEnded() {
     oyunbitti = hasGameFinished = true;
     for (Score2* item : scene().findAll<Score2>()) item->hasGameFinished = true;
     play(scene(), tuning._loseClip);
-    if (ScoreHolder* holder = ScoreHolder::Instance(scene(), holderName))
-        holder->CurrentScore = static_cast<int>(score);
-    if (Camera* camera = activeCamera(scene())) camera->shake(0.25f, 0.4f);
-    flash(scene());
+    crashed(scene(), holderName, static_cast<int>(score));
     run(GameOver());
 }
 

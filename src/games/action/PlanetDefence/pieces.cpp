@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "games/action/common/family.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::planet_defence {
 
@@ -184,7 +185,8 @@ void Pickup::TakeDamage(int damage) {
     if (const Camera* camera = activeCamera(scene())) {
         constexpr std::string_view names[] = {"Taret!", "Hızlı ateş!", "Kalkan!"};
         if (type >= 0 && type <= 2)
-            floatText(scene(), camera->worldToScreen(object().position), std::string(names[type]), palette::green);
+            floatText(scene(), camera->worldToScreen(object().position), designText(*this, names[type]),
+                      palette::green);
     }
     object().destroy();
 }

@@ -4,6 +4,7 @@
 #include "games/action/PlanetDefence/pieces.h"
 #include "games/action/common/family.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::planet_defence {
 
@@ -48,6 +49,7 @@ EnemySpawner::Tuning enemies() {
 
 void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Space);
+    canvas.object().attach<DesignTexts>();
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::PlanetDefence, .replayScene = "UzaySavasi"});
 
     Camera& camera = addCamera(scene, 14);

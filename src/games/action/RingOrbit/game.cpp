@@ -63,9 +63,7 @@ void GameplayManager::UpdateScore() {
 void GameplayManager::GameEnded() {
     if (std::exchange(ended_, true)) return;
     if (Object* piece = scene().findNamed("Player")) piece->destroy();
-    if (ScoreHolder* holder = ScoreHolder::Instance(scene(), holderName)) holder->CurrentScore = score;
-    if (Camera* camera = activeCamera(scene())) camera->shake(0.25f, 0.4f);
-    flash(scene());
+    crashed(scene(), holderName, score);
     run(endSteps(*frame, score, score > tuning_.winAbove, tuning_.buttonsAfter));
 }
 

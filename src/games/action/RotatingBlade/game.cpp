@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "shell/kept_objects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::rotating_blade {
 
@@ -53,8 +54,8 @@ void GameplayManager2::update() {
     if (levelEnded) {
         if (currentLevel != before) {
             tween::punch(widgets._scoreText.object());
-            floatText(scene(), Vec2(widgets._scoreText.object().worldPosition()) - Vec2{0, 120}, "Hızlandı!",
-                      palette::orange);
+            floatText(scene(), Vec2(widgets._scoreText.object().worldPosition()) - Vec2{0, 120},
+                      designText(*this, "Hızlandı!"), palette::orange);
         }
     }
 }
@@ -70,7 +71,7 @@ void GameplayManager2::winBlock() {
 void GameplayManager2::Duraklat() {
     time().scale = 0;
     oyunDuraklatildi = true;
-    widgets.hint.show().setText("Devam etmek için dokun");
+    widgets.hint.show().setText(designText(*this, "Devam etmek için dokun"));
 }
 
 void GameplayManager2::DevamEt() {
@@ -81,10 +82,7 @@ void GameplayManager2::DevamEt() {
 
 void GameplayManager2::GameEnded() {
     if (std::exchange(hasGameFinished, true)) return;
-    if (ScoreHolder* holder = ScoreHolder::Instance(scene(), holderName))
-        holder->CurrentScore = static_cast<int>(score);
-    if (Camera* camera = activeCamera(scene())) camera->shake(0.3f, 0.45f);
-    flash(scene());
+    crashed(scene(), holderName, static_cast<int>(score), 0.3f);
     run(GameOver());
 }
 

@@ -1,5 +1,7 @@
 #include "games/action/StackTower/game.h"
 
+#include "look/effects.h"
+
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/physics/physics3d.h"
@@ -7,6 +9,7 @@
 #include "games/action/common/family.h"
 #include "shell/kept_objects.h"
 #include "shell/net/request.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::stack_tower {
 
@@ -63,6 +66,7 @@ void Spawner4::StartButton() {
         return;
     }
     widgets.startButton.hide();
+    if (widgets.card) widgets.card.hide();
     hasGameStarted = true;
     frame->DosyaIceriginiDegistir(GameRewardFrame::Tally::Istatistik);
 }
@@ -115,7 +119,11 @@ Sequence Spawner4::MoveCamera() {
 
 void Spawner4::GameOver() {
     widgets.arkadasSkorlari.show();
-    widgets.startButton.show().setText("Tekrar Oyna");
+    widgets.startButton.show().setText(designText(*this, "Tekrar Oyna"));
+    if (widgets.card) {
+        widgets.title.setText(designText(*this, "Kule devrildi!"));
+        look::popsIn(widgets.card.show());
+    }
     hasGameFinished = true;
     run(EndCamera());
     if (skor >= tuning.winAt) {
@@ -186,7 +194,7 @@ void Tile2::ScaleTile() {
         move(-d);
         action::burst(scene(), object().position + Vec3{0, 0.5f, 0}, {palette::white, palette::gold}, 30, 5, 0.25f);
         if (const Camera* camera = activeCamera(scene()))
-            floatText(scene(), camera->worldToScreen(object().position), "Tam!", palette::white);
+            floatText(scene(), camera->worldToScreen(object().position), designText(*this, "Tam!"), palette::white);
     } else if (a <= width) {
         Object& piece = scene().add("Lost");
         Vec3 scale = object().scale;

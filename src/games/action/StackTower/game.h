@@ -22,6 +22,7 @@ public:
     };
     struct Widgets {
         ui::Widget scoreText, startButton, kazandi, arkadasSkorlari, extra;
+        ui::Widget card, title;  ///< The card that holds the buttons, shown before the start and after the end.
     };
     explicit Spawner4(Tuning tuning) : tuning(tuning) {}
 

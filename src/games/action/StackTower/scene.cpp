@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "games/action/StackTower/game.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::stack_tower {
 
@@ -12,6 +13,7 @@ using namespace look;
 
 void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Sunset);
+    canvas.object().attach<DesignTexts>();
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::StackTower, .replayScene = "GokKule"});
 
     // Seen from a corner, looking down on the tower.
@@ -34,16 +36,16 @@ void buildScene(Scene& scene) {
 
     homeButton(canvas, frame);
     spawner.widgets.scoreText = canvas.label("Score", "0", type::score).sides(200).top(60).height(160);
-    spawner.widgets.startButton =
-        pulses(button(canvas, "startButton", "Başla", "play", palette::green).sides(220).top(330).height(150));
+    // Before the start and after the end, a card over the sky holds the buttons.
+    const ui::Widget card = canvas.panel("Card", surface::card).sides(170).top(300).fitHeight().column(22).padding(44);
+    spawner.widgets.card = card;
+    spawner.widgets.title = card.label("Title", "Gök Kule", type::title.oneLine()).height(80);
+    card.label("Hint", "Dokun, kat yerine otursun", type::body.colored(palette::muted)).fitHeight();
+    spawner.widgets.startButton = pulses(button(card, "startButton", "Başla", "play", palette::green).height(140));
     spawner.widgets.startButton.onClick(spawner, &Spawner4::StartButton);
-    canvas.label("Hint", "Dokun, kat yerine otursun", type::lightCaption)
-        .sides(margin)
-        .bottom(BannerSlot::height + 30)
-        .height(50);
-    spawner.widgets.arkadasSkorlari = friendsButton(canvas).sides(220).top(510).height(130);
+    spawner.widgets.arkadasSkorlari = friendsButton(card);
+    spawner.widgets.extra = bonusButton(card);
     spawner.widgets.kazandi = wonBadge(canvas).top(topBarHeight + 60);
-    spawner.widgets.extra = bonusButton(canvas).sides(220).top(670).height(150);
     bannerSlot(canvas);
     frame.bind({.kazanildi = spawner.widgets.kazandi,
                 .extra = spawner.widgets.extra,

@@ -1,10 +1,13 @@
 #include "games/action/common/family.h"
 
 #include "engine/audio/audio.h"
+#include "engine/render/camera.h"
 #include "games/frame/frame_layout.h"
+#include "look/effects.h"
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::action {
 
@@ -164,6 +167,7 @@ MenuManager& buildMenu(Scene& scene, GameRewardFrame::Options frameOptions, Menu
                        const MenuLook& style, const std::function<void(Scene&)>& addKeptObjects) {
     addKeptObjects(scene);
     const ui::Widget canvas = menuCanvas(scene, style.ground);
+    canvas.object().attach<DesignTexts>();
     GameRewardFrame& frame = addFrame(scene, std::move(frameOptions));
     const bool offersBonus = tuning.offersBonus;
     auto& menu = scene.add("Menu").attach<MenuManager>(std::move(tuning));
@@ -221,6 +225,12 @@ bool TimeScore::addTime(float seconds, const std::vector<int>& levelSpeed, const
     return true;
 }
 
+void crashed(Scene& scene, std::string_view holderName, int score, float shake, Color flashColour) {
+    if (ScoreHolder* holder = ScoreHolder::Instance(scene, holderName)) holder->CurrentScore = score;
+    if (Camera* camera = activeCamera(scene)) camera->shake(shake, shake + 0.15f);
+    flash(scene, flashColour);
+}
+
 Camera& fieldCamera(Scene& scene, float halfHeight) {
     return addCamera(scene, halfHeight);
 }
@@ -236,6 +246,7 @@ ui::Widget scoreLabel(ui::Widget canvas) {
 
 PlayScreen playScreen(Scene& scene, Backdrop ground, GameRewardFrame::Options frameOptions) {
     const ui::Widget canvas = gameCanvas(scene, ground);
+    canvas.object().attach<DesignTexts>();
     fieldCamera(scene, 8);
     return {canvas, addFrame(scene, std::move(frameOptions))};
 }

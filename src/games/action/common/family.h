@@ -50,6 +50,11 @@ private:
     bool first_ = false;  ///< It became the kept holder in this scene.
 };
 
+/// The end of a game by a crash: hands the score to the game's kept holder, shakes the view by `shake` and flashes
+/// the screen.
+void crashed(Scene& scene, std::string_view holderName, int score, float shake = 0.25f,
+             Color flashColour = look::palette::red);
+
 /// Adds the game's score holder (under its class name, such as "GameManager9") to a scene.
 ScoreHolder& addHolder(Scene& scene, std::string holderName, ScoreHolder::Scenes scenes, ScoreHolder::Second second);
 

@@ -145,8 +145,6 @@ public:
     void OnPause();
     void OnResume();
     void OnMainMenu();
-    void GoStraightIntoGame();
-    void StartGame();
     void BTN_EXIT();
 
     void onCreate() override;

@@ -1,5 +1,6 @@
 // The run: its start, pause, end and replay, the score, and the music.
 #include "engine/engine.h"
+#include "games/arcade/words.h"
 #include "games/arcade1/Avoidance/avoidance.h"
 #include "look/effects.h"
 #include "shell/kept_objects.h"
@@ -44,15 +45,6 @@ Sequence GameStateController::DoStartAfterDelay() {
     co_await seconds(delayBeforeGameStarts);
     for (const Ref<Startable>& startable : startables_)
         if (startable) startable->OnStart();
-}
-
-void GameStateController::StartGame() {
-    run(DoStartAfterDelay());
-}
-
-void GameStateController::GoStraightIntoGame() {
-    time().scale = 1;
-    OnPlay();
 }
 
 void GameStateController::OnGameOver() {
@@ -122,7 +114,7 @@ void GameStateController::SetPauseText() {
 void GameStateController::SetGameOverText() {
     const Score& score = instance<Score>(scene());
     widgets.gameOverScoreText.setText(d2(score.currentScore()));
-    widgets.gameOverHighscoreText.setText("En iyi: " + d2(score.highScore()));
+    widgets.gameOverHighscoreText.setText(arcade::say(settings(), "En iyi: {}", d2(score.highScore())));
 }
 
 // ---------------------------------------------------------------------------------------------------------------

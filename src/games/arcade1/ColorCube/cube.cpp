@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "games/arcade/keys.h"
+#include "games/arcade/words.h"
 #include "look/effects.h"
 
 namespace tembarol::color_cube {
@@ -32,10 +33,6 @@ MenuSelect* menusOf(const Scene& scene) {
 
 }  // namespace
 
-void effect(const Behaviour& caller, std::string_view clip) {
-    if (caller.settings().get(key::soundOff) != 1) playSound(caller, fmt::format("ColorCube/{}", clip));
-}
-
 void Obstacle::onStart() {
     for (int lane = 0; lane < lanes * lanes; ++lane) {
         cyanLane[lane] = random().between(0, 1) == 0;
@@ -52,8 +49,8 @@ bool PlayerLogic2::isCyan(int lane) const {
 
 void PlayerLogic2::onStart() {
     score = settings().get(key::lastScore);
-    scoreText.setText(fmt::format("Puan: {}", score));
-    if (vars(*this).collision > 0) {
+    scoreText.setText(arcade::say(settings(), "Puan: {}", score));
+    if (Vars::of(*this).collision > 0) {
         if (MenuSelect* menus = menusOf(scene())) menus->makeWall(nextWall());
         speed = static_cast<float>(score) / 100 + 0.3f;
     }
@@ -79,7 +76,7 @@ void PlayerLogic2::pass(Obstacle& wall) {
     wall.passed = true;
     ++score;
     arcade::recordRunnerScore(settings(), score);
-    scoreText.setText(fmt::format("Puan: {}", score));
+    scoreText.setText(arcade::say(settings(), "Puan: {}", score));
     tween::punch(scoreText.object(), 0.25f);
     if (MenuSelect* menus = menusOf(scene())) menus->makeWall(nextWall());
     wall.object().destroyAfter(0.5f);
@@ -201,7 +198,7 @@ void MenuSelect::pauseRunner(bool paused) {
 
 std::vector<std::string> MenuSelect::statistics() {
     const Settings& s = settings();
-    return {fmt::format("Puan: {}", s.get(key::lastScore)), fmt::format("BEST SCORE: {}", s.get(key::bestScore)),
+    return {arcade::say(s, "Puan: {}", s.get(key::lastScore)), fmt::format("BEST SCORE: {}", s.get(key::bestScore)),
             fmt::format("GAMES PLAYED: {}", s.get(key::gamesPlayed)),
             fmt::format("COLOR SWAP: {}", s.get(colorChange))};
 }

@@ -16,13 +16,7 @@ inline constexpr int lanes = 3;  ///< Across and up: nine boxes.
 using arcade::obstacleZ;
 
 /// The run's state, kept by the app for as long as it runs.
-struct Vars {
-    int collision = 0;  ///< Continues in this run.
-};
-/// This app's run state.
-inline Vars& vars(const Behaviour& caller) {
-    return caller.engine().service<Vars>();
-}
+using Vars = arcade::RunnerVars<class ColorCubeRun>;
 
 /// A wall of nine boxes, each cyan (passable for a cyan box) or white (passable for a white one), drawn at random.
 class Obstacle : public Behaviour {
@@ -41,7 +35,7 @@ public:
     ui::Widget scoreText;
     std::array<Ref<Object>, lanes * lanes> boxes;
 
-    int nextWall() const { return score + vars(*this).collision; }
+    int nextWall() const { return score + Vars::of(*this).collision; }
     bool isCyan(int lane) const;
     void onStart() override;
     void fixedUpdate() override;
@@ -71,11 +65,13 @@ public:
 protected:
     void startRunner() override;
     void pauseRunner(bool paused) override;
-    int& continues() override { return vars(*this).collision; }
+    int& continues() override { return Vars::of(*this).collision; }
     std::vector<std::string> statistics() override;
 };
 
 /// Plays an effect unless the game's sound switch is off.
-void effect(const Behaviour& caller, std::string_view clip);
+inline void effect(const Behaviour& caller, std::string_view clip) {
+    arcade::effect(caller, "ColorCube", clip);
+}
 
 }  // namespace tembarol::color_cube

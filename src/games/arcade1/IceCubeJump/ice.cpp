@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
+#include "games/arcade/words.h"
 #include "look/effects.h"
 
 namespace tembarol::ice_cube_jump {
@@ -107,7 +108,7 @@ void BallInCup::scored() {
     auto* menus = scene().find<GameMenus>();
     if (!menus || !menus->widgets.scoreText) return;
     ++run.score;
-    menus->widgets.scoreText.setText(fmt::format("Puan: {}", run.score));
+    menus->widgets.scoreText.setText(arcade::say(settings(), "Puan: {}", run.score));
     tween::punch(menus->widgets.scoreText.object(), 0.25f);
     floatText(scene(), onScreen(scene(), object().worldPosition()) + Vec2{0, 120}, "+1");
     menus->frame->roundEnd(run.score);
@@ -134,7 +135,7 @@ void GameMenus::onStart() {
     widgets.mainUI.root.show();
     widgets.gameUI.hide();
     widgets.gameOverMenuUI.hide();
-    widgets.mainUI.best.setText(fmt::format("En iyi: {}", frame->bestScore()));
+    widgets.mainUI.best.setText(arcade::say(settings(), "En iyi: {}", frame->bestScore()));
 }
 
 void GameMenus::reset() {
@@ -143,7 +144,7 @@ void GameMenus::reset() {
     run.cupMovementSpeed = 0;
     run.score = 0;
     run.canJump = true;
-    widgets.scoreText.setText("Puan: 0");
+    widgets.scoreText.setText(arcade::say(settings(), "Puan: {}", 0));
 }
 
 void GameMenus::play() {
@@ -168,7 +169,7 @@ void GameMenus::exitToMainMenu() {
     widgets.gameOverMenuUI.hide();
     widgets.mainUI.root.show();
     widgets.gameUI.hide();
-    widgets.mainUI.best.setText(fmt::format("En iyi: {}", frame->bestScore()));
+    widgets.mainUI.best.setText(arcade::say(settings(), "En iyi: {}", frame->bestScore()));
     sound(*this, "button");
 }
 

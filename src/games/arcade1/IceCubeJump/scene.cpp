@@ -2,6 +2,7 @@
 #include "games/arcade1/IceCubeJump/scene.h"
 
 #include "engine/render/camera.h"
+#include "games/arcade/words.h"
 #include "games/arcade1/IceCubeJump/ice.h"
 #include "games/frame/frame_layout.h"
 
@@ -35,7 +36,8 @@ void buildScene(Scene& scene) {
                                    .accent = palette::sky},
                                   frame);
     ui.mainUI.play.onClick(menus, &GameMenus::play);
-    button(ui.mainUI.card, "exitButton", "Çıkış", "power", palette::red).onClick(menus, &GameMenus::exitTheGame);
+    button(ui.mainUI.card, "exitButton", arcade::say(scene.engine().platform.settings, "Çıkış"), "power", palette::red)
+        .onClick(menus, &GameMenus::exitTheGame);
 
     const arcade::GameOverPanel over = arcade::gameOverPanel(canvas, frame, "Buz düştü!");
     over.best.hide();

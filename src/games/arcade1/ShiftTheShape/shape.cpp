@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "games/arcade/keys.h"
+#include "games/arcade/words.h"
 #include "look/effects.h"
 
 namespace tembarol::shift_the_shape {
@@ -26,10 +27,6 @@ MenuSelect* menusOf(const Scene& scene) {
 }
 
 }  // namespace
-
-void effect(const Behaviour& caller, std::string_view clip, SoundOptions options) {
-    if (caller.settings().get(key::soundOff) != 1) playSound(caller, fmt::format("ShiftTheShape/{}", clip), options);
-}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Obstacles.
@@ -56,8 +53,8 @@ void PlayerLogic::onStart() {
     if (settings().get(sensitivity) == 0) settings().set(sensitivity, defaultSensitivity);
     mouseDragSensitivity = settings().get(sensitivity);
     score = settings().get(key::lastScore);
-    scoreText.setText(fmt::format("Puan: {}", score));
-    if (vars(*this).collision > 0) {
+    scoreText.setText(arcade::say(settings(), "Puan: {}", score));
+    if (Vars::of(*this).collision > 0) {
         if (MenuSelect* menus = menusOf(scene())) menus->makeObstacle(nextObstacle());
         speed = static_cast<float>(score) / 50 + 1;
     }
@@ -112,7 +109,7 @@ void PlayerLogic::fit(Obstacle& obstacle) {
     ++score;
     arcade::recordRunnerScore(settings(), score);
     settings().add(shapeFitted);
-    scoreText.setText(fmt::format("Puan: {}", score));
+    scoreText.setText(arcade::say(settings(), "Puan: {}", score));
     tween::punch(scoreText.object(), 0.25f);
     if (MenuSelect* menus = menusOf(scene())) menus->makeObstacle(nextObstacle());
     obstacle.object().destroyAfter(0.5f);
@@ -193,7 +190,7 @@ void MenuSelect::pauseRunner(bool paused) {
 
 std::vector<std::string> MenuSelect::statistics() {
     const Settings& s = settings();
-    return {fmt::format("Puan: {}", s.get(key::lastScore)), fmt::format("BEST SCORE: {}", s.get(key::bestScore)),
+    return {arcade::say(s, "Puan: {}", s.get(key::lastScore)), fmt::format("BEST SCORE: {}", s.get(key::bestScore)),
             fmt::format("GAMES PLAYED: {}", s.get(key::gamesPlayed)),
             fmt::format("SHAPES FITTED: {}", s.get(shapeFitted))};
 }

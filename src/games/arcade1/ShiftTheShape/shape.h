@@ -14,13 +14,7 @@ inline constexpr float defaultSensitivity = 7;
 using arcade::obstacleZ;
 
 /// The run's state, kept by the app for as long as it runs.
-struct Vars {
-    int collision = 0;  ///< Continues in this run.
-};
-/// This app's run state.
-inline Vars& vars(const Behaviour& caller) {
-    return caller.engine().service<Vars>();
-}
+using Vars = arcade::RunnerVars<class ShiftTheShapeRun>;
 
 /// A frame of three blocks around an opening whose width and height are drawn together: narrow ones are tall.
 class Obstacle : public Behaviour {
@@ -46,7 +40,7 @@ public:
     Ref<Object> cube, showPath, showPathEndBox;
     ui::Widget scoreText;
 
-    int nextObstacle() const { return score + vars(*this).collision; }
+    int nextObstacle() const { return score + Vars::of(*this).collision; }
     void onStart() override;
     bool paused = false;  ///< Takes no drags.
     void update() override;
@@ -73,11 +67,13 @@ public:
 protected:
     void startRunner() override;
     void pauseRunner(bool paused) override;
-    int& continues() override { return vars(*this).collision; }
+    int& continues() override { return Vars::of(*this).collision; }
     std::vector<std::string> statistics() override;
 };
 
 /// Plays an effect unless the game's sound switch is off.
-void effect(const Behaviour& caller, std::string_view clip, SoundOptions options = {});
+inline void effect(const Behaviour& caller, std::string_view clip) {
+    arcade::effect(caller, "ShiftTheShape", clip);
+}
 
 }  // namespace tembarol::shift_the_shape

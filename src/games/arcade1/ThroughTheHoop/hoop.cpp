@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "games/arcade/keys.h"
+#include "games/arcade/words.h"
 #include "look/effects.h"
 
 namespace tembarol::through_the_hoop {
@@ -213,7 +214,7 @@ void Menus::ShowTheMainMenu() {
     makeArea(-2.76f);
     makeArea(-2.76f + tuning.areaSpacing);
     if (Camera* camera = activeCamera(scene())) camera->object().position = {-2, 0, -10};
-    widgets.mainMenu.best.setText(fmt::format("En iyi: {}", settings().get(key::BestScore)));
+    widgets.mainMenu.best.setText(arcade::say(settings(), "En iyi: {}", settings().get(key::BestScore)));
 }
 
 void Menus::ShowTapToStartDialog() {

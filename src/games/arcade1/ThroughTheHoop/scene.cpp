@@ -2,6 +2,7 @@
 #include "games/arcade1/ThroughTheHoop/scene.h"
 
 #include "engine/render/camera.h"
+#include "games/arcade/words.h"
 #include "games/arcade1/ThroughTheHoop/hoop.h"
 #include "games/frame/frame_layout.h"
 
@@ -10,6 +11,7 @@ namespace tembarol::through_the_hoop {
 using namespace look;
 
 void buildScene(Scene& scene) {
+    const Settings& settings = scene.engine().platform.settings;
     // Tall enough that the waiting ball, three units left of the view's middle, is in sight on a portrait screen.
     Camera& camera = addCamera(scene, 6.2f);
     camera.object().at(-2, 0, -10);
@@ -22,24 +24,31 @@ void buildScene(Scene& scene) {
     menus.frame = &frame;
     Menus::Widgets& ui = menus.widgets;
 
-    // Play: the score and the star purse.
-    ui.gameplayMenu = canvas.group("gameplayMenu");
-    ui.scoreText = arcade::scoreText(ui.gameplayMenu);
-    ui.starsText = pill(ui.gameplayMenu, "NumberOfStarsText", "look/star", "0").right(margin).top(60);
-
     // Tap to start: the chosen ball twice, and a blinking hint.
     ui.tapToStart = canvas.group("tapToStart");
-    const ui::Widget start = button(ui.tapToStart, "tapButton", "", "play", palette::green).inset(0, 0);
+    // The whole screen is the start button, the hint over it included.
+    const ui::Widget start = button(ui.tapToStart, "tapButton", "", "play", palette::green).inset(0, 0).height(1920);
     start.opacity(0);
-    const ui::Widget hint =
-        ui.tapToStart.panel("Hint", surface::glass).sides(140).top(1180).height(420).column(10).padding(30);
+    const ui::Widget hint = ui.tapToStart.panel("Hint", surface::glass)
+                                .sides(140)
+                                .top(1180)
+                                .height(420)
+                                .column(10)
+                                .padding(30)
+                                .passThrough();
     const ui::Widget balls = hint.group("Balls").height(170).row(120);
     ui.tutorialBall1 = balls.image("tutorialBall1", arcade::skinPicture(1)).size(150);
     ui.tutorialBall2 = balls.image("tutorialBall2", arcade::skinPicture(1)).size(150);
     ui.tutorialLines1 = hint.image("tutorialLines1", "games/ThroughTheHoop/tap_up").height(100);
     ui.tutorialLines2 = hint.image("tutorialLines2", "games/ThroughTheHoop/tap_down").height(100).hide();
-    hint.label("Text", "Dokun ve zıpla!", type::lightHeading.oneLine()).height(70);
+    hint.label("Text", arcade::say(settings, "Dokun ve zıpla!"), type::lightHeading.oneLine()).height(70);
     start.onClick(menus, &Menus::TapToStart);
+
+    // Play: the way home, the score and the star purse, over the start button so that home stays in reach.
+    ui.gameplayMenu = canvas.group("gameplayMenu");
+    homeButton(ui.gameplayMenu, frame);
+    ui.scoreText = arcade::scoreText(ui.gameplayMenu);
+    ui.starsText = pill(ui.gameplayMenu, "NumberOfStarsText", "look/star", "0").right(margin).top(60);
 
     ui.mainMenu = arcade::menuPanel(canvas,
                                     {.picture = "games/ThroughTheHoop/logo",
@@ -52,7 +61,8 @@ void buildScene(Scene& scene) {
     ui.mainMenu.play.onClick(menus, &Menus::StartTheGame);
     ui.mainMenu.shop.onClick(menus, &Menus::OpenShopMenu);
     ui.mainMenu.stats.onClick(menus, &Menus::OpenStatsMenu);
-    const ui::Widget exit = button(ui.mainMenu.card, "exitButton", "Çıkış", "power", palette::red);
+    const ui::Widget exit =
+        button(ui.mainMenu.card, "exitButton", arcade::say(settings, "Çıkış"), "power", palette::red);
     exit.onClick(menus, &Menus::QuitTheGame);
 
     auto& shop = arcade::skinShopPanel(canvas);

@@ -9,6 +9,7 @@
 #include "engine/scene/tween.h"
 #include "games/arcade/keys.h"
 #include "look/effects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::brick_breaker {
 namespace {
@@ -209,7 +210,8 @@ void Menus::ExitTheGame() {
 
 void Menus::ShowGameoverMenu() {
     if (widgets.over.dialog.root.shown()) return;
-    showGameOver(std::to_string(vars(*this).score), fmt::format("En iyi: {}", settings().get(arcade::key::bestScore)));
+    showGameOver(std::to_string(vars(*this).score),
+                 fmt::format("{} {}", designText(*this, "En iyi:"), settings().get(arcade::key::bestScore)));
 }
 
 int Menus::level() const {

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "games/arcade2/BrickBreaker/brick_breaker.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::brick_breaker {
 namespace {
@@ -40,6 +41,7 @@ void buildScene(Scene& scene) {
     GameRewardFrame& frame =
         addFrame(scene, {.game = GameId::BrickBreaker, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Night);
+    canvas.object().attach<DesignTexts>();
 
     // Below the paddle, the line that takes lost balls.
     Object& bottom = scene.add("GameOverLine").at(0, bottomTriggerY);

@@ -118,6 +118,7 @@ public:
     GameRewardFrame* frame = nullptr;
     Board* board = nullptr;
     TimeModeTimer* clock = nullptr;
+    Ref<Object> boardFrame;  ///< Shown with the board, so that no empty tray stands behind the menu.
     PlayButtonOptions* playOptions = nullptr;
     arcade::MenuTransitionAnimation* transition = nullptr;
 
@@ -145,6 +146,8 @@ public:
 
 private:
     void click();
+    /// The chosen mode, 0 standard or 1 timed, and the fade into its run.
+    void startMode(int mode);
     void reset();
     bool ended_ = false;
 };

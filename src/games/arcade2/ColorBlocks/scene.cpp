@@ -5,6 +5,7 @@
 #include "games/arcade2/ColorBlocks/color_blocks.h"
 #include "games/arcade2/common/panels.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::color_blocks {
 
@@ -17,6 +18,7 @@ void buildScene(Scene& scene) {
     GameRewardFrame& frame =
         addFrame(scene, {.game = GameId::BlockCollapse, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Royal);
+    canvas.object().attach<DesignTexts>();
 
     Object& tray = scene.add("BoardFrame").at(-0.5f, 1.5f, 1);
     tray.attach<Shape>(BoxStyle{.color = palette::night.withAlpha(0.55f),
@@ -33,6 +35,8 @@ void buildScene(Scene& scene) {
     menus.frame = &frame;
     menus.board = &board;
     menus.clock = &clock;
+    menus.boardFrame = Ref<Object>(&tray);
+    tray.hide();
     board.onGameOver = [&menus] { menus.ShowGameOverMenu(); };
     clock.onEnd = [&menus] { menus.TimeUp(); };
     Menus::Widgets& ui = menus.widgets;

@@ -8,6 +8,7 @@
 #include "games/arcade2/ColorRun/color_run.h"
 #include "games/arcade2/common/panels.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::color_run {
 
@@ -19,6 +20,7 @@ void buildScene(Scene& scene) {
     camera.object().attach<CameraFollow>().setEnabled(false);
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::ColourRun, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Space);
+    canvas.object().attach<DesignTexts>();
 
     auto& menus = scene.add("GameManager").attach<Menus>();
     menus.frame = &frame;

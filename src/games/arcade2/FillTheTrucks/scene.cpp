@@ -7,6 +7,7 @@
 #include "games/arcade2/FillTheTrucks/trucks.h"
 #include "games/arcade2/common/panels.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::fill_the_trucks {
 namespace {
@@ -71,6 +72,7 @@ void buildScene(Scene& scene) {
     GameRewardFrame& frame =
         addFrame(scene, {.game = GameId::FillTheTrucks, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::City);
+    canvas.object().attach<DesignTexts>();
 
     // The hopper: two slopes down to the gate.
     for (const float side : {-1.f, 1.f}) {

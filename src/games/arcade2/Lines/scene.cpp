@@ -8,6 +8,7 @@
 #include "games/arcade2/Lines/lines.h"
 #include "games/arcade2/common/panels.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::lines {
 namespace {
@@ -49,6 +50,7 @@ void buildScene(Scene& scene) {
     addCamera(scene, 6.4f).object().at(3, 3, -10);
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::ColourLines, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Ocean);
+    canvas.object().attach<DesignTexts>();
     scene.add("Tiles");
 
     Object& manager = scene.add("GameManager");

@@ -3,6 +3,7 @@
 
 #include "games/arcade2/Quorrin/quorrin.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::quorrin {
 namespace {
@@ -45,6 +46,7 @@ void buildScene(Scene& scene) {
     addField(scene);
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::BallVolley, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Night);
+    canvas.object().attach<DesignTexts>();
 
     // The landing line, and below it the menu's floor that only the demo ball meets.
     Object& bottom = scene.add("borderBottom").at(0, Tuning::groundY - 0.3f);

@@ -55,6 +55,8 @@ void buildScene(Scene& scene) {
 
     FrameWidgets widgets = resultPanel(canvas);
     game.parts.baslat = widgets.tekraroyna.onClick(game, &GameManager5::yenidenBaslat);
+    // The game answers this button itself, so the frame leaves it alone but for its caption.
+    frame.labels = {{widgets.tekraroyna, line::playAgain}};
     widgets.tekraroyna = {};
     frame.bind(std::move(widgets));
 }

@@ -82,6 +82,8 @@ void buildScene(Scene& scene) {
 
     FrameWidgets widgets = resultPanel(canvas);
     widgets.tekraroyna.onClick(game, &GameManager6::NewGame);
+    // The game answers this button itself, so the frame leaves it alone but for its caption.
+    frame.labels = {{widgets.tekraroyna, line::playAgain}};
     widgets.tekraroyna = {};
     frame.bind(std::move(widgets));
 }

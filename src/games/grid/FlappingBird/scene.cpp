@@ -78,6 +78,8 @@ void buildScene(Scene& scene) {
     FrameWidgets widgets = resultPanel(canvas);
     widgets.tekraroyna.onClick(game, &GameManager3::Play);
     widgets.anamenu.onClick(game, &GameManager3::anamenuDon);
+    // The game answers these buttons itself, so the frame leaves them alone but for their captions.
+    frame.labels = {{widgets.tekraroyna, line::playAgain}, {widgets.anamenu, line::mainMenu}};
     widgets.tekraroyna = widgets.anamenu = {};
     frame.bind(std::move(widgets));
 }

@@ -47,6 +47,8 @@ void buildScene(Scene& scene) {
     FrameWidgets widgets = resultPanel(canvas);
     // The round starts again in this screen; no reload.
     widgets.tekraroyna.onClick(game, &GameManager8::NewGame);
+    // The game answers this button itself, so the frame leaves it alone but for its caption.
+    frame.labels = {{widgets.tekraroyna, line::playAgain}};
     widgets.tekraroyna = {};
     frame.bind(std::move(widgets));
 }

@@ -96,6 +96,8 @@ void buildScene(Scene& scene) {
         below.object().bringToFront();
     widgets.tekraroyna.onClick(game, &GameManager12::SceneRestart);
     widgets.anamenu.onClick(game, &GameManager12::GameRestart);
+    // The game answers these buttons itself, so the frame leaves them alone but for their captions.
+    frame.labels = {{widgets.tekraroyna, line::playAgain}, {widgets.anamenu, line::mainMenu}};
     widgets.tekraroyna = widgets.anamenu = {};
     frame.bind(std::move(widgets));
 }

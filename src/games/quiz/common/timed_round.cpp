@@ -16,7 +16,9 @@ void TimedRound::geriDon() {
 }
 
 void TimedRound::endRound(bool won) {
-    if (std::exchange(roundOver_, true)) return;
+    if (roundOver_ && (won_ || !won)) return;
+    roundOver_ = true;
+    won_ = won;
     if (blocker_) blocker_.show();
     if (!won) playSound(*this, "lose");
     showEnding(won);

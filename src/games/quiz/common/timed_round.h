@@ -27,8 +27,9 @@ public:
     void update() override;
 
 protected:
-    /// Ends the round; only the first call counts. The clock stops, the blocker covers the screen, a loss sounds, the
-    /// game shows its own ending, and after a pause the result screen loads.
+    /// Ends the round. The clock stops, the blocker covers the screen, a loss sounds, the game shows its own ending,
+    /// and after a pause the result screen loads. Only the first call counts, but for a win that comes while a loss
+    /// waits: its shorter pause lets it leave first, so a move that was under way when the clock ran out still wins.
     void endRound(bool won);
     /// The game's own ending, shown as the pause begins.
     virtual void showEnding(bool won) { (void)won; }
@@ -44,7 +45,7 @@ private:
 
     Scenes scenes_;
     ui::Widget blocker_;
-    bool roundOver_ = false;
+    bool roundOver_ = false, won_ = false;
 };
 
 }  // namespace tembarol::quiz
