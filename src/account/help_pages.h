@@ -64,9 +64,19 @@ public:
     void onStart() override;
 };
 
-/// Lay out the scenes "BilgiSayfasi", "destek" and "bilgi2".
+/// The support page of the login: a button opens a chat with the support line in a messaging app.
+class LoginSupportContactScreen : public Behaviour {
+public:
+    ui::Widget geri, whatsapp;
+
+    void onStart() override;
+    void update() override;
+};
+
+/// Lay out the scenes "BilgiSayfasi", "destek", "bilgi2" and "CanliDestek".
 void buildHelpScene(Scene& scene);
 void buildContactScene(Scene& scene);
 void buildAboutScene(Scene& scene);
+void buildSupportScene(Scene& scene);
 
 }  // namespace tembarol::account

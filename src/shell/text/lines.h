@@ -415,5 +415,11 @@ inline constexpr Line inviteThem{459};
 inline constexpr Line scoresFailed{460};
 inline constexpr Line checkConnection{461};
 
+// Entry screen, while it signs in
+inline constexpr Line signingIn{462};
+inline constexpr Line continuingOffline{463};
+inline constexpr Line noAccount{464};
+inline constexpr Line noAccountNote{465};
+
 }  // namespace line
 }  // namespace tembarol
