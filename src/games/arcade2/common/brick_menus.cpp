@@ -85,6 +85,14 @@ void BrickMenus::showGameOver(const std::string& score, const std::string& best)
     flash(scene());
 }
 
+void addStartMenu(ui::Widget canvas, BrickMenus& menus, const arcade::MenuContent& content) {
+    arcade::MenuPanel& menu = menus.panels().mainMenu;
+    menu = arcade::menuPanel(canvas, content, *menus.frame);
+    menu.card.top(420);
+    menu.best.height(110);
+    menu.play.onClick(menus, &BrickMenus::StartTheGame);
+}
+
 BallShop& addShop(ui::Widget canvas, BrickMenus& menus) {
     BrickPanels& ui = menus.panels();
     ui.mainMenu.shop.onClick(menus, &BrickMenus::BallsShop);

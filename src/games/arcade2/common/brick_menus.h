@@ -61,6 +61,8 @@ protected:
     void showGameOver(const std::string& score, const std::string& best);
 };
 
+/// The start menu over the demo, low enough to leave the top bar its room; its play button starts a run.
+void addStartMenu(ui::Widget canvas, BrickMenus& menus, const arcade::MenuContent& content);
 /// The ball shop and the purse on the start menu, wired to the menus' shop buttons.
 BallShop& addShop(ui::Widget canvas, BrickMenus& menus);
 /// The pause panel and the game-over panel, whose free continue comes first, under the score.
