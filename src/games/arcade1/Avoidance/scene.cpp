@@ -4,9 +4,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "games/arcade/arcade.h"
-#include "games/arcade/words.h"
 #include "games/arcade1/Avoidance/avoidance.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::avoidance {
 namespace {
@@ -129,6 +129,7 @@ void buildScene(Scene& scene) {
 
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::Dodging, .variant = GameRewardFrame::Variant::Full});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Neon);
+    canvas.object().attach<DesignTexts>();
 
     // The music player and its volumes.
     Object& music = scene.add("MusicAudioPlayer");
@@ -189,18 +190,13 @@ void buildScene(Scene& scene) {
     const ui::Widget playCard =
         ui.playUI.panel("Card", surface::card).sides(110).top(480).fitHeight().column(24).padding(50);
     playCard.image("Picture", "games/Avoidance/player").height(200);
-    const Settings& settings = scene.engine().platform.settings;
-    playCard.label("Title", arcade::say(settings, "Engelden Kaç"), type::title).height(80);
+    playCard.label("Title", "Engelden Kaç", type::title).height(80);
     playCard
-        .label("Hint",
-               arcade::say(settings, "Parmağını sürükle: düşmanlardan, duvarlardan ve toplardan kaç, elmasları topla!"),
-               type::body)
+        .label("Hint", "Parmağını sürükle: düşmanlardan, duvarlardan ve toplardan kaç, elmasları topla!", type::body)
         .fitHeight();
     ui.mainMenuHighScoreText = playCard.label("Best", "00", type::heading.colored(palette::violet)).height(60);
-    button(playCard, "play", arcade::say(settings, "Oyna"), "play", palette::green)
-        .onClick(controller, &GameStateController::OnRestart);
-    button(playCard, "exit", arcade::say(settings, "Çıkış"), "power", palette::red)
-        .onClick(controller, &GameStateController::BTN_EXIT);
+    button(playCard, "play", "Oyna", "play", palette::green).onClick(controller, &GameStateController::OnRestart);
+    button(playCard, "exit", "Çıkış", "power", palette::red).onClick(controller, &GameStateController::BTN_EXIT);
 
     const arcade::PausePanel paused = arcade::pausePanel(canvas, frame);
     paused.resume.onClick(controller, &GameStateController::OnResume);
@@ -221,10 +217,9 @@ void buildScene(Scene& scene) {
     frameWidgets.extra = bonusButton(over.dialog.card);
     frameWidgets.kazanildi = wonBadge(canvas);
     addWaitAndWarning(canvas, frameWidgets);
-    arcade::sayWithin(settings, {frameWidgets.kazanildi, frameWidgets.bekle, frameWidgets.dikkat});
     frame.bind(frameWidgets);
 
-    ui.panel_loading = waitOverlay(canvas, "panel_loading", arcade::say(settings, "Yükleniyor..."));
+    ui.panel_loading = waitOverlay(canvas, "panel_loading", "Yükleniyor...");
 }
 
 }  // namespace tembarol::avoidance

@@ -5,6 +5,7 @@
 #include "engine/render/effects.h"
 #include "games/arcade1/CatchTheBalls/catch.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::catch_the_balls {
 namespace {
@@ -41,6 +42,7 @@ void buildScene(Scene& scene) {
     GameRewardFrame& frame =
         addFrame(scene, {.game = GameId::CatchTheBalls, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::None);
+    canvas.object().attach<DesignTexts>();
 
     auto& balls = scene.add("Dropper").attach<LoadBalls>();
     balls.ball = ball;
