@@ -63,7 +63,8 @@ void buildScene(Scene& scene) {
     menus.player = catcher;
     MenuSelect::Widgets& ui = menus.widgets;
 
-    const arcade::PlayPanel play = arcade::playPanel(canvas, frame, {.name = "gameplayGUI"});
+    const arcade::PlayPanel play =
+        arcade::playPanel(canvas, frame, {.name = "gameplayGUI", .hint = "Parmağını kaydır: sepet peşinden gelir."});
     ui.gameplayGUI = play.root;
     ui.scoreText = player.scoreText = play.score;
     play.pause.onClick(menus, &MenuSelect::pauseGame);
