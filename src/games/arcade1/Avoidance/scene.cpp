@@ -180,6 +180,10 @@ void buildScene(Scene& scene) {
     ui.inGameUI = canvas.group("inGameUI");
     homeButton(ui.inGameUI, frame);
     score.scoreText = arcade::scoreText(ui.inGameUI, "ScoreText", "00");
+    ui.inGameUI.label("Hint", "Sürükle: engellerden kaç, 15 elması topla!", type::hud.sized(38))
+        .sides(60)
+        .bottom(90)
+        .height(110);
     answersBackKey(iconButton(ui.inGameUI, "pause", "pause"))
         .right(margin)
         .top(36)
