@@ -206,9 +206,15 @@ void buildScene(Scene& scene) {
     paused.resume.onClick(controller, &GameStateController::OnResume);
     paused.restart.onClick(controller, &GameStateController::OnRestart);
     ui.pauseMenuUI = paused.dialog.root;
-    const ui::Widget pauseScores = paused.dialog.card.group("Scores").height(70).row(30);
-    ui.pauseScoreText = pauseScores.label("Score", "00", type::heading.colored(palette::violet)).weight(1);
-    ui.pauseHighscoreText = pauseScores.label("Best", "00", type::heading.colored(palette::muted)).weight(1);
+    // The run so far and the best, each under its name.
+    const ui::Widget pauseScores = paused.dialog.card.group("Scores").height(110).row(30);
+    const auto figure = [&](const std::string& name, std::string caption, Color colour) {
+        const ui::Widget box = pauseScores.group(name + "Box").weight(1).column(4);
+        box.label(name + "Caption", std::move(caption), type::caption.oneLine()).height(40);
+        return box.label(name, "00", type::heading.colored(colour).oneLine()).height(62);
+    };
+    ui.pauseScoreText = figure("Score", "Puan", palette::violet);
+    ui.pauseHighscoreText = figure("Best", "En İyi", palette::muted);
 
     // The game-over panel holds the frame's buttons and its badge.
     FrameWidgets frameWidgets;
