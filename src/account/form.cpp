@@ -9,6 +9,27 @@ namespace tembarol::account {
 
 using namespace look;
 
+namespace {
+
+/// Gives a message a small pop whenever it changes to a new text, so that an answer reads as an answer even when it
+/// says the same as the one before it did in other words.
+class PopsOnChange : public Behaviour {
+public:
+    void lateUpdate() override {
+        const std::string now = ui::Widget(&object()).text();
+        if (now == shown_) return;
+        shown_ = now;
+        if (now.empty()) return;
+        object().scale = Vec3{0.9f};
+        tween::scale(object(), Vec3{1}, {.seconds = 0.2f, .ease = Ease::Back, .realTime = true});
+    }
+
+private:
+    std::string shown_;
+};
+
+}  // namespace
+
 FormScreen formScreen(Scene& scene, std::string title, std::string backName) {
     const ui::Widget canvas = menuCanvas(scene, Backdrop::Royal);
     canvas.object().attach<DesignTexts>();
@@ -73,14 +94,14 @@ ui::Widget caption(ui::Widget card, std::string name, std::string text) {
     return card.label(std::move(name), std::move(text), type::caption.left()).height(44);
 }
 
-ui::Widget labelledField(ui::Widget card, std::string captionName, std::string captionText, std::string fieldName,
-                         std::string_view icon, bool masked) {
-    caption(card, std::move(captionName), std::move(captionText));
-    return inputField(card, std::move(fieldName), "", icon, {.masked = masked});
+ui::Widget whyOff(ui::Widget card, std::string name, std::string text) {
+    return card.label(std::move(name), std::move(text), type::caption.colored(palette::orange)).fitHeight().hide();
 }
 
 ui::Widget message(ui::Widget card, std::string name) {
-    return card.label(std::move(name), "", type::body.colored(palette::violet)).height(110);
+    const ui::Widget line = card.label(std::move(name), "", type::body.colored(palette::violet)).height(110);
+    line.object().attach<PopsOnChange>();
+    return line;
 }
 
 }  // namespace tembarol::account

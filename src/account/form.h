@@ -66,10 +66,9 @@ void pointList(ui::Widget card, std::span<const Point> points, Color color);
 
 /// A small caption that stands over a field.
 ui::Widget caption(ui::Widget card, std::string name, std::string text);
-/// A field's caption and the field. Returns the field.
-ui::Widget labelledField(ui::Widget card, std::string captionName, std::string captionText, std::string fieldName,
-                         std::string_view icon, bool masked = false);
-/// A centred, wrapping line for results and progress; empty at first.
+/// A hidden line in the warning colour that tells why a control is switched off; show it when it is.
+ui::Widget whyOff(ui::Widget card, std::string name, std::string text);
+/// A centred, wrapping line for results and progress; empty at first. Each new text pops in.
 ui::Widget message(ui::Widget card, std::string name);
 
 }  // namespace tembarol::account

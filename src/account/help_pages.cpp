@@ -80,6 +80,8 @@ void buildContactScene(Scene& scene) {
     form.kod = check.shown;
     form.guvenlik = check.typed;
     form.sonuc = message(card, "sonuc");
+    form.guestHint = whyOff(card, "GuestHint", "Mesaj göndermek için giriş yapmalısın.");
+    form.offlineHint = whyOff(card, "OfflineHint", "Mesaj göndermek için internet bağlantısı gerekiyor.");
     form.t5 = form.gonder = button(card, "gonder", "Gönder", "send", palette::green);
 
     const ui::Widget links = card.group("Links").height(132).row(20);
@@ -99,7 +101,10 @@ void ContactMessageForm::onStart() {
     gelenDegisken = userId(*this);
     konu.as<ui::InputField>().editEnded.add(*this, [this](const std::string&) { EndEdit(); });
     mesaj.as<ui::InputField>().editEnded.add(*this, [this](const std::string&) { EndEdit2(); });
-    if (!online(*this) || gelenDegisken == 0) gonder.setInteractable(false);
+    if (!online(*this) || gelenDegisken == 0) {
+        gonder.setInteractable(false);
+        (gelenDegisken == 0 ? guestHint : offlineHint).show();
+    }
 }
 
 void ContactMessageForm::update() {
@@ -195,6 +200,25 @@ void buildAboutScene(Scene& scene) {
 
 void AboutScreen::onStart() {
     for (const ui::Widget& way : {geri, girisBtn}) way.onClick(*this, [this] { scene().load("login"); });
+}
+
+void buildSupportScene(Scene& scene) {
+    const auto [frame, screen] = formScreen(scene, "Destek", "geri", &LoginSupportContactScreen::geri);
+    const ui::Widget card = frame.card;
+    notice(card, "chat", palette::pink, "Sana nasıl yardım edebiliriz?",
+           "Destek ekibimiz her gün 09:00 ile 22:00 arasında yanında. Hesabın, puanların ya da ödemelerinle ilgili "
+           "sorunu yaz; en kısa sürede dönelim.");
+    screen.whatsapp = button(card, "whatsapp", "Destek Hattına Yaz", "send", palette::green);
+    card.label("Note", "Yanıtlarımız mesajlaşma uygulamasından gelir.", type::caption).fitHeight();
+}
+
+void LoginSupportContactScreen::update() {
+    if (backKeyHeld(*this)) scene().load("giris");
+}
+
+void LoginSupportContactScreen::onStart() {
+    geri.onClick(*this, [this] { scene().load("giris"); });
+    whatsapp.onClick(*this, [this] { platform().device.openBrowser(platform().addresses.support_chat); });
 }
 
 }  // namespace tembarol::account

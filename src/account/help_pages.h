@@ -31,6 +31,7 @@ public:
     ui::Widget guvenlik;     ///< Where the check code is typed.
     ui::Widget kod;          ///< Shows the check code.
     ui::Widget sonuc, gonder, geri, whatsapp, instagram, canliDestekBtn;
+    ui::Widget guestHint, offlineHint;  ///< Why the send button is off.
     ui::Widget t1, t2, t3, t4, t5, t6, t7;
 
     void onStart() override;
@@ -64,9 +65,19 @@ public:
     void onStart() override;
 };
 
-/// Lay out the scenes "BilgiSayfasi", "destek" and "bilgi2".
+/// The support page of the login: a button opens a chat with the support line in a messaging app.
+class LoginSupportContactScreen : public Behaviour {
+public:
+    ui::Widget geri, whatsapp;
+
+    void onStart() override;
+    void update() override;
+};
+
+/// Lay out the scenes "BilgiSayfasi", "destek", "bilgi2" and "CanliDestek".
 void buildHelpScene(Scene& scene);
 void buildContactScene(Scene& scene);
 void buildAboutScene(Scene& scene);
+void buildSupportScene(Scene& scene);
 
 }  // namespace tembarol::account

@@ -59,12 +59,12 @@ void buildLanguageScene(Scene& scene) {
         face.onClick(picker, [&picker, code = std::string(choice.code)] { picker.dilSec(code); });
     }
 
-    const Dialog confirm = dialog(canvas, "uyari", "Emin misin?", "look/star");
+    const Dialog confirm = dialog(canvas, "uyari", "Emin misin?\nAre you sure?", "look/star");
     picker.uyari = confirm.root;
     picker.aciklama = confirm.addText("aciklama", "");
     const ui::Widget answers = confirm.card.group("Answers").height(132).row(24);
-    picker.hayir = button(answers, "hayir", "Hayır", "close", palette::red).weight(1);
-    picker.evet = button(answers, "evet", "Evet", "check", palette::green).weight(1);
+    picker.hayir = answersBackKey(button(answers, "hayir", "Hayır · No", "close", palette::red)).weight(1);
+    picker.evet = button(answers, "evet", "Evet · Yes", "check", palette::green).weight(1);
 }
 
 void LanguageSelectionScreen::onStart() {

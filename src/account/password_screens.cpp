@@ -97,6 +97,9 @@ void buildAccountSettingsScene(Scene& scene) {
     screen.t4 = caption(card, "t4", "Yeni Şifre");
     screen.yeni2 = inputField(card, "yenisifre2Box", "", "key", {.masked = true});
     screen.t6 = screen.sonuc = message(card, "sonuc").setText("Güncelleniyor...");
+    screen.guestHint = whyOff(card, "GuestHint", "Şifreni değiştirmek ve hesabını silmek için giriş yapmalısın.");
+    screen.offlineHint =
+        whyOff(card, "OfflineHint", "Şifreni değiştirmek ve hesabını silmek için internet bağlantısı gerekiyor.");
     screen.t5 = screen.kaydet = button(card, "kaydet", "Şifreyi Değiştir", "check", palette::green);
 
     const ui::Widget more = card.group("More").height(132).row(24);
@@ -123,6 +126,8 @@ void AccountSettingsScreen::onStart() {
     if (!online(*this) || gelenDegisken == 0) {
         sil.setInteractable(false);
         kaydet.setInteractable(false);
+        // Say why the two buttons are off: a guest has no password, and an offline device can't reach the account.
+        (gelenDegisken == 0 ? guestHint : offlineHint).show();
     }
     kaydet.onClick(*this, &AccountSettingsScreen::guncelle);
     geriDonBtn.onClick(*this, [this] { scene().load("AnaProfil"); });

@@ -40,6 +40,7 @@ public:
     ui::Widget eski, yeni1, yeni2;  ///< The current password, the new one and the new one again.
     ui::Widget geriDonBtn, sil;
     ui::Widget dogrulaBtn, reklamBtn, dilBtn;
+    ui::Widget guestHint, offlineHint;  ///< Why the password change and the deletion are off.
     ui::Widget t1, t2, t3, t4, t5, t6, t7, t8, t9;
 
     void onStart() override;

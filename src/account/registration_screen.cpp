@@ -116,23 +116,4 @@ void RegistrationScreen::sifregoster() {
     field.focus();
 }
 
-void buildSupportScene(Scene& scene) {
-    const auto [frame, screen] = formScreen(scene, "Destek", "geri", &LoginSupportContactScreen::geri);
-    const ui::Widget card = frame.card;
-    notice(card, "chat", palette::pink, "Sana nasıl yardım edebiliriz?",
-           "Destek ekibimiz her gün 09:00 ile 22:00 arasında yanında. Hesabın, puanların ya da ödemelerinle ilgili "
-           "sorunu yaz; en kısa sürede dönelim.");
-    screen.whatsapp = button(card, "whatsapp", "Destek Hattına Yaz", "send", palette::green);
-    card.label("Note", "Yanıtlarımız mesajlaşma uygulamasından gelir.", type::caption).fitHeight();
-}
-
-void LoginSupportContactScreen::update() {
-    if (backKeyHeld(*this)) scene().load("giris");
-}
-
-void LoginSupportContactScreen::onStart() {
-    geri.onClick(*this, [this] { scene().load("giris"); });
-    whatsapp.onClick(*this, [this] { platform().device.openBrowser(platform().addresses.support_chat); });
-}
-
 }  // namespace tembarol::account

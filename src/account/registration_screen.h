@@ -35,18 +35,7 @@ private:
     bool suan = false;  ///< The password is shown in clear.
 };
 
-/// The support page of the login: a button opens a chat with the support line in a messaging app.
-class LoginSupportContactScreen : public Behaviour {
-public:
-    ui::Widget geri, whatsapp;
-
-    void onStart() override;
-    void update() override;
-};
-
 /// Lays out the scene "YeniKayit", also called "kayit".
 void buildRegistrationScene(Scene& scene);
-/// Lays out the scene "CanliDestek".
-void buildSupportScene(Scene& scene);
 
 }  // namespace tembarol::account

@@ -90,6 +90,13 @@ SceneTable sceneTable() {
         {{"AnaProfil"}, buildMainMenu},
         {{"MiniOyunlar"}, buildGameList},
         {{std::string(launcherScene)}, buildLauncher},
+        // Main-menu scenes with no screen of their own: each opens the nearest one that the app has.
+        {{"sandik", "kazikazan"}, rewards::buildMysteryChest},
+        {{"kazananlar"}, account::buildLeaderboardMenuScene},
+        {{"magaza"}, rewards::buildWithdrawalEntry},
+        {{"elKontrol"}, account::buildHoroscopeScene},
+        {{"cekilis"}, rewards::buildEventCalendar},
+        {{"Soccer"}, buildGameList},
 
         // Grid, board and tap games
         {{"yilan", "Tistis"}, snake::buildScene},

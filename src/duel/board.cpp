@@ -119,6 +119,12 @@ void DuelBoard::opponentAnswered() {
                     phrase(*scene_, {"Rakip cevapladı!", "Opponent answered!"}), look::palette::sky);
 }
 
+void DuelBoard::showLoss() {
+    status.setText(phrase(*scene_, {"Kaybettin!", "You lost!"}));
+    tween::punch(status.object(), 0.25f);
+    look::flash(*scene_, look::palette::red.withAlpha(0.35f));
+}
+
 void DuelBoard::showRank(int index, std::string_view rutbe) {
     const Side& side = sides_.at(static_cast<std::size_t>(index));
     const std::optional<int> rank = rankIndex(rutbe);

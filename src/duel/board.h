@@ -31,6 +31,8 @@ public:
     bool markAnswer(int side, std::string_view cevap);
     /// A short note over the question that the other player has answered.
     void opponentAnswered();
+    /// The end of a lost duel: the status line says so, shakes, and the screen flushes red for a moment.
+    void showLoss();
     /// The badge of a rank "1" to "5"; none for anything else.
     void showRank(int side, std::string_view rutbe);
     /// The shipped avatar of that number; no picture for anything else.

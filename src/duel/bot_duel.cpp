@@ -193,7 +193,7 @@ void BotQuizDuel::end() {
         creditDuel(*this, winPoints);
     } else if (puan[bot] > puan[player]) {
         board_.winner[1].show();
-        board_.status.setText(phrase(settings(), {"Kaybettin!", "You lost!"}));
+        board_.showLoss();
         playSound(*this, "lose");
     } else if (!puankontrol) {
         board_.status.setText(phrase(settings(), {"Berabere!", "It's a draw!"}));

@@ -1,5 +1,7 @@
 #include "duel/room_duel.h"
 
+#include <fmt/format.h>
+
 #include "core/log.h"
 #include "core/text.h"
 #include "duel/keys.h"
@@ -302,7 +304,7 @@ void RoomQuizDuel::end() {
         if (gercekoyuncu == leader)
             win(winPoints, phrase(settings(), {"Tebrikler kazandın!", "Well done, you won!"}));
         else {
-            board_.status.setText(phrase(settings(), {"Kaybettin!", "You lost!"}));
+            board_.showLoss();
             playSound(*this, "lose");
         }
         if (rules_.friendRoom) roomRef().child("oyuncu2").setValue("");
@@ -328,7 +330,8 @@ void RoomQuizDuel::end() {
 void RoomQuizDuel::win(int points, std::string_view text) {
     puankontrol = true;
     board_.status.setText(std::string(text));
-    board_.pointsWon.setText(std::to_string(points) + phrase(settings(), {" Puan Kazandın!", " points won!"}));
+    board_.pointsWon.setText(
+        fmt::format(fmt::runtime(phrase(settings(), {"{} Puan Kazandın!", "You won {} points!"})), points));
     look::popsIn(board_.pointsWon.show());
     playSound(*this, points == winPoints ? "win" : "success");
     if (points == winPoints) look::confetti(scene());

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/render/painter.h"
 #include "engine/render/scene_painter.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer_router.h"
@@ -31,6 +32,7 @@ void Engine::frame(float realSeconds) {
 void Engine::paint(Painter& painter) {
     ui::layOut(*scene_);
     paintScene(*scene_, painter);
+    painter.finish();
 }
 
 void Engine::advanceTime(float realSeconds) {

@@ -142,6 +142,8 @@ TEST_F(AccountSettingsTest, GuestOrOfflineCannotChangeOrDelete) {
         step(2);
         EXPECT_FALSE(enabled("kaydet"));
         EXPECT_FALSE(enabled("sil"));
+        EXPECT_EQ(visible("GuestHint"), guest);
+        EXPECT_EQ(visible("OfflineHint"), !guest);
         tap("geriDon");
         step(2);
         EXPECT_EQ(scene().name(), "AnaProfil");

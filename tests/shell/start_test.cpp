@@ -139,12 +139,14 @@ TEST(StartUp, AccountWithAnEmptyLevelAndNoFarmStillGoesOn) {
     EXPECT_THAT(app.http().requests("ciftlik.php"), ElementsAre(HasSubstr("id=41")));
 }
 
-TEST(StartUp, ShortAccountReplyWritesNoFile) {
+// A reply that cannot be read is met as no reply: the device goes on as a guest instead of waiting for ever.
+TEST(StartUp, ShortAccountReplyWritesNoFileAndGoesOnAsAGuest) {
     TestApp app;
     app.http().answer("giriskontrol.php", "x41~Ayşe~1~12~3");
     app.stepSeconds(2);
-    app.logged.clear();  // The sequence ends with a warning.
-    EXPECT_EQ(app.scene().name(), "anaekran");
+    app.logged.clear();  // no player file for the main menu
+    EXPECT_EQ(app.scene().name(), "AnaProfil");
+    EXPECT_EQ(app.behaviour<DontDestroy2>().oyuncuAdi, "Çevrimdışı");
     EXPECT_FALSE(PlayerFile(app.engine().platform).exists());
 }
 

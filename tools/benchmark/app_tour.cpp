@@ -9,6 +9,7 @@
 #include "app/scenes.h"
 #include "core/log.h"
 #include "driver/harness.h"
+#include "engine/render/painter.h"
 #include "engine/window.h"
 #include "figures.h"
 #include "shell/game_registry.h"
@@ -103,6 +104,22 @@ private:
     std::vector<Post> queued_;
 };
 
+/// The pixels that the painter's triangles cover, counted again where they overlap; clipping is left out.
+double coveredArea(const Painter& painter) {
+    const auto& vertices = painter.vertices();
+    const auto& indices = painter.indices();
+    const auto pixel = [&](int index) {
+        const Vec4 clip = vertices[index].clip;
+        return (Vec2(clip) / clip.w + 1.f) * painter.pixels() / 2.f;
+    };
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec2 a = pixel(indices[i]), b = pixel(indices[i + 1]), c = pixel(indices[i + 2]);
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
 class Tour {
 public:
     explicit Tour(const AppRun& run) : run_(run), harness_({.dataFolder = folder_.path}), window_(harness_.window()) {
@@ -129,26 +146,30 @@ public:
         return names;
     }
 
-    /// Loads the scene and draws its first frame, then lets it run untimed: the time to the first frame.
-    double open(std::string_view scene) {
+    /// Loads the scene and draws its first frame, then lets it run untimed.
+    SceneFigures open(std::string_view scene) {
         harness_.waitsForReplies = false;
         const Clock::time_point start = Clock::now();
         harness_.load(scene);
+        const double built = millisecondsSince(start);
         window_.draw();
         window_.present();
-        const double loaded = millisecondsSince(start);
+        const SceneFigures figures{.scene = std::string(scene), .loadMs = millisecondsSince(start), .buildMs = built};
         settle(run_.settleFrames);
-        return loaded;
+        return figures;
     }
 
     PlayFigures play(const GameInfo& game) {
-        const std::string start(game.id == GameId::OnlineDuel ? duelPlayedAlone : game.menuScene);
+        const std::string start(game.id == GameId::OnlineDuel ? duelPlayedAlone
+                                : game.menuScene.empty()      ? game.listScene
+                                                              : game.menuScene);
         PlayFigures figures{.game = std::string(game.title), .scene = start};
         if (!wanted({start})) return figures;
         begin(start);
         const std::string playing = harness_.scene().name();
-        Timings timings;
+        Timings timings, logic;
         Player player;
+        double cpu = 0;
         for (int frame = 0; static_cast<int>(timings.milliseconds.size()) < run_.playFrames; ++frame) {
             if (frame > 10 * run_.playFrames) break;  // the game keeps leaving and nothing more can be timed
             if (harness_.scene().name() != playing) {
@@ -158,13 +179,24 @@ public:
             if (frame % 30 == 29) tapAny(replayButtons);
             player.nextFrame(harness_.engine().input);
             const int loads = loads_;
+            const double cpuBefore = cpuMilliseconds();
             const double spent = timedFrame();
-            if (loads_ == loads) timings.add(spent);  // a scene load is measured as such, not as a frame of play
+            if (loads_ != loads) continue;  // a scene load is measured as such, not as a frame of play
+            timings.add(spent);
+            logic.add(logic_);
+            cpu += cpuMilliseconds() - cpuBefore;
         }
         figures.frames = static_cast<int>(timings.milliseconds.size());
         figures.medianMs = timings.percentile(0.5);
         figures.p99Ms = timings.percentile(0.99);
         figures.worstMs = timings.worst();
+        figures.logicMs = logic.percentile(0.5);
+        figures.cpuMs = cpu / std::max<std::size_t>(timings.milliseconds.size(), 1);
+        Painter painter(harness_.engine().pictures, Window::normalSize);
+        harness_.engine().paint(painter);
+        figures.triangles = static_cast<int>(painter.indices().size() / 3);
+        figures.batches = static_cast<int>(painter.batches().size());
+        figures.overdraw = coveredArea(painter) / (painter.pixels().x * painter.pixels().y);
         return figures;
     }
 
@@ -179,6 +211,7 @@ private:
     double timedFrame() {
         const Clock::time_point start = Clock::now();
         harness_.step();
+        logic_ = millisecondsSince(start);
         window_.draw();
         window_.present();
         return millisecondsSince(start);
@@ -216,6 +249,7 @@ private:
     Harness harness_;
     Window& window_;
     int loads_ = 0;
+    double logic_ = 0;  ///< Of the last timed frame.
 };
 
 }  // namespace
@@ -226,14 +260,14 @@ AppFigures measureApp(Clock::time_point started, const AppRun& run) {
     AppFigures figures{.launchMs = millisecondsSince(started), .menuMemoryMb = megabytes("VmRSS")};
 
     const std::vector<std::string> scenes = tour.scenes();
-    for (const std::string& scene : scenes) figures.scenes.push_back({.scene = scene, .loadMs = tour.open(scene)});
+    for (const std::string& scene : scenes) figures.scenes.push_back(tour.open(scene));
     figures.tourMemoryMb = megabytes("VmRSS");
-    for (std::size_t i = 0; i < scenes.size(); ++i) figures.scenes[i].secondLoadMs = tour.open(scenes[i]);
+    for (std::size_t i = 0; i < scenes.size(); ++i) figures.scenes[i].secondLoadMs = tour.open(scenes[i]).loadMs;
     figures.secondTourMemoryMb = megabytes("VmRSS");
 
     for (const GameInfo& game : allGames())
         if (PlayFigures played = tour.play(game); played.frames > 0) figures.games.push_back(std::move(played));
-    if (tour.visits(chat)) figures.scenes.push_back({.scene = std::string(chat), .loadMs = tour.open(chat)});
+    if (tour.visits(chat)) figures.scenes.push_back(tour.open(chat));
     return figures;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fstream>
 
+#include <sys/resource.h>
+
 #include <nlohmann/json.hpp>
 
 namespace tembarol::bench {
@@ -20,6 +22,13 @@ double megabytes(std::string_view field) {
     return 0;
 }
 
+double cpuMilliseconds() {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return milliseconds(used.ru_utime) + milliseconds(used.ru_stime);
+}
+
 double Timings::percentile(double share) const {
     if (milliseconds.empty()) return 0;
     std::vector<double> sorted = milliseconds;
@@ -30,8 +39,9 @@ double Timings::percentile(double share) const {
 }
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BareFigures, firstFrameMs, memoryMb, frameMs)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SceneFigures, scene, loadMs, secondLoadMs)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayFigures, game, scene, frames, medianMs, p99Ms, worstMs)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SceneFigures, scene, loadMs, buildMs, secondLoadMs)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayFigures, game, scene, frames, medianMs, p99Ms, worstMs, cpuMs, logicMs,
+                                   triangles, batches, overdraw)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppFigures, launchMs, menuMemoryMb, tourMemoryMb, secondTourMemoryMb, scenes, games)
 
 std::string toJson(const BareFigures& figures) {

@@ -14,6 +14,8 @@ using Clock = std::chrono::steady_clock;
 double millisecondsSince(Clock::time_point start);
 /// A field of /proc/self/status, such as "VmRSS", in megabytes.
 double megabytes(std::string_view field);
+/// The processor time that every thread of the process has used.
+double cpuMilliseconds();
 
 /// Frame times, in milliseconds.
 struct Timings {
@@ -34,7 +36,8 @@ struct BareFigures {
 
 struct SceneFigures {
     std::string scene;
-    double loadMs = 0;  ///< Built, its first frame's logic run and drawn, with its pictures decoded.
+    double loadMs = 0;   ///< Built, its first frame's logic run and drawn, with its pictures decoded.
+    double buildMs = 0;  ///< Of that, building it and its first frame's logic; the rest is drawing.
     double secondLoadMs = 0;
 };
 
@@ -43,6 +46,11 @@ struct PlayFigures {
     std::string scene;                            ///< Where it was started.
     int frames = 0;                               ///< Frames timed in play.
     double medianMs = 0, p99Ms = 0, worstMs = 0;  ///< Logic, drawing and presenting a frame.
+    double cpuMs =
+        0;  ///< Processor time a frame took on all threads, the renderer's among them: steadier than the clock.
+    double logicMs = 0;              ///< The median frame's logic alone; the rest is drawing and presenting.
+    int triangles = 0, batches = 0;  ///< What its last frame handed the GPU.
+    double overdraw = 0;  ///< The area of those triangles over the screen's: how often each pixel was shaded.
 };
 
 struct AppFigures {

@@ -118,6 +118,7 @@ json summarise(const BareFigures& bare, const AppFigures& app) {
         {"worst_scene", worstLoad != app.scenes.end() ? worstLoad->scene : ""},
         {"worst_frame_p99_ms", worstPlay != app.games.end() ? worstPlay->p99Ms : 0},
         {"worst_game", worstPlay != app.games.end() ? worstPlay->game : ""},
+        {"games_played", app.games.size()},
         {"bare", {{"first_frame_ms", bare.firstFrameMs}, {"memory_mb", bare.memoryMb}, {"frame_ms", bare.frameMs}}},
         {"app",
          {{"launch_ms", app.launchMs},
@@ -134,13 +135,19 @@ json summarise(const BareFigures& bare, const AppFigures& app) {
     };
     json& scenes = result["scenes"] = json::object();
     for (const SceneFigures& scene : app.scenes)
-        scenes[scene.scene] = {{"load_ms", scene.loadMs}, {"second_load_ms", scene.secondLoadMs}};
+        scenes[scene.scene] = {
+            {"load_ms", scene.loadMs}, {"build_ms", scene.buildMs}, {"second_load_ms", scene.secondLoadMs}};
     for (const PlayFigures& game : app.games)
         scenes[game.scene].update({{"game", game.game},
                                    {"play_frames", game.frames},
                                    {"play_median_ms", game.medianMs},
                                    {"play_p99_ms", game.p99Ms},
-                                   {"play_worst_ms", game.worstMs}});
+                                   {"play_worst_ms", game.worstMs},
+                                   {"play_logic_ms", game.logicMs},
+                                   {"play_cpu_ms", game.cpuMs},
+                                   {"triangles", game.triangles},
+                                   {"batches", game.batches},
+                                   {"overdraw", game.overdraw}});
     return result;
 }
 

@@ -19,14 +19,15 @@ std::string ownId(const Behaviour& screen) {
     return std::to_string(userId(screen));
 }
 
-/// Sends a list request and returns its rows; a failure is logged and gives none.
+/// Sends a list request.
 Pending<Reply> listRequest(const Behaviour& screen, std::string_view script) {
     return request(screen, Server::Main, script).with("id", ownId(screen)).send();
 }
 
+/// A failed request gives no rows, and a warning: a network that comes and goes is no fault of the app.
 std::vector<std::pair<std::string, std::string>> rowsOf(const Reply& reply) {
     if (!reply.ok()) {
-        log::error("Diller getirilirken hata oluştu: {}", reply.error());
+        log::warning("Diller getirilirken hata oluştu: {}", reply.error());
         return {};
     }
     // The list is read from its very first character.

@@ -1,10 +1,15 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 namespace tembarol {
 namespace {
@@ -18,7 +23,103 @@ Stream streamOf(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
+std::optional<Bitmap> rasteriseWhole(std::string_view svg, int width, int height) {
+    const Stream stream = streamOf(svg);
+    return stream ? Bitmap::adopt(IMG_LoadSizedSVG_RW(stream.get(), width, height)) : std::nullopt;
+}
+
+/// The number an attribute of the tag starts with, such as ` width="1080"`; nothing when it is absent.
+std::optional<float> attribute(std::string_view tag, std::string_view name) {
+    const std::string key = " " + std::string(name) + "=\"";
+    const auto at = tag.find(key);
+    if (at == tag.npos) return std::nullopt;
+    const std::string value(tag.substr(at + key.size(), tag.find('"', at + key.size()) - at - key.size()));
+    char* end = nullptr;
+    const float number = std::strtof(value.c_str(), &end);
+    return end != value.c_str() ? std::optional(number) : std::nullopt;
+}
+
+/// The tag without the attribute.
+std::string without(std::string tag, std::string_view name) {
+    const std::string key = " " + std::string(name) + "=\"";
+    if (const auto at = tag.find(key); at != tag.npos) tag.erase(at, tag.find('"', at + key.size()) + 1 - at);
+    return tag;
+}
+
+/// How an SVG's root places it: its view box, and the size the renderer scales from.
+struct Root {
+    std::size_t from, to;  ///< Where the root tag stands in the text.
+    float x, y, width, height;
+    float naturalWidth, naturalHeight;
+};
+
+std::optional<Root> rootOf(std::string_view svg) {
+    Root root{};
+    root.from = svg.find("<svg");
+    root.to = root.from == svg.npos ? svg.npos : svg.find('>', root.from);
+    if (root.to == svg.npos) return std::nullopt;
+    const std::string tag(svg.substr(root.from, root.to - root.from));
+    const auto box = tag.find(" viewBox=\"");
+    if (tag.find("preserveAspectRatio") != tag.npos || box == tag.npos ||
+        std::sscanf(tag.c_str() + box + 10, "%f %f %f %f", &root.x, &root.y, &root.width, &root.height) != 4 ||
+        root.width <= 0 || root.height <= 0)
+        return std::nullopt;
+    root.naturalWidth = attribute(tag, "width").value_or(root.width);
+    root.naturalHeight = attribute(tag, "height").value_or(root.height);
+    const float stretch = (root.naturalWidth / root.naturalHeight) / (root.width / root.height);
+    if (root.naturalWidth <= 0 || root.naturalHeight <= 0 || std::abs(stretch - 1) > 1e-4f) return std::nullopt;
+    return root;
+}
+
 }  // namespace
+
+std::optional<Bitmap> Bitmap::rasterise(std::string_view svg, int width, int height) {
+    constexpr int rowsPerBand = 160;
+    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return rasterise(svg, width, height, std::clamp(height / rowsPerBand, 1, std::min(threads, 8)));
+}
+
+std::optional<Bitmap> Bitmap::rasterise(std::string_view svg, int width, int height, int bands) {
+    const std::optional<Root> root = bands > 1 ? rootOf(svg) : std::nullopt;
+    if (!root) return rasteriseWhole(svg, width, height);
+    // The size the renderer gives the whole, which the bands share out; its arithmetic is float.
+    const float scale =
+        std::min(static_cast<float>(width) / root->naturalWidth, static_cast<float>(height) / root->naturalHeight);
+    const int wholeWidth = static_cast<int>(std::ceil(root->naturalWidth * scale));
+    const int wholeHeight = static_cast<int>(std::ceil(root->naturalHeight * scale));
+    const double pixelsPerUnit = static_cast<double>(scale) * root->naturalWidth / root->width;
+    if (wholeHeight < 2 * bands) return rasteriseWhole(svg, width, height);
+
+    // Each band is the same document with a view box of its rows alone, at the same scale.
+    const std::string tag =
+        without(without(std::string(svg.substr(root->from, root->to - root->from)), "width"), "height");
+    const auto band = [&](int first, int last) {
+        const std::string box =
+            fmt::format(" viewBox=\"{:.9g} {:.9g} {:.9g} {:.9g}\"", root->x, root->y + first / pixelsPerUnit,
+                        root->width, (last - first) / pixelsPerUnit);
+        const std::string document =
+            std::string(svg.substr(0, root->from)) + without(tag, "viewBox") + box + std::string(svg.substr(root->to));
+        return rasteriseWhole(document, wholeWidth, last - first);
+    };
+    std::vector<std::future<std::optional<Bitmap>>> drawn;
+    const auto firstRow = [&](int index) { return wholeHeight * index / bands; };
+    for (int index = 1; index < bands; ++index)
+        drawn.push_back(std::async(std::launch::async, band, firstRow(index), firstRow(index + 1)));
+    std::optional<Bitmap> whole = band(0, firstRow(1));
+    if (whole) whole->rgba.resize(static_cast<std::size_t>(wholeWidth) * wholeHeight * 4);
+    for (int index = 1; index < bands; ++index) {
+        const std::optional<Bitmap> part = drawn[index - 1].get();
+        const int rows = firstRow(index + 1) - firstRow(index);
+        if (!whole || !part || part->width != wholeWidth || part->height < rows || whole->width != wholeWidth) {
+            whole.reset();
+            continue;
+        }
+        std::memcpy(whole->at(0, firstRow(index)), part->rgba.data(), static_cast<std::size_t>(rows) * wholeWidth * 4);
+    }
+    if (!whole) return rasteriseWhole(svg, width, height);
+    whole->height = wholeHeight;
+    return whole;
+}
 
 Bitmap Bitmap::blank(int width, int height) {
     return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
@@ -30,11 +131,6 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     if (IMG_isPNG(stream.get())) return adopt(IMG_LoadPNG_RW(stream.get()));
     if (IMG_isJPG(stream.get())) return adopt(IMG_LoadJPG_RW(stream.get()));
     return std::nullopt;
-}
-
-std::optional<Bitmap> Bitmap::rasterise(std::string_view svg, int width, int height) {
-    const Stream stream = streamOf(svg);
-    return stream ? adopt(IMG_LoadSizedSVG_RW(stream.get(), width, height)) : std::nullopt;
 }
 
 std::optional<Bitmap> Bitmap::adopt(SDL_Surface* surface) {

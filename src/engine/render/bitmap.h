@@ -18,8 +18,11 @@ struct Bitmap {
     static Bitmap blank(int width, int height);
     /// Reads a PNG or a JPEG; nothing for other bytes, or for a picture too large to be meant for a phone.
     static std::optional<Bitmap> decode(std::string_view bytes);
-    /// Draws an SVG as large as fits the given size.
+    /// Draws an SVG as large as fits the given size. A large one is drawn in bands of rows on several threads.
     static std::optional<Bitmap> rasterise(std::string_view svg, int width, int height);
+    /// The same in at most `bands` bands, which gives the same picture; one band where the SVG's root does not allow
+    /// them (a distorting `preserveAspectRatio`, a size out of proportion with its `viewBox`).
+    static std::optional<Bitmap> rasterise(std::string_view svg, int width, int height, int bands);
     /// Converts and frees a surface; nothing for null.
     static std::optional<Bitmap> adopt(SDL_Surface* surface);
 

@@ -15,7 +15,9 @@ out vec2 uv;
 out vec4 color;
 void main() { gl_Position = clip; uv = uvIn; color = colorIn; })";
 
-constexpr const char* fragmentShader = R"(#version 300 es
+// Shapes of plain colour are most of what covers the screen, and sampling a texture for each of their pixels would
+// double the cost of filling them in a software renderer, so they have a shader of their own.
+constexpr const char* pictureShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D picture;
 in vec2 uv;
@@ -23,7 +25,14 @@ in vec4 color;
 out vec4 result;
 void main() { result = texture(picture, uv) * color; })";
 
-void useProgram() {
+constexpr const char* plainShader = R"(#version 300 es
+precision highp float;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+void main() { result = color; })";
+
+unsigned compile(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] :
          {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
@@ -31,12 +40,13 @@ void useProgram() {
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
         glAttachShader(program, shader);
+        glDeleteShader(shader);
     }
     glLinkProgram(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) throw std::runtime_error("the graphics driver cannot compile OpenGL ES 3 shaders");
-    glUseProgram(program);
+    return program;
 }
 
 void describeVertices() {
@@ -66,8 +76,7 @@ void scissor(const Rect& rect, Cell corner) {
 
 }  // namespace
 
-Gpu::Gpu() {
-    useProgram();
+Gpu::Gpu() : pictureProgram_(compile(pictureShader)), plainProgram_(compile(plainShader)) {
     describeVertices();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -112,10 +121,13 @@ void Gpu::draw(const Painter& painter, Cell corner) {
 
     upload(GL_ARRAY_BUFFER, painter.vertices());
     upload(GL_ELEMENT_ARRAY_BUFFER, painter.indices());
+    unsigned program = 0;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const Painter::Batch& batch = batches[i];
         const int end = i + 1 < batches.size() ? batches[i + 1].firstIndex : static_cast<int>(painter.indices().size());
-        bind(*batch.texture);
+        if (const unsigned wanted = batch.texture ? pictureProgram_ : plainProgram_; wanted != program)
+            glUseProgram(program = wanted);
+        if (batch.texture) bind(*batch.texture);
         scissor(batch.scissor, corner);
         (batch.depth == Painter::Depth::Ignore ? glDisable : glEnable)(GL_DEPTH_TEST);
         glDepthMask(batch.depth == Painter::Depth::TestAndWrite);

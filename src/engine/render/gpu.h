@@ -18,6 +18,8 @@ public:
 private:
     void bind(Texture& texture);
 
+    unsigned pictureProgram_, plainProgram_;
+
     /// Textures dropped since the last draw; freed then, when the context is surely current.
     std::shared_ptr<std::vector<unsigned>> dropped_ = std::make_shared<std::vector<unsigned>>();
 };

@@ -43,6 +43,42 @@ void Painter::reset(Vec2 pixels) {
     pictures_.trim();
 }
 
+void Painter::finish() {
+    constexpr double smallArea = 8000;  // Square pixels; about a button's icon.
+    const auto pixel = [&](int index) {
+        const Vec4 clip = vertices_[index].clip;
+        return (Vec2(clip) / std::max(clip.w, 1e-6f) + 1.f) * pixels_ / 2.f;
+    };
+    const auto end = [&](std::size_t batch) {
+        return batch + 1 < batches_.size() ? batches_[batch + 1].firstIndex : static_cast<int>(indices_.size());
+    };
+    const auto small = [&](std::size_t batch) {
+        double area = 0;
+        for (int i = batches_[batch].firstIndex; i + 2 < end(batch) && area < smallArea; i += 3) {
+            const Vec2 a = pixel(indices_[i]), b = pixel(indices_[i + 1]), c = pixel(indices_[i + 2]);
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        return area < smallArea;
+    };
+    const auto alike = [](const Batch& a, const Batch& b) { return a.scissor == b.scissor && a.depth == b.depth; };
+    const auto atlasBeside = [&](std::size_t batch) -> std::shared_ptr<Texture> {
+        for (const std::size_t other : {batch - 1, batch + 1})
+            if (other < batches_.size() && batches_[other].texture && batches_[other].texture->isAtlas &&
+                alike(batches_[other], batches_[batch]))
+                return batches_[other].texture;
+        return nullptr;
+    };
+    for (std::size_t batch = 0; batch < batches_.size(); ++batch)
+        if (!batches_[batch].texture && small(batch))
+            if (auto page = atlasBeside(batch)) batches_[batch].texture = std::move(page);
+    // Neighbours that now agree on everything become one.
+    std::vector<Batch> joined;
+    for (Batch& batch : batches_)
+        if (joined.empty() || joined.back().texture != batch.texture || !alike(joined.back(), batch))
+            joined.push_back(std::move(batch));
+    batches_ = std::move(joined);
+}
+
 void Painter::begin(const State& state) {
     state_ = state;
     setModel(state.model);
@@ -59,11 +95,10 @@ void Painter::setModel(const Mat4& model) {
 void Painter::use(const std::shared_ptr<Texture>& texture) {
     if (!batches_.empty()) {
         const Batch& last = batches_.back();
-        const bool sameTexture = texture ? last.texture == texture : last.texture->isAtlas;
-        if (sameTexture && last.scissor == state_.scissor && last.depth == state_.depth) return;
+        if (last.texture == texture && last.scissor == state_.scissor && last.depth == state_.depth) return;
     }
     const int firstIndex = static_cast<int>(indices_.size());
-    batches_.push_back({texture ? texture : pictures_.atlasPage(), state_.scissor, state_.depth, firstIndex});
+    batches_.push_back({texture, state_.scissor, state_.depth, firstIndex});
 }
 
 int Painter::vertex(Vec3 position, Color color, Vec2 uv) {

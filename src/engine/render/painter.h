@@ -20,8 +20,8 @@ public:
         std::uint8_t rgba[4];
     };
     struct Batch {
-        std::shared_ptr<Texture> texture;
-        Rect scissor;  ///< In pixels from the bottom left.
+        std::shared_ptr<Texture> texture;  ///< Null for plain colour.
+        Rect scissor;                      ///< In pixels from the bottom left.
         Depth depth;
         int firstIndex;
     };
@@ -42,6 +42,9 @@ public:
     void reset(Vec2 pixels);
     void begin(const State& state);
     const State& state() const { return state_; }
+    /// Ends the frame: a small patch of plain colour between two pictures of one atlas page joins their batch, since
+    /// in a software renderer a batch of its own costs more than the texture reads it saves.
+    void finish();
     /// Goes on in other coordinates; the identity is the world's.
     void setModel(const Mat4& model);
 

@@ -60,7 +60,7 @@ void RunnerMenus::GameOverMenu() {
     widgets.scoreText.hide();
     widgets.gameOver.dialog.root.show();
     const int last = settings().get(key::lastScore);
-    widgets.gameOver.score.setText(say(settings(), "Puan: {}", last));
+    widgets.gameOver.score.setText(say(*this, "Puan: {}", last));
     frame->roundEnd(last);
     widgets.gameOver.best.setText(fmt::format("BEST SCORE: {}", settings().get(key::bestScore)));
 }
@@ -191,15 +191,14 @@ void runnerPanels(ui::Widget canvas, RunnerMenus& menus, GameRewardFrame& frame,
     ui.mainMenuUI.play.onClick(menus, &RunnerMenus::GameStart);
     ui.mainMenuUI.stats.onClick(menus, &RunnerMenus::OpenStatisticsMenu);
     ui.mainMenuUI.settings.onClick(menus, &RunnerMenus::OpenSettingsMenu);
-    button(ui.mainMenuUI.card, "exitButton", say(settings, "Çıkış"), "power", palette::red)
-        .onClick(menus, &RunnerMenus::ExitTheGame);
+    button(ui.mainMenuUI.card, "exitButton", "Çıkış", "power", palette::red).onClick(menus, &RunnerMenus::ExitTheGame);
 
     ui.pause = pausePanel(canvas, frame);
     ui.pause.resume.onClick(menus, &RunnerMenus::Resume);
     ui.pause.restart.onClick(menus, &RunnerMenus::RestartGame);
 
     ui.gameOver = gameOverPanel(canvas, frame, content.crash);
-    ui.continueButton = button(ui.gameOver.dialog.card, "continue", say(settings, "Devam Et"), "video", palette::gold);
+    ui.continueButton = button(ui.gameOver.dialog.card, "continue", "Devam Et", "video", palette::gold);
     ui.continueButton.onClick(menus, &RunnerMenus::GameContinue);
     ui.gameOver.replay.onClick(menus, &RunnerMenus::RestartGame);
     ui.gameOver.menu.onClick(menus, &RunnerMenus::ExitToMainMenu);

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "look/look.h"
 #include "rewards/farm/farm_screen.h"
+#include "rewards/farm/farm_state.h"
 #include "shell/text/content_text.h"
 
 namespace tembarol::rewards {
@@ -174,13 +175,17 @@ void buildFarm(Scene& scene) {
 
     const ui::Widget bar =
         canvas.panel("Arac", surface::glass).bottom(40).sides(margin).height(200).row(20).padding(20, 20);
-    toolButton(bar, "marketBtn", "Pazar", "shop", palette::orange).onClick(farm, &VillageFarmScreen::marketAc);
-    toolButton(bar, "bankaBtn", "Banka", "wallet", palette::green).onClick(farm, &VillageFarmScreen::bankaAc);
-    const ui::Widget bell = toolButton(bar, "bildirimBtn", "Bildirim", "bell", palette::sky);
+    toolButton(bar, "marketBtn", phrase(scene, {"Pazar", "Market"}), "shop", palette::orange)
+        .onClick(farm, &VillageFarmScreen::marketAc);
+    toolButton(bar, "bankaBtn", phrase(scene, {"Banka", "Bank"}), "wallet", palette::green)
+        .onClick(farm, &VillageFarmScreen::bankaAc);
+    const ui::Widget bell =
+        toolButton(bar, "bildirimBtn", phrase(scene, {"Bildirim", "Notices"}), "bell", palette::sky);
     bell.onClick(farm, &VillageFarmScreen::bildirimAc);
     farm.sayi = bell.panel("sayi", surface::flat(palette::red)).floating().size(60).top(-14).right(-10).hide();
     farm.sayi.label("Sayi", "", type::lightCaption.colored(palette::white).oneLine());
-    toolButton(bar, "bilgiBtn", "Rehber", "info", palette::violet).onClick(farm, &VillageFarmScreen::bilgiAc);
+    toolButton(bar, "bilgiBtn", phrase(scene, {"Rehber", "Guide"}), "info", palette::violet)
+        .onClick(farm, &VillageFarmScreen::bilgiAc);
 
     // The offer of the village, for a player who has none yet.
     farm.uyari = card(canvas, "uyari").bottom(270).sides(margin).fitHeight().column(20).padding(40);
@@ -192,13 +197,12 @@ void buildFarm(Scene& scene) {
     farm.koyual.onClick(farm, &VillageFarmScreen::koyuAl);
 
     // The market: ten cards on two pages.
-    const Dialog market = dialog(canvas, "market", "Pazar", "look/farm");
+    const Dialog market = dialog(canvas, "market", phrase(scene, {"Pazar", "Market"}), "look/farm");
     farm.market = market.root;
     farm.t11 = market.title;
     market.addClose("marketKapat").onClick(farm, &VillageFarmScreen::marketKapat);
     farm.sayfa1 = market.card.group("sayfa1").fitHeight().column(14);
     farm.sayfa2 = market.card.group("sayfa2").fitHeight().column(14);
-    constexpr int prices[]{20'000, 20'000, 20'000, 35'000, 35'000, 30'000, 40'000, 20'000, 50'000, 100'000};
     for (int i = 0; i < 10; ++i) {
         const std::string number = std::to_string(i + 1);
         const ui::Widget page = i < 5 ? farm.sayfa1 : farm.sayfa2;
@@ -213,13 +217,17 @@ void buildFarm(Scene& scene) {
             words.label("t" + std::to_string(23 + i + 1), "", type::caption.left().sized(26)).weight(1).hide();
         item.buy =
             row.panel("al" + number, surface::raised(palette::green, 30)).size(210, 110).column(0, Align::Centre);
-        item.buy.label("Fiyat", fmt::format("{}", prices[i]), type::lightBody.oneLine().sized(36)).height(50);
+        item.buy
+            .label("Fiyat", fmt::format("{}", farm::items[static_cast<std::size_t>(i)].price),
+                   type::lightBody.oneLine().sized(36))
+            .height(50);
         icon(item.buy, "Simge", "shop").size(40);
         item.buy.onClick(farm, [&farm, i] { farm.satis(i + 1); });
         item.overlay = item.buy.panel("pasif" + number, surface::flat(palette::night.withAlpha(0.88f), 30)).hide();
         icon(item.overlay, "Kilit", "lock").size(56);
     }
-    button(farm.sayfa1, "ileri", "Sonraki", "forward", palette::sky).onClick(farm, &VillageFarmScreen::ileri);
+    button(farm.sayfa1, "ileri", phrase(scene, {"Sonraki", "Next"}), "forward", palette::sky)
+        .onClick(farm, &VillageFarmScreen::ileri);
     button(farm.sayfa2, "geriSayfa", phrase(scene, {"Önceki", "Previous"}), "back", palette::sky)
         .onClick(farm, &VillageFarmScreen::geri);
 
@@ -235,12 +243,13 @@ void buildFarm(Scene& scene) {
     farm.alkapat = button(choices, "alkapat", phrase(scene, {"Satın Al", "Buy"}), "check", palette::green);
     farm.alkapat.onClick(farm, &VillageFarmScreen::siparis);
     farm.t12 = farm.alkapat;
-    farm.iptalkapat = button(choices, "iptalkapat", phrase(scene, {"Vazgeç", "Cancel"}), "close", palette::red);
+    farm.iptalkapat =
+        answersBackKey(button(choices, "iptalkapat", phrase(scene, {"Vazgeç", "Cancel"}), "close", palette::red));
     farm.iptalkapat.onClick(farm, &VillageFarmScreen::iptal);
     farm.t15 = farm.iptalkapat;
 
     // The bank.
-    const Dialog bank = dialog(canvas, "banka", "Banka", "look/wallet");
+    const Dialog bank = dialog(canvas, "banka", phrase(scene, {"Banka", "Bank"}), "look/wallet");
     farm.banka = bank.root;
     farm.t16 = bank.title;
     bank.addClose("BBKapat").onClick(farm, &VillageFarmScreen::bankaKapat);
@@ -253,11 +262,12 @@ void buildFarm(Scene& scene) {
         button(bank.card, "aktar", phrase(scene, {"Hesabıma Aktar", "Move to My Account"}), "send", palette::gold);
     farm.aktarText = farm.t19 = farm.aktar;
     farm.aktar.onClick(farm, &VillageFarmScreen::birlestir);
-    button(bank.card, "bakiyeGuncelle", "Yenile", "refresh", palette::sky)
+    button(bank.card, "bakiyeGuncelle", phrase(scene, {"Yenile", "Refresh"}), "refresh", palette::sky)
         .onClick(farm, &VillageFarmScreen::bakiyeGuncelle);
 
     // Notifications, the VIP notes and the guide.
-    const Dialog notices = dialog(canvas, "bildirimler", "Bildirimler", Picture::emoji("📬"));
+    const Dialog notices =
+        dialog(canvas, "bildirimler", phrase(scene, {"Bildirimler", "Notices"}), Picture::emoji("📬"));
     farm.bildirimler = notices.root;
     farm.t17 = notices.title;
     notices.addClose("bildirimKapat").onClick(farm, &VillageFarmScreen::bildirimKapat);

@@ -213,6 +213,7 @@ Sequence RaceScoresScreen::kodKontrol() {
     const ui::Widget labels[]{birinci,    birinciSkor, ikinci,  ikinciSkor, ucuncu,
                               ucuncuSkor, nickler,     skorlar, seninpuan};
     for (int i = 0; i < 9; ++i) labels[i].setText(fields[i]);
+    nobodyElse.show(nickler.text().empty());
 }
 
 void RaceScoresScreen::geriDon() {

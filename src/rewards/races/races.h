@@ -91,6 +91,7 @@ class RaceScoresScreen : public Behaviour {
 public:
     ui::Widget birinci, birinciSkor, ikinci, ikinciSkor, ucuncu, ucuncuSkor;  ///< First to third: name, score.
     ui::Widget nickler, skorlar, seninpuan, geri;  ///< The rest's names and scores; the player's own points.
+    ui::Widget nobodyElse;                         ///< Stands in the rest's card while it lists nobody.
     int gelenDegisken = 0;
 
     void onStart() override;

@@ -164,6 +164,10 @@ void buildRaceScores(Scene& scene) {
     const ui::Widget rest = others.group("Liste").fitHeight().row(24);
     page.nickler = rest.label("nickler", "", type::body.left().top()).weight(1).fitHeight();
     page.skorlar = rest.label("skorlar", "", type::body.right().top()).width(200).fitHeight();
+    page.nobodyElse = others
+                          .label("Bos", phrase(scene, {"Henüz başka yarışçı yok.", "No other racers yet."}),
+                                 type::body.colored(palette::muted))
+                          .fitHeight();
     const ui::Widget own = body.panel("Senin", surface::glass).height(130).row(20).padding(40, 0);
     own.label("Baslik", phrase(scene, {"Senin puanın", "Your score"}), type::lightHeading.left()).weight(1);
     page.seninpuan = own.label("seninpuan", "-", type::hud.sized(64).right().oneLine()).width(240);

@@ -293,6 +293,7 @@ void aDCaller::credit(int points, bool withLevelAndBonus) {
     }
     kept<DontDestroy2>(*this).puani = total;
     if (total >= bundlePoints) {
+        fillLabels(contentText(*this), {{bekle.find("Text"), line::bankingPoints}});
         bekle.show();
         run(puanona());
         return;

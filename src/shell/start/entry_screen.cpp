@@ -1,5 +1,6 @@
 #include "shell/start/entry_screen.h"
 
+#include "core/text.h"
 #include "look/look.h"
 #include "shell/decoration.h"
 #include "shell/device_helper.h"
@@ -17,6 +18,18 @@ using namespace look;
 
 constexpr int requiredVersionField = 18;
 constexpr int appVersion = 5;
+constexpr int fieldsOfAnAccount = 9;
+
+/// The sign-in reply's fields, or nothing when the reply cannot be read: then the device goes on as it would with no
+/// reply at all, instead of waiting on the sign-in for ever.
+std::optional<Fields> signInFields(const Reply& reply) {
+    if (!reply.ok() || reply.body().empty()) return std::nullopt;
+    Fields fields = reply.strippedList();
+    const std::optional<int> status = text::toInt(fields.get(2));
+    const bool account = fields.size() >= fieldsOfAnAccount && text::toInt(fields.get(3));
+    if (!text::toInt(fields.get(0)) || !status || (*status != 0 && !account)) return std::nullopt;
+    return fields;
+}
 
 }  // namespace
 
@@ -91,7 +104,14 @@ Sequence anaekranScript::uidkontrol() {
     if (device.empty()) co_return;
     // A registration started from here reads it, so it must be set before any reply can fail.
     kept<DontDestroy>(*this).uid = device;
-    diller(*this, {{t1, line::welcome}, {t2, line::support}, {t3, line::howToPlay}});
+    diller(*this, {{t1, line::welcome},
+                   {t2, line::support},
+                   {t3, line::howToPlay},
+                   {signingIn.find("Text"), line::signingIn},
+                   {noAccount.find("Heading"), line::noAccount},
+                   {noAccount.find("Note"), line::noAccountNote},
+                   {noAccount.find("Register/Text"), line::signUp},
+                   {noAccount.find("ResetPassword/Text"), line::forgotPassword}});
 
     const Reply signIn = co_await request(*this, Server::Main, "t1a2/giriskontrol.php")
                              .with("uid", device)
@@ -101,11 +121,12 @@ Sequence anaekranScript::uidkontrol() {
                              .with("lg", settings().get(key::dil))
                              .send();
     settings().set(key::uid, device);
-    if (!signIn.ok()) {
+    const std::optional<Fields> readable = signInFields(signIn);
+    if (!readable) {
         cevrimdisi();
         co_return;
     }
-    const Fields reply = signIn.strippedList();
+    const Fields& reply = *readable;
     const int user = reply.integer(0);
     const int status = reply.integer(2);
 
@@ -147,7 +168,8 @@ Sequence anaekranScript::uidkontrol() {
 void anaekranScript::cevrimdisi() {
     // A guest who registers later needs it as much as a signed-in player does.
     kept<DontDestroy>(*this).uid = MobileDeviceHelper::Custom_ID(platform());
-    if (signingIn) signingIn.find("Text").setText("Çevrimdışı devam ediliyor...");
+    if (signingIn)
+        signingIn.find("Text").setText(languageLine(*this, line::continuingOffline, "Çevrimdışı devam ediliyor..."));
     becomeGuest(*this, std::string(offlineName));
     scene().load("AnaKontrol");
 }

@@ -415,5 +415,14 @@ inline constexpr Line inviteThem{459};
 inline constexpr Line scoresFailed{460};
 inline constexpr Line checkConnection{461};
 
+// Entry screen, while it signs in
+inline constexpr Line signingIn{462};
+inline constexpr Line continuingOffline{463};
+inline constexpr Line noAccount{464};
+inline constexpr Line noAccountNote{465};
+
+// The advert manager's wait while it banks a bundle
+inline constexpr Line bankingPoints{466};
+
 }  // namespace line
 }  // namespace tembarol

@@ -103,6 +103,9 @@ TEST_F(ZelvanaTest, AStreakOfRightColoursWinsAt150AndTheRunEndsOnMisses) {
     stepSeconds(1);
     EXPECT_TRUE(visible("Canvas/idlePanel"));
     EXPECT_EQ(text("Canvas/idlePanel/Card/highscore"), fmt::format("En iyi: {}", score));
+    EXPECT_EQ(text("Canvas/idlePanel/Card/Title"), "Oyun Bitti");
+    EXPECT_EQ(text("Canvas/idlePanel/Card/runScore"), fmt::format("Puan : {}", score));
+    EXPECT_EQ(text("Canvas/idlePanel/Card/tekraroyna"), "Tekrar Oyna");
 
     // A second run in the same visit builds a fresh stack and counts one more play.
     tap("Canvas/idlePanel/Card/tekraroyna");

@@ -1,6 +1,8 @@
-#include "shell/menu/main_menu.h"
+#include <set>
+
 #include "menu_fixture.h"
 #include "platform/settings.h"
+#include "shell/menu/main_menu.h"
 #include "shell/player_file.h"
 
 namespace tembarol {
@@ -504,6 +506,15 @@ TEST_F(MenuTest, EveryGameOfTheGamesPanelOpensItsScene) {
     EXPECT_TRUE(visible("UstPanel"));
     EXPECT_TRUE(visible("anamenuPanel"));
     EXPECT_FALSE(visible("oyunPanel"));
+}
+
+TEST_F(MenuTest, EveryHandlerLoadsASceneThatTheAppHas) {
+    std::set<std::string_view> names;
+    for (const SceneEntry& entry : scene().table()) names.insert(entry.names.begin(), entry.names.end());
+    for (const SceneHandler& handler : sceneHandlers()) EXPECT_TRUE(names.contains(handler.scene)) << handler.handler;
+    for (std::string_view followUp : {"login", "paket2", "paket4", "carkAndroid", "carkIOS", "SandikKodu", "AR",
+                                      "yarisTahmin", "yarisKodu", "KoyGiris", "onlineGiris", "AnaProfil"})
+        EXPECT_TRUE(names.contains(followUp)) << followUp;
 }
 
 TEST_F(MenuTest, ScenesWithoutLogicHaveNoControl) {

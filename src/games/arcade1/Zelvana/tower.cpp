@@ -8,6 +8,7 @@
 #include "look/effects.h"
 #include "shell/kept_objects.h"
 #include "shell/net/request.h"
+#include "shell/text/content_text.h"
 
 namespace tembarol::zelvana {
 namespace {
@@ -369,7 +370,7 @@ void Panels::onStart() {
 
 void Panels::Initialize(Zelvana& engine, ZelvanaRenderer& renderer) {
     tower = &engine;
-    widgets.highscore.setText(arcade::say(settings(), "En iyi: {}", tower->scoreKeeper.HighestScore()));
+    widgets.highscore.setText(arcade::say(*this, "En iyi: {}", tower->scoreKeeper.HighestScore()));
     tower->OnNewGame.add(*this, [this] {
         widgets.kazanildi.hide();
         fade(widgets.idlePanel, false);
@@ -428,10 +429,14 @@ Sequence Panels::resizeBar(float target) {
 }
 
 void Panels::gameOver() {
-    widgets.highscore.setText(arcade::say(settings(), "En iyi: {}", tower->scoreKeeper.HighestScore()));
+    widgets.highscore.setText(arcade::say(*this, "En iyi: {}", tower->scoreKeeper.HighestScore()));
     fade(widgets.idlePanel, true);
     // The run's score as the panel shows it.
     const int apuan = std::stoi(widgets.score.text());
+    widgets.title.setText(languageLine(*this, line::gameOver, "Oyun Bitti"));
+    widgets.hint.hide();
+    widgets.runScore.show().setText(fmt::format("{} : {}", languageLine(*this, line::pointsCaption, "Puan"), apuan));
+    widgets.tekraroyna.setText(languageLine(*this, line::playAgain, "Tekrar Oyna"));
     frame->setPlaying(false);
     frame->skorkontrol(apuan);
     if (apuan < winningScore) return frame->DosyaIceriginiDegistir(GameRewardFrame::Tally::Kazanamadi);

@@ -145,7 +145,7 @@ private:
 class Panels : public Behaviour {
 public:
     struct Widgets {
-        ui::Widget idlePanel, highscore, tekraroyna;
+        ui::Widget idlePanel, title, hint, runScore, highscore, tekraroyna;
         ui::Widget inGamePanel, score, multiplier, hpBar, hpFill, hpText;
         ui::Widget kazanildi;
     };

@@ -1,0 +1,17 @@
+# Runs the benchmark briefly and fails unless it prints JSON with every headline figure as a number and a figure
+# for every scene it visited.
+execute_process(COMMAND ${BENCHMARK} --json --quick OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the benchmark failed (${result}):\n${errors}")
+endif()
+foreach(figure start_ratio memory_ratio second_tour_growth_mb worst_scene_load_ms worst_frame_p99_ms)
+    string(JSON type ERROR_VARIABLE missing TYPE "${output}" ${figure})
+    if(NOT type STREQUAL "NUMBER")
+        message(FATAL_ERROR "'${figure}' is not a number in:\n${output}")
+    endif()
+endforeach()
+string(JSON scenes ERROR_VARIABLE missing LENGTH "${output}" scenes)
+string(JSON games ERROR_VARIABLE missing GET "${output}" games_played)
+if(missing OR scenes LESS 100 OR games LESS 40)
+    message(FATAL_ERROR "the benchmark measured ${scenes} scenes and played ${games} games:\n${output}")
+endif()
