@@ -25,7 +25,7 @@ void RunnerMenus::onCreate() {
 
 void RunnerMenus::onStart() {
     if (AudioSource* music = keptMusic(scene())) music->mute = settings().get(key::musicOff) == 1;
-    widgets.mainMenuUI.best.setText(say(settings(), "En iyi: {}", settings().get(key::bestScore)));
+    widgets.mainMenuUI.best.setText(say(*this, "En iyi: {}", settings().get(key::bestScore)));
     for (const ui::Widget& panel : {widgets.gameplayUI, widgets.pause.dialog.root, widgets.gameOver.dialog.root,
                                     widgets.statistics.dialog.root, widgets.settings.dialog.root})
         panel.hide();
