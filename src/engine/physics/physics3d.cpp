@@ -180,7 +180,7 @@ struct Physics3D::Parts {
 
 // --- Body3D ---
 
-Body3D::Body3D(BodyKind kind) : kind(kind) {}
+Body3D::Body3D(BodyKind kind) : BodySettings{kind} {}
 
 Body3D::~Body3D() = default;
 
@@ -193,30 +193,30 @@ void Body3D::onDisable() {
 }
 
 Vec3 Body3D::velocity() const {
-    return body_ ? fromBt(body_->getLinearVelocity()) : pendingVelocity_.value_or(Vec3{0});
+    return body_ ? fromBt(body_->getLinearVelocity()) : pending_.velocity.value_or(Vec3{0});
 }
 
 void Body3D::setVelocity(Vec3 metresPerSecond) {
     if (!physics::checked(object(), physics::finite(metresPerSecond))) return;
-    if (!body_) return void(pendingVelocity_ = metresPerSecond);
+    if (!body_) return void(pending_.velocity = metresPerSecond);
     body_->setLinearVelocity(toBt(metresPerSecond));
     body_->activate();
 }
 
 Vec3 Body3D::angularVelocity() const {
-    return body_ ? glm::degrees(fromBt(body_->getAngularVelocity())) : pendingSpin_.value_or(Vec3{0});
+    return body_ ? glm::degrees(fromBt(body_->getAngularVelocity())) : pending_.spin.value_or(Vec3{0});
 }
 
 void Body3D::setAngularVelocity(Vec3 degreesPerSecond) {
     if (!physics::checked(object(), physics::finite(degreesPerSecond))) return;
-    if (!body_) return void(pendingSpin_ = degreesPerSecond);
+    if (!body_) return void(pending_.spin = degreesPerSecond);
     body_->setAngularVelocity(toBt(glm::radians(degreesPerSecond)));
     body_->activate();
 }
 
 void Body3D::addForce(Vec3 newtons) {
     if (!physics::checked(object(), physics::finite(newtons))) return;
-    if (!body_) return void(pendingForce_ += newtons);
+    if (!body_) return void(pending_.force += newtons);
     body_->applyCentralForce(toBt(newtons));
     body_->activate();
 }
@@ -230,14 +230,14 @@ void Body3D::addForceAt(Vec3 newtons, Vec3 worldPoint) {
 
 void Body3D::addTorque(Vec3 newtonMetres) {
     if (!physics::checked(object(), physics::finite(newtonMetres))) return;
-    if (!body_) return void(pendingTorque_ += newtonMetres);
+    if (!body_) return void(pending_.torque += newtonMetres);
     body_->applyTorque(toBt(newtonMetres));
     body_->activate();
 }
 
 void Body3D::addImpulse(Vec3 impulse) {
     if (!physics::checked(object(), physics::finite(impulse))) return;
-    if (!body_) return void(pendingImpulse_ += impulse);
+    if (!body_) return void(pending_.impulse += impulse);
     if (massDirty_ || builtKind_ != kind) world_->updateMass(*this);
     body_->applyCentralImpulse(toBt(impulse));
     body_->activate();
@@ -488,11 +488,7 @@ void Physics3D::add(Body3D& body) {
     bodies_.push_back(&body);
     updateMass(body);
 
-    if (body.pendingVelocity_) body.setVelocity(*std::exchange(body.pendingVelocity_, std::nullopt));
-    if (body.pendingSpin_) body.setAngularVelocity(*std::exchange(body.pendingSpin_, std::nullopt));
-    if (body.pendingForce_ != Vec3{0}) body.addForce(std::exchange(body.pendingForce_, Vec3{0}));
-    if (body.pendingImpulse_ != Vec3{0}) body.addImpulse(std::exchange(body.pendingImpulse_, Vec3{0}));
-    if (body.pendingTorque_ != Vec3{0}) body.addTorque(std::exchange(body.pendingTorque_, Vec3{0}));
+    body.pending_.handTo(body);
 }
 
 void Physics3D::remove(Body3D& body) {
@@ -523,7 +519,7 @@ void Physics3D::add(Collider3D& collider) {
 
 void Physics3D::remove(Collider3D& collider) {
     unbuild(collider);
-    dropPairs(collider);
+    touches_.forget(collider);
     collider.world_ = nullptr;
     std::erase(colliders_, &collider);
 }
@@ -540,7 +536,7 @@ void Physics3D::remove(CharacterController& controller) {
     if (controller.own_) parts_->world.removeCollisionObject(controller.own_.get());
     controller.own_.reset();
     controller.shape_.reset();
-    dropPairs(controller);
+    touches_.forget(controller);
     controller.world_ = nullptr;
     std::erase(controllers_, &controller);
 }
@@ -575,10 +571,6 @@ void Physics3D::unbuild(Collider3D& collider) {
 void Physics3D::unbuildJoint(Joint3D& joint) {
     if (joint.joint_) parts_->world.removeConstraint(joint.joint_.get());
     joint.joint_.reset();
-}
-
-void Physics3D::dropPairs(const Collider& collider) {
-    std::erase_if(pairs_, [&](const auto& entry) { return entry.first.has(collider.serial_); });
 }
 
 void Physics3D::sync() {
@@ -895,7 +887,7 @@ void Physics3D::writeBack() {
 }
 
 void Physics3D::findPairs() {
-    for (auto& entry : pairs_) entry.second.seen = false;
+    touches_.beginStep();
     btCollisionDispatcher& dispatcher = parts_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -907,34 +899,13 @@ void Physics3D::findPairs() {
             const bool trigger = a->trigger || b->trigger;
             if (point.getDistance() > (trigger ? 0 : touchingGap)) continue;
             // Bullet's normal points from b toward a, as ours does.
-            Vec3 normal = fromBt(point.m_normalWorldOnB);
             const Vec3 middle = (fromBt(point.getPositionWorldOnA()) + fromBt(point.getPositionWorldOnB())) / 2.f;
-            if (a->serial_ > b->serial_) std::swap(a, b), normal = -normal;
-            auto [at, made] =
-                pairs_.try_emplace({a->serial_, b->serial_, trigger}, Pair{a, b, trigger, middle, normal, true, false});
-            at->second.seen = true;
-            at->second.point = middle;
-            at->second.normal = normal;
+            touches_.touch(a, b, trigger, middle, fromBt(point.m_normalWorldOnB));
         }
     }
 }
 
 void Physics3D::notify() {
-    struct Event {
-        physics::Phase phase;
-        Pair pair;
-    };
-    std::vector<Event> events;
-    for (auto at = pairs_.begin(); at != pairs_.end();) {
-        Pair& pair = at->second;
-        if (!pair.seen) {
-            events.push_back({physics::Phase::Exit, pair});
-            at = pairs_.erase(at);
-            continue;
-        }
-        events.push_back({std::exchange(pair.entered, true) ? physics::Phase::Stay : physics::Phase::Enter, pair});
-        ++at;
-    }
     const auto velocityOf = [](Collider& collider) {
         const Body3D* body = collider.bodyObject().get<Body3D>();
         return body ? body->velocity() : Vec3{0};
@@ -942,14 +913,9 @@ void Physics3D::notify() {
     const auto present = [](const Ref<Collider>& collider) {
         return collider && collider->active() && !collider->object().destroyed();
     };
-    for (const Event& event : events) {
-        const Pair& pair = event.pair;
-        if (!present(pair.a) || !present(pair.b)) continue;
-        const Vec3 relative = velocityOf(*pair.a) - velocityOf(*pair.b);
-        physics::deliver(event.phase, pair.trigger, *pair.a, *pair.b, pair.point, pair.normal, relative);
-        if (!present(pair.a) || !present(pair.b)) continue;
-        physics::deliver(event.phase, pair.trigger, *pair.b, *pair.a, pair.point, -pair.normal, -relative);
-    }
+    physics::deliverAll(touches_.endStep(), present, [&](const auto& pair) {
+        return physics::Meeting{pair.point, pair.normal, velocityOf(*pair.a) - velocityOf(*pair.b)};
+    });
 }
 
 void Physics3D::moveController(CharacterController& controller, Vec3 displacement) {
