@@ -94,6 +94,10 @@ ui::Widget caption(ui::Widget card, std::string name, std::string text) {
     return card.label(std::move(name), std::move(text), type::caption.left()).height(44);
 }
 
+ui::Widget whyOff(ui::Widget card, std::string name, std::string text) {
+    return card.label(std::move(name), std::move(text), type::caption.colored(palette::orange)).fitHeight().hide();
+}
+
 ui::Widget message(ui::Widget card, std::string name) {
     const ui::Widget line = card.label(std::move(name), "", type::body.colored(palette::violet)).height(110);
     line.object().attach<PopsOnChange>();

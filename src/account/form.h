@@ -66,6 +66,8 @@ void pointList(ui::Widget card, std::span<const Point> points, Color color);
 
 /// A small caption that stands over a field.
 ui::Widget caption(ui::Widget card, std::string name, std::string text);
+/// A hidden line in the warning colour that tells why a control is switched off; show it when it is.
+ui::Widget whyOff(ui::Widget card, std::string name, std::string text);
 /// A centred, wrapping line for results and progress; empty at first. Each new text pops in.
 ui::Widget message(ui::Widget card, std::string name);
 

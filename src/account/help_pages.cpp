@@ -80,6 +80,8 @@ void buildContactScene(Scene& scene) {
     form.kod = check.shown;
     form.guvenlik = check.typed;
     form.sonuc = message(card, "sonuc");
+    form.guestHint = whyOff(card, "GuestHint", "Mesaj göndermek için giriş yapmalısın.");
+    form.offlineHint = whyOff(card, "OfflineHint", "Mesaj göndermek için internet bağlantısı gerekiyor.");
     form.t5 = form.gonder = button(card, "gonder", "Gönder", "send", palette::green);
 
     const ui::Widget links = card.group("Links").height(132).row(20);
@@ -99,7 +101,10 @@ void ContactMessageForm::onStart() {
     gelenDegisken = userId(*this);
     konu.as<ui::InputField>().editEnded.add(*this, [this](const std::string&) { EndEdit(); });
     mesaj.as<ui::InputField>().editEnded.add(*this, [this](const std::string&) { EndEdit2(); });
-    if (!online(*this) || gelenDegisken == 0) gonder.setInteractable(false);
+    if (!online(*this) || gelenDegisken == 0) {
+        gonder.setInteractable(false);
+        (gelenDegisken == 0 ? guestHint : offlineHint).show();
+    }
 }
 
 void ContactMessageForm::update() {

@@ -31,6 +31,7 @@ public:
     ui::Widget guvenlik;     ///< Where the check code is typed.
     ui::Widget kod;          ///< Shows the check code.
     ui::Widget sonuc, gonder, geri, whatsapp, instagram, canliDestekBtn;
+    ui::Widget guestHint, offlineHint;  ///< Why the send button is off.
     ui::Widget t1, t2, t3, t4, t5, t6, t7;
 
     void onStart() override;

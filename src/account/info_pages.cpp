@@ -144,7 +144,7 @@ void buildHoroscopeScene(Scene& scene) {
                      .column()
                      .label("sonuc", "Yükleniyor...", type::body)
                      .fitHeight();
-    page.kapatBtn = button(sheet, "kapat", "Kapat", "close", palette::violet);
+    page.kapatBtn = answersBackKey(button(sheet, "kapat", "Kapat", "close", palette::violet));
 }
 
 void HoroscopeScreen::onStart() {

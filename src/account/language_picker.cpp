@@ -63,7 +63,7 @@ void buildLanguageScene(Scene& scene) {
     picker.uyari = confirm.root;
     picker.aciklama = confirm.addText("aciklama", "");
     const ui::Widget answers = confirm.card.group("Answers").height(132).row(24);
-    picker.hayir = button(answers, "hayir", "Hayır · No", "close", palette::red).weight(1);
+    picker.hayir = answersBackKey(button(answers, "hayir", "Hayır · No", "close", palette::red)).weight(1);
     picker.evet = button(answers, "evet", "Evet · Yes", "check", palette::green).weight(1);
 }
 

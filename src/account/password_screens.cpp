@@ -97,15 +97,9 @@ void buildAccountSettingsScene(Scene& scene) {
     screen.t4 = caption(card, "t4", "Yeni Şifre");
     screen.yeni2 = inputField(card, "yenisifre2Box", "", "key", {.masked = true});
     screen.t6 = screen.sonuc = message(card, "sonuc").setText("Güncelleniyor...");
-    screen.guestHint = card.label("GuestHint", "Şifreni değiştirmek ve hesabını silmek için giriş yapmalısın.",
-                                  type::caption.colored(palette::orange))
-                           .fitHeight()
-                           .hide();
+    screen.guestHint = whyOff(card, "GuestHint", "Şifreni değiştirmek ve hesabını silmek için giriş yapmalısın.");
     screen.offlineHint =
-        card.label("OfflineHint", "Şifreni değiştirmek ve hesabını silmek için internet bağlantısı gerekiyor.",
-                   type::caption.colored(palette::orange))
-            .fitHeight()
-            .hide();
+        whyOff(card, "OfflineHint", "Şifreni değiştirmek ve hesabını silmek için internet bağlantısı gerekiyor.");
     screen.t5 = screen.kaydet = button(card, "kaydet", "Şifreyi Değiştir", "check", palette::green);
 
     const ui::Widget more = card.group("More").height(132).row(24);

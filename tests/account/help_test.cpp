@@ -90,6 +90,8 @@ TEST_F(HelpTest, GuestCannotSendAndEveryWayLeads) {
     load("destek");
     step(2);
     EXPECT_FALSE(object("gonder").get<ui::Button>()->interactable);
+    EXPECT_TRUE(visible("GuestHint"));
+    EXPECT_FALSE(visible("OfflineHint"));
     tap("CanliDestek");
     step(2);
     EXPECT_EQ(scene().name(), "CanliDestek");

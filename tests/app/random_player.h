@@ -5,8 +5,10 @@
 #include <random>
 #include <set>
 
+#include "engine/render/scene_painter.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/pointer_router.h"
 #include "shell/player_file.h"
 #include "support/app_test.h"
 
@@ -233,12 +235,19 @@ private:
         }
     }
 
-    /// The buttons shown that can be pressed, only those of these names when there are any.
+    /// The buttons that a tap on their centre would press, only those of these names when there are any. A dialog
+    /// hides the buttons beneath it.
     std::vector<std::string> buttons(std::span<const std::string_view> names = {}) {
         std::vector<std::string> paths;
-        for (Object* object : app_.shownObjects())
-            if (auto* button = object->get<ui::Button>(); button && button->interactable)
-                if (names.empty() || std::ranges::count(names, object->name)) paths.push_back(object->path());
+        const auto& router = app_.scene().service<ui::PointerRouter>();
+        for (Object* object : app_.shownObjects()) {
+            auto* button = object->get<ui::Button>();
+            if (!button || !button->interactable) continue;
+            if (!names.empty() && !std::ranges::count(names, object->name)) continue;
+            const std::optional<Rect> bounds = boundsOnScreen(*object);
+            const Object* hit = bounds ? router.hit(bounds->centre()) : nullptr;
+            if (hit && hit->getInParents<ui::Button>() == button) paths.push_back(object->path());
+        }
         return paths;
     }
 

@@ -219,6 +219,9 @@ TEST_F(FarmTest, TheHoneyCentreTellsAPlayerWhoIsNotVipHowToBecomeOne) {
     EXPECT_EQ(text("vipText"),
               "Balıkçı Gemisi şuan da aktif durumda değil. Aktif olması için günlük 200 oyun kazanma "
               "görevini yapmalısınız. Siz 150 oyun kazanmışsınız.");
+    // The same wins are enough for the honey centre, which asks for fewer.
+    screen.vipBal();
+    EXPECT_EQ(text("vipText"), "Bal Merkezi şuan da aktif durumda. Dakikada 0.003 kazandırıyor.");
 }
 
 }  // namespace

@@ -74,20 +74,4 @@ void TestApp::editPlayer(const std::function<void(PlayerData&)>& edit) {
     PlayerFile(engine().platform).change(edit);
 }
 
-std::vector<std::string> TestApp::turkishTexts(const std::vector<std::string_view>& kept) {
-    std::vector<std::string> found;
-    Object* canvas = scene().find("Canvas");
-    if (!canvas) return found;
-    canvas->visit([&](Object& each) {
-        const Label* label = each.get<Label>();
-        if (!label) return;
-        const std::string path = each.path();
-        for (const std::string_view part : kept)
-            if (path.find(part) != std::string::npos) return;
-        for (const std::string_view letter : {"ç", "ğ", "ı", "ö", "ş", "ü", "Ç", "Ğ", "İ", "Ö", "Ş", "Ü"})
-            if (label->text.find(letter) != std::string::npos) return found.push_back(path + ": " + label->text);
-    });
-    return found;
-}
-
 }  // namespace tembarol

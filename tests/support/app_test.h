@@ -34,9 +34,6 @@ public:
     /// read the same words in both. `alike` are the labels that rightly do: the words of the content files, which have
     /// one language, and names. The player's language is English afterwards.
     std::vector<std::string> untranslatedTexts(std::string_view sceneName, const std::set<std::string>& alike = {});
-    /// The texts on the canvas, hidden ones too, that hold a letter that English never does, as "path: text". Objects
-    /// whose path holds one of `kept` are passed over.
-    std::vector<std::string> turkishTexts(const std::vector<std::string_view>& kept = {});
 
     /// The player file as it is now.
     PlayerData player();

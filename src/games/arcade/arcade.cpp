@@ -1,7 +1,6 @@
 #include "games/arcade/arcade.h"
 
 #include "engine/engine.h"
-#include "games/arcade/words.h"
 #include "games/frame/frame_layout.h"
 
 namespace tembarol::arcade {
@@ -74,76 +73,54 @@ MenuTransitionAnimation& addTransition(ui::Widget canvas, std::vector<MenuTransi
 // ---------------------------------------------------------------------------------------------------------------
 // Panels.
 
-namespace {
-
-const Settings& settingsOf(ui::Widget widget) {
-    return widget.object().scene().engine().platform.settings;
-}
-
-/// The frame's friends' scores and home buttons, captioned in the player's language.
-void frameButtons(ui::Widget parent, GameRewardFrame& frame, ui::Widget& friends, ui::Widget& home) {
-    const Settings& settings = settingsOf(parent);
-    friends = friendsButton(parent);
-    friends.setText(say(settings, "Arkadaş Skorları"));
-    friends.onClick(frame, &GameRewardFrame::skorGoster);
-    home = answersBackKey(mainMenuButton(parent));
-    home.setText(say(settings, "Ana Menü"));
-    home.onClick(frame, &GameRewardFrame::anamenuDon);
-}
-
-}  // namespace
-
 MenuPanel menuPanel(ui::Widget canvas, const MenuContent& content, GameRewardFrame& frame) {
-    const Settings& settings = settingsOf(canvas);
     MenuPanel menu;
     menu.root = canvas.group(content.name);
     menu.card = menu.root.panel("Card", surface::card).sides(100).top(300).fitHeight().column(22).padding(48);
     menu.card.image("Picture", content.picture).height(220);
-    menu.title = menu.card.label("tittle", say(settings, content.title), type::title.oneLine()).height(80);
-    if (!content.hint.empty()) menu.card.label("Hint", say(settings, content.hint), type::body).fitHeight();
-    menu.best =
-        menu.card.label("Best", say(settings, "En iyi: {}", 0), type::heading.colored(content.accent)).height(60);
-    menu.play = button(menu.card, "playButton", say(settings, content.play), "play", palette::green);
+    menu.title = menu.card.label("tittle", content.title, type::title.oneLine()).height(80);
+    if (!content.hint.empty()) menu.card.label("Hint", content.hint, type::body).fitHeight();
+    menu.best = menu.card.label("Best", "En iyi: 0", type::heading.colored(content.accent)).height(60);
+    menu.play = button(menu.card, "playButton", content.play, "play", palette::green);
     const ui::Widget row = menu.card.group("More").height(132).row(22);
     const auto side = [&](std::string name, const std::string& caption, std::string_view icon, Color color) {
-        return caption.empty() ? ui::Widget{}
-                               : button(row, std::move(name), say(settings, caption), icon, color).weight(1);
+        return caption.empty() ? ui::Widget{} : button(row, std::move(name), caption, icon, color).weight(1);
     };
     menu.shop = side("shopButton", content.shop, "shop", palette::orange);
     menu.stats = side("statsButton", content.stats, "chart", palette::sky);
     menu.settings = side("settingsButton", content.settings, "settings", palette::violet);
     if (content.shop.empty() && content.stats.empty() && content.settings.empty()) row.hide();
-    frameButtons(menu.card, frame, menu.friends, menu.home);
+    menu.friends = friendsButton(menu.card);
+    menu.friends.onClick(frame, &GameRewardFrame::skorGoster);
+    menu.home = answersBackKey(mainMenuButton(menu.card));
+    menu.home.onClick(frame, &GameRewardFrame::anamenuDon);
     popsIn(menu.card);
     return menu;
 }
 
 PausePanel pausePanel(ui::Widget canvas, GameRewardFrame& frame, bool withRestart) {
-    const Settings& settings = settingsOf(canvas);
-    PausePanel pause{dialog(canvas, "pauseMenu", say(settings, "Duraklatıldı"))};
+    PausePanel pause{dialog(canvas, "pauseMenu", "Duraklatıldı")};
     pause.dialog.card.sides(130);
-    pause.resume =
-        answersBackKey(button(pause.dialog.card, "resume", say(settings, "Devam Et"), "play", palette::green));
-    if (withRestart)
-        pause.restart = button(pause.dialog.card, "restart", say(settings, "Yeniden Başla"), "replay", palette::sky);
+    pause.resume = answersBackKey(button(pause.dialog.card, "resume", "Devam Et", "play", palette::green));
+    if (withRestart) pause.restart = button(pause.dialog.card, "restart", "Yeniden Başla", "replay", palette::sky);
     pause.home = mainMenuButton(pause.dialog.card);
-    pause.home.setText(say(settings, "Ana Menü"));
     pause.home.onClick(frame, &GameRewardFrame::anamenuDon);
     return pause;
 }
 
 GameOverPanel gameOverPanel(ui::Widget canvas, GameRewardFrame& frame, std::string title, Picture picture,
                             bool withMenu) {
-    const Settings& settings = settingsOf(canvas);
-    GameOverPanel over{dialog(canvas, "gameOverMenu", say(settings, title), std::move(picture))};
+    GameOverPanel over{dialog(canvas, "gameOverMenu", std::move(title), std::move(picture))};
     const ui::Widget card = over.dialog.card;
     card.sides(130);
     over.score = card.label("Score", "0", type::title.sized(140).colored(palette::violet).oneLine()).height(170);
-    over.best = card.label("Best", say(settings, "En iyi: {}", 0), type::heading.colored(palette::muted)).height(60);
+    over.best = card.label("Best", "En iyi: 0", type::heading.colored(palette::muted)).height(60);
     over.replay = replayButton(card, "replay");
-    sayWithin(settings, {over.replay});
-    if (withMenu) over.menu = button(card, "menu", say(settings, "Oyun Menüsü"), "back", palette::sky);
-    frameButtons(card, frame, over.friends, over.home);
+    if (withMenu) over.menu = button(card, "menu", "Oyun Menüsü", "back", palette::sky);
+    over.friends = friendsButton(card);
+    over.friends.onClick(frame, &GameRewardFrame::skorGoster);
+    over.home = answersBackKey(mainMenuButton(card));
+    over.home.onClick(frame, &GameRewardFrame::anamenuDon);
     return over;
 }
 
@@ -152,32 +129,30 @@ void StatsPanel::fill(const std::vector<std::string>& lines) const {
 }
 
 StatsPanel statsPanel(ui::Widget canvas, std::string title, const std::vector<std::string>& rowNames) {
-    const Settings& settings = settingsOf(canvas);
-    StatsPanel stats{dialog(canvas, "statsMenu", say(settings, title), "look/podium")};
+    StatsPanel stats{dialog(canvas, "statsMenu", std::move(title), "look/podium")};
     stats.dialog.card.sides(110);
     for (const std::string& name : rowNames) {
         const ui::Widget well = stats.dialog.card.panel(name + "Row", surface::well).height(92).padding(30, 0);
         stats.rows.push_back(well.label(name, "", type::body.oneLine()).inset(30, 0));
     }
-    stats.close = answersBackKey(button(stats.dialog.card, "closeStats", say(settings, "Geri"), "back", palette::sky));
+    stats.close = answersBackKey(button(stats.dialog.card, "closeStats", "Geri", "back", palette::sky));
     return stats;
 }
 
 SettingsPanel settingsPanel(ui::Widget canvas, Settings& settings, IntKey soundOff, IntKey musicOff) {
-    SettingsPanel panel{dialog(canvas, "settingsMenu", say(settings, "Ayarlar"))};
+    SettingsPanel panel{dialog(canvas, "settingsMenu", "Ayarlar")};
     panel.dialog.card.sides(130);
     const auto line = [&](std::string name, std::string caption, std::string_view icon, IntKey off) {
         const ui::Widget row = panel.dialog.card.panel(name + "Row", surface::well).height(130).row(24).padding(36, 0);
         look::icon(row, name + "Icon", icon, palette::violet).size(64);
-        row.label(name + "Label", say(settings, caption), type::heading).weight(1);
+        row.label(name + "Label", std::move(caption), type::heading).weight(1);
         const ui::Widget toggle = look::toggle(row, name, settings.get(off) == 0);
         toggle.as<ui::Toggle>().changed.add([&settings, off](bool on) { settings.set(off, on ? 0 : 1); });
         return toggle;
     };
     panel.sound = line("sound", "Efektler", "sound", soundOff);
     panel.music = line("music", "Müzik", "music", musicOff);
-    panel.close =
-        answersBackKey(button(panel.dialog.card, "closeSettings", say(settings, "Tamam"), "check", palette::green));
+    panel.close = answersBackKey(button(panel.dialog.card, "closeSettings", "Tamam", "check", palette::green));
     return panel;
 }
 
@@ -194,16 +169,12 @@ ShopCard shopCard(ui::Widget canvas, const ShopContent& content) {
 }
 
 PlayPanel playPanel(ui::Widget canvas, GameRewardFrame& frame, const PlayContent& content) {
-    const Settings& settings = settingsOf(canvas);
     PlayPanel play{canvas.group(content.name)};
     homeButton(play.root, frame);
-    play.score = play.root.label(content.score, say(settings, "Puan: {}", 0), type::hud.sized(72))
-                     .sides(200)
-                     .top(44)
-                     .height(100);
+    play.score = play.root.label(content.score, "Puan: 0", type::hud.sized(72)).sides(200).top(44).height(100);
     if (content.pause) play.pause = answersBackKey(iconButton(play.root, "pause", "pause")).right(margin).top(36);
     if (!content.hint.empty())
-        play.root.label("Hint", say(settings, content.hint), type::hud.sized(38)).sides(60).bottom(90).height(110);
+        play.root.label("Hint", content.hint, type::hud.sized(38)).sides(60).bottom(90).height(110);
     return play;
 }
 

@@ -6,7 +6,6 @@
 #include "games/arcade/words.h"
 #include "games/frame/frame_layout.h"
 #include "look/effects.h"
-#include "shell/text/design_texts.h"
 
 namespace tembarol::arcade {
 
@@ -26,7 +25,7 @@ void RunnerMenus::onCreate() {
 
 void RunnerMenus::onStart() {
     if (AudioSource* music = keptMusic(scene())) music->mute = settings().get(key::musicOff) == 1;
-    widgets.mainMenuUI.best.setText(fmt::format("{} {}", designText(*this, "En iyi:"), settings().get(key::bestScore)));
+    widgets.mainMenuUI.best.setText(say(*this, "En iyi: {}", settings().get(key::bestScore)));
     for (const ui::Widget& panel : {widgets.gameplayUI, widgets.pause.dialog.root, widgets.gameOver.dialog.root,
                                     widgets.statistics.dialog.root, widgets.settings.dialog.root})
         panel.hide();
@@ -61,7 +60,7 @@ void RunnerMenus::GameOverMenu() {
     widgets.scoreText.hide();
     widgets.gameOver.dialog.root.show();
     const int last = settings().get(key::lastScore);
-    widgets.gameOver.score.setText(say(settings(), "Puan: {}", last));
+    widgets.gameOver.score.setText(say(*this, "Puan: {}", last));
     frame->roundEnd(last);
     widgets.gameOver.best.setText(fmt::format("BEST SCORE: {}", settings().get(key::bestScore)));
 }
@@ -192,15 +191,14 @@ void runnerPanels(ui::Widget canvas, RunnerMenus& menus, GameRewardFrame& frame,
     ui.mainMenuUI.play.onClick(menus, &RunnerMenus::GameStart);
     ui.mainMenuUI.stats.onClick(menus, &RunnerMenus::OpenStatisticsMenu);
     ui.mainMenuUI.settings.onClick(menus, &RunnerMenus::OpenSettingsMenu);
-    button(ui.mainMenuUI.card, "exitButton", say(settings, "Çıkış"), "power", palette::red)
-        .onClick(menus, &RunnerMenus::ExitTheGame);
+    button(ui.mainMenuUI.card, "exitButton", "Çıkış", "power", palette::red).onClick(menus, &RunnerMenus::ExitTheGame);
 
     ui.pause = pausePanel(canvas, frame);
     ui.pause.resume.onClick(menus, &RunnerMenus::Resume);
     ui.pause.restart.onClick(menus, &RunnerMenus::RestartGame);
 
     ui.gameOver = gameOverPanel(canvas, frame, content.crash);
-    ui.continueButton = button(ui.gameOver.dialog.card, "continue", say(settings, "Devam Et"), "video", palette::gold);
+    ui.continueButton = button(ui.gameOver.dialog.card, "continue", "Devam Et", "video", palette::gold);
     ui.continueButton.onClick(menus, &RunnerMenus::GameContinue);
     ui.gameOver.replay.onClick(menus, &RunnerMenus::RestartGame);
     ui.gameOver.menu.onClick(menus, &RunnerMenus::ExitToMainMenu);

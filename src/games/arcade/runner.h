@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "games/arcade/arcade.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 /// The skeleton that the 3D runners share: their menu, pause, game-over, continue, statistics and settings panels,
 /// the run start with `restartTheGame`, and the kept music whose pitch rises with the run.
@@ -82,6 +83,7 @@ template <class Menus>
 Menus& addRunner(Scene& scene, GameId game, const RunnerContent& content) {
     GameRewardFrame& frame = addFrame(scene, {.game = game, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, look::Backdrop::Space);
+    canvas.object().attach<DesignTexts>();
     auto& menus = scene.add("Canvas controller").attach<Menus>();
     menus.frame = &frame;
     menus.sounds = content.sounds;

@@ -3,7 +3,6 @@
 #include "engine/audio/audio.h"
 #include "games/arcade/arcade.h"
 #include "games/arcade/keys.h"
-#include "games/arcade/words.h"
 
 namespace tembarol::arcade {
 
@@ -82,11 +81,9 @@ void SkinShop::refresh() {
 
 SkinShop& skinShopPanel(ui::Widget canvas) {
     SkinShop::Widgets parts;
-    const ShopCard card = shopCard(canvas, {.name = "shopMenu",
-                                            .title = say(canvas.object().scene().engine().platform.settings, "Mağaza"),
-                                            .starsName = "NumberOfStarsText",
-                                            .columns = 5,
-                                            .tileHeight = 230});
+    const ShopCard card = shopCard(
+        canvas,
+        {.name = "shopMenu", .title = "Mağaza", .starsName = "NumberOfStarsText", .columns = 5, .tileHeight = 230});
     parts.root = card.root;
     parts.stars = card.stars;
     const ui::Widget grid = card.grid;

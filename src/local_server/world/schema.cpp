@@ -91,11 +91,17 @@ void setAside(const std::filesystem::path& file) {
 
 Database openDatabase(const std::filesystem::path& folder) {
     if (folder.empty()) return open({});
-    std::filesystem::create_directories(folder);
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
     try {
         return open(folder / fileName);
     } catch (const DatabaseError& error) {
-        if (!error.damaged) throw;
+        if (!error.damaged) {
+            // A folder in the way, or a file it may not write: the app still starts, and says what it lacks.
+            log::error("Local server: cannot open {} ({}), so nothing it keeps outlasts this run",
+                       (folder / fileName).string(), error.what());
+            return open({});
+        }
     }
     setAside(folder / fileName);
     return open(folder / fileName);

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "look/look.h"
 #include "rewards/farm/farm_screen.h"
+#include "rewards/farm/farm_state.h"
 #include "shell/text/content_text.h"
 
 namespace tembarol::rewards {
@@ -202,7 +203,6 @@ void buildFarm(Scene& scene) {
     market.addClose("marketKapat").onClick(farm, &VillageFarmScreen::marketKapat);
     farm.sayfa1 = market.card.group("sayfa1").fitHeight().column(14);
     farm.sayfa2 = market.card.group("sayfa2").fitHeight().column(14);
-    constexpr int prices[]{20'000, 20'000, 20'000, 35'000, 35'000, 30'000, 40'000, 20'000, 50'000, 100'000};
     for (int i = 0; i < 10; ++i) {
         const std::string number = std::to_string(i + 1);
         const ui::Widget page = i < 5 ? farm.sayfa1 : farm.sayfa2;
@@ -217,7 +217,10 @@ void buildFarm(Scene& scene) {
             words.label("t" + std::to_string(23 + i + 1), "", type::caption.left().sized(26)).weight(1).hide();
         item.buy =
             row.panel("al" + number, surface::raised(palette::green, 30)).size(210, 110).column(0, Align::Centre);
-        item.buy.label("Fiyat", fmt::format("{}", prices[i]), type::lightBody.oneLine().sized(36)).height(50);
+        item.buy
+            .label("Fiyat", fmt::format("{}", farm::items[static_cast<std::size_t>(i)].price),
+                   type::lightBody.oneLine().sized(36))
+            .height(50);
         icon(item.buy, "Simge", "shop").size(40);
         item.buy.onClick(farm, [&farm, i] { farm.satis(i + 1); });
         item.overlay = item.buy.panel("pasif" + number, surface::flat(palette::night.withAlpha(0.88f), 30)).hide();
@@ -240,7 +243,8 @@ void buildFarm(Scene& scene) {
     farm.alkapat = button(choices, "alkapat", phrase(scene, {"Satın Al", "Buy"}), "check", palette::green);
     farm.alkapat.onClick(farm, &VillageFarmScreen::siparis);
     farm.t12 = farm.alkapat;
-    farm.iptalkapat = button(choices, "iptalkapat", phrase(scene, {"Vazgeç", "Cancel"}), "close", palette::red);
+    farm.iptalkapat =
+        answersBackKey(button(choices, "iptalkapat", phrase(scene, {"Vazgeç", "Cancel"}), "close", palette::red));
     farm.iptalkapat.onClick(farm, &VillageFarmScreen::iptal);
     farm.t15 = farm.iptalkapat;
 

@@ -60,7 +60,7 @@ Sequence anamenu::DegiskeniGonder() {
 
 void anamenu::showGuestProfile() {
     for (ui::Widget zero : {w.kendi, w.referans, w.toplam, w.bakiyeText, w.jeton}) setTextIfMade(zero, "0");
-    setTextIfMade(w.kullaniciAdiText, "Çevrimdışı");
+    setTextIfMade(w.kullaniciAdiText, languageLine(*this, line::offlineName, "Çevrimdışı"));
     setTextIfMade(w.referanskisi, "0 Kişi");
     setTextIfMade(w.kacjeton, "0/1000");
     setTextIfMade(w.aciklama, "Arkadaşını davet et!");

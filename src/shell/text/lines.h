@@ -421,5 +421,8 @@ inline constexpr Line continuingOffline{463};
 inline constexpr Line noAccount{464};
 inline constexpr Line noAccountNote{465};
 
+// The advert manager's wait while it banks a bundle
+inline constexpr Line bankingPoints{466};
+
 }  // namespace line
 }  // namespace tembarol

@@ -26,24 +26,17 @@ TEST_F(ActionLayout, EveryScreenFitsItsTextsAndHasAWayBack) {
     EXPECT_TRUE(visible("geri"));
 }
 
-// The bonus offer keeps its own wording in every language.
 TEST_F(ActionLayout, EnglishPlayersReadEnglish) {
-    signIn();
-    settings().set(key::dil, "us");
     for (const std::string_view name : {"Atom", "KeskinKenar", "RenkCumbusu", "BombadanKac", "GokKule", "Firlayiver",
                                         "FirlayiverMenu", "UzaySavasi"}) {
-        open(name);
-        stepSeconds(0.5f);
-        EXPECT_THAT(turkishTexts({"/extra/"}), IsEmpty()) << name;
+        EXPECT_THAT(untranslatedTexts(name), IsEmpty()) << name;
         EXPECT_THAT(clippedLabels(), IsEmpty()) << name;
     }
     // The blade's menu stays once the game's score holder is there.
     load("KeskinKenarMenu");
     ASSERT_TRUE(stepUntil([&] { return scene().name() == "KeskinKenar"; }, 1));
-    load("KeskinKenarMenu");
-    stepSeconds(1);
+    EXPECT_THAT(untranslatedTexts("KeskinKenarMenu"), IsEmpty());
     ASSERT_EQ(scene().name(), "KeskinKenarMenu");
-    EXPECT_THAT(turkishTexts({"/extra/"}), IsEmpty());
     EXPECT_EQ(text("Canvas/Card/Title"), "Sharp Edge");
 }
 

@@ -149,7 +149,7 @@ TEST_F(ColorRunTest, TheGiftComesEveryTwentyFourHours) {
     EXPECT_EQ(settings().get(key::NumberOfStars), 0);
     EXPECT_EQ(settings().get(key::Item(2)), 1);
     EXPECT_EQ(settings().get(key::ChoosenItem), 2);
-    tap("Canvas/shopMenu/closeShop");
+    tap("Canvas/shopMenu/Card/Head/closeShop");
     tap("Canvas/mainMenu/Card/More/statsButton");
     EXPECT_EQ(text("Canvas/statsMenu/Card/ItemsOwnedRow/ItemsOwned"), "ITEMS OWNED: 2/25");
 }

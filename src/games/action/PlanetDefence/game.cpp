@@ -60,7 +60,6 @@ void Game_planet::onStart() {
         screen->SetMenuUI();
         screen->widgets.gameUI.hide();
     }
-    gameTimeHighscore = settings().get(Highscore_planet);
     StartGame();
 }
 
@@ -201,33 +200,6 @@ Sequence UI2::flashBar() {
     co_await seconds(0.05f);
     widgets.planetHealthBar.fill.setColor(palette::green);
     barRed_ = false;
-}
-
-void UI2::SetGameOverUI() {
-    Game_planet* game = Game_planet::g(scene());
-    if (!game) return;
-    widgets.gameOverUI.show();
-    widgets.gameUI.hide();
-    widgets.goDefendTime.setText("You defended the planet for...\n" + GetTimeAsString(game->gameTime) + "  minutes");
-    if (game->gameTimeHighscore == 0) {
-        widgets.goHighscoreTime.setText("Your highscore is...\n" + GetTimeAsString(game->gameTime) + "  minutes");
-        game->SetTimeAsHighscore();
-    } else {
-        widgets.goHighscoreTime.setText("Your highscore is...\n" + GetTimeAsString(game->gameTimeHighscore) +
-                                        "  minutes");
-        if (game->gameTime > game->gameTimeHighscore) game->SetTimeAsHighscore();
-    }
-}
-
-void UI2::OnQuitButton() {
-    if (planet) planet->hide();
-    widgets.panel_loading.show();
-    scene().load("anaekran");
-}
-
-void UI2::OnMenuButton() {
-    widgets.panel_loading.show();
-    scene().load("AnaProfil");
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -8,9 +8,6 @@
 /// until the planet falls.
 namespace tembarol::planet_defence {
 
-/// The best time of this device, in seconds, unrounded.
-inline constexpr FloatKey Highscore_planet{"Highscore_planet"};
-
 /// "mm:ss"; the minutes are not capped.
 std::string GetTimeAsString(float seconds);
 /// The outward direction at a point: its (x, y) over its length, or zero at the centre.
@@ -33,7 +30,6 @@ public:
     Ref<Object> planetShield, turret;
 
     float gameTime = 0;
-    float gameTimeHighscore = 0;
     bool gameActive = false;
     int kontrol = 0;  ///< The win steps have run.
     int sesdeger = 1;
@@ -46,7 +42,6 @@ public:
     void Stun(Enemy& enemy);
     void SetTempPlanetShield();
     void SetTurret();
-    void SetTimeAsHighscore() { settings().set(Highscore_planet, gameTime); }
 
     static Game_planet* g(const Scene& scene) { return scene.find<Game_planet>(); }
 
@@ -73,7 +68,7 @@ public:
 class UI2 : public Behaviour {
 public:
     struct Widgets {
-        ui::Widget menuUI, gameUI, gameOverUI, timeElapsed, goDefendTime, goHighscoreTime, panel_loading;
+        ui::Widget menuUI, gameUI, timeElapsed;
         ui::Widget intro;  ///< The title over the camera's glide in.
         look::Bar planetHealthBar;
     };
@@ -86,9 +81,6 @@ public:
     void SetGameUI() { widgets.gameUI.show(); }
     void OnPlayButton();
     void SetPlanetHealthBarValue(int value);
-    void SetGameOverUI();
-    void OnQuitButton();
-    void OnMenuButton();
 
     void onStart() override;
     void update() override;
@@ -129,8 +121,8 @@ private:
 class AudioManager_planet : public Behaviour {
 public:
     struct Clips {
-        std::string shoot = "shoot", getPickup = "PlanetDefence/pickup", enemyDeath = "PlanetDefence/burst",
-                    enemyHit = "PlanetDefence/hit", buttonHover = "tick", buttonClick = "click";
+        std::string getPickup = "PlanetDefence/pickup", enemyDeath = "PlanetDefence/burst",
+                    enemyHit = "PlanetDefence/hit";
     };
     Clips clips;
     int sesdeger = 1;
@@ -139,8 +131,6 @@ public:
     void PlayGetPickup() { play(clips.getPickup); }
     void PlayEnemyDeath() { play(clips.enemyDeath); }
     void PlayEnemyHit() { play(clips.enemyHit); }
-    void PlayButtonHover() { play(clips.buttonHover); }
-    void PlayButtonClick() { play(clips.buttonClick); }
 
     static AudioManager_planet* am(const Scene& scene) { return scene.find<AudioManager_planet>(); }
     void onStart() override;

@@ -122,12 +122,6 @@ void buildScene(Scene& scene) {
                        .top(560)
                        .height(260)
                        .passThrough();
-    layers.gameOverUI = canvas.group("gameOverUI").hide();
-    layers.goDefendTime =
-        layers.gameOverUI.label("goDefendTime", "", type::lightHeading).sides(margin).top(500).height(160);
-    layers.goHighscoreTime =
-        layers.gameOverUI.label("goHighscoreTime", "", type::lightHeading).sides(margin).top(700).height(160);
-    layers.panel_loading = waitOverlay(canvas, "panel_loading", "Yükleniyor...");
 
     bannerSlot(canvas);
     frame.bind(resultPanel(canvas));

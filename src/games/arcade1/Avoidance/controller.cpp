@@ -114,7 +114,7 @@ void GameStateController::SetPauseText() {
 void GameStateController::SetGameOverText() {
     const Score& score = instance<Score>(scene());
     widgets.gameOverScoreText.setText(d2(score.currentScore()));
-    widgets.gameOverHighscoreText.setText(arcade::say(settings(), "En iyi: {}", d2(score.highScore())));
+    widgets.gameOverHighscoreText.setText(arcade::say(*this, "En iyi: {}", d2(score.highScore())));
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -4,9 +4,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "games/arcade/arcade.h"
-#include "games/arcade/words.h"
 #include "games/arcade1/Avoidance/avoidance.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::avoidance {
 namespace {
@@ -129,6 +129,7 @@ void buildScene(Scene& scene) {
 
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::Dodging, .variant = GameRewardFrame::Variant::Full});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Neon);
+    canvas.object().attach<DesignTexts>();
 
     // The music player and its volumes.
     Object& music = scene.add("MusicAudioPlayer");
@@ -179,6 +180,10 @@ void buildScene(Scene& scene) {
     ui.inGameUI = canvas.group("inGameUI");
     homeButton(ui.inGameUI, frame);
     score.scoreText = arcade::scoreText(ui.inGameUI, "ScoreText", "00");
+    ui.inGameUI.label("Hint", "Sürükle: engellerden kaç, 15 elması topla!", type::hud.sized(38))
+        .sides(60)
+        .bottom(90)
+        .height(110);
     answersBackKey(iconButton(ui.inGameUI, "pause", "pause"))
         .right(margin)
         .top(36)
@@ -189,26 +194,27 @@ void buildScene(Scene& scene) {
     const ui::Widget playCard =
         ui.playUI.panel("Card", surface::card).sides(110).top(480).fitHeight().column(24).padding(50);
     playCard.image("Picture", "games/Avoidance/player").height(200);
-    const Settings& settings = scene.engine().platform.settings;
-    playCard.label("Title", arcade::say(settings, "Engelden Kaç"), type::title).height(80);
+    playCard.label("Title", "Engelden Kaç", type::title).height(80);
     playCard
-        .label("Hint",
-               arcade::say(settings, "Parmağını sürükle: düşmanlardan, duvarlardan ve toplardan kaç, elmasları topla!"),
-               type::body)
+        .label("Hint", "Parmağını sürükle: düşmanlardan, duvarlardan ve toplardan kaç, elmasları topla!", type::body)
         .fitHeight();
     ui.mainMenuHighScoreText = playCard.label("Best", "00", type::heading.colored(palette::violet)).height(60);
-    button(playCard, "play", arcade::say(settings, "Oyna"), "play", palette::green)
-        .onClick(controller, &GameStateController::OnRestart);
-    button(playCard, "exit", arcade::say(settings, "Çıkış"), "power", palette::red)
-        .onClick(controller, &GameStateController::BTN_EXIT);
+    button(playCard, "play", "Oyna", "play", palette::green).onClick(controller, &GameStateController::OnRestart);
+    button(playCard, "exit", "Çıkış", "power", palette::red).onClick(controller, &GameStateController::BTN_EXIT);
 
     const arcade::PausePanel paused = arcade::pausePanel(canvas, frame);
     paused.resume.onClick(controller, &GameStateController::OnResume);
     paused.restart.onClick(controller, &GameStateController::OnRestart);
     ui.pauseMenuUI = paused.dialog.root;
-    const ui::Widget pauseScores = paused.dialog.card.group("Scores").height(70).row(30);
-    ui.pauseScoreText = pauseScores.label("Score", "00", type::heading.colored(palette::violet)).weight(1);
-    ui.pauseHighscoreText = pauseScores.label("Best", "00", type::heading.colored(palette::muted)).weight(1);
+    // The run so far and the best, each under its name.
+    const ui::Widget pauseScores = paused.dialog.card.group("Scores").height(110).row(30);
+    const auto figure = [&](const std::string& name, std::string caption, Color colour) {
+        const ui::Widget box = pauseScores.group(name + "Box").weight(1).column(4);
+        box.label(name + "Caption", std::move(caption), type::caption.oneLine()).height(40);
+        return box.label(name, "00", type::heading.colored(colour).oneLine()).height(62);
+    };
+    ui.pauseScoreText = figure("Score", "Puan", palette::violet);
+    ui.pauseHighscoreText = figure("Best", "En İyi", palette::muted);
 
     // The game-over panel holds the frame's buttons and its badge.
     FrameWidgets frameWidgets;
@@ -221,10 +227,9 @@ void buildScene(Scene& scene) {
     frameWidgets.extra = bonusButton(over.dialog.card);
     frameWidgets.kazanildi = wonBadge(canvas);
     addWaitAndWarning(canvas, frameWidgets);
-    arcade::sayWithin(settings, {frameWidgets.kazanildi, frameWidgets.bekle, frameWidgets.dikkat});
     frame.bind(frameWidgets);
 
-    ui.panel_loading = waitOverlay(canvas, "panel_loading", arcade::say(settings, "Yükleniyor..."));
+    ui.panel_loading = waitOverlay(canvas, "panel_loading", "Yükleniyor...");
 }
 
 }  // namespace tembarol::avoidance

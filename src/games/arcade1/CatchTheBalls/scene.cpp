@@ -5,6 +5,7 @@
 #include "engine/render/effects.h"
 #include "games/arcade1/CatchTheBalls/catch.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::catch_the_balls {
 namespace {
@@ -41,6 +42,7 @@ void buildScene(Scene& scene) {
     GameRewardFrame& frame =
         addFrame(scene, {.game = GameId::CatchTheBalls, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::None);
+    canvas.object().attach<DesignTexts>();
 
     auto& balls = scene.add("Dropper").attach<LoadBalls>();
     balls.ball = ball;
@@ -61,7 +63,8 @@ void buildScene(Scene& scene) {
     menus.player = catcher;
     MenuSelect::Widgets& ui = menus.widgets;
 
-    const arcade::PlayPanel play = arcade::playPanel(canvas, frame, {.name = "gameplayGUI"});
+    const arcade::PlayPanel play =
+        arcade::playPanel(canvas, frame, {.name = "gameplayGUI", .hint = "Parmağını kaydır: sepet peşinden gelir."});
     ui.gameplayGUI = play.root;
     ui.scoreText = player.scoreText = play.score;
     play.pause.onClick(menus, &MenuSelect::pauseGame);

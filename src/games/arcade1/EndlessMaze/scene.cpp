@@ -2,16 +2,15 @@
 #include "games/arcade1/EndlessMaze/scene.h"
 
 #include "engine/render/camera.h"
-#include "games/arcade/words.h"
 #include "games/arcade1/EndlessMaze/maze.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::endless_maze {
 
 using namespace look;
 
 void buildScene(Scene& scene) {
-    const Settings& settings = scene.engine().platform.settings;
     Object& eye = scene.add("Main Camera").at(0, 5.5f, -3);
     eye.rotate(16, {1, 0, 0});
     auto& camera = eye.attach<Camera>();
@@ -23,6 +22,7 @@ void buildScene(Scene& scene) {
 
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::EndlessMaze, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Space);
+    canvas.object().attach<DesignTexts>();
 
     auto& menus = scene.add("GameManager").attach<Menus>();
     menus.frame = &frame;
@@ -46,16 +46,14 @@ void buildScene(Scene& scene) {
                                     frame);
     ui.mainMenu.play.onClick(menus, &Menus::Play);
     const ui::Widget tools = ui.mainMenu.card.group("Tools").height(132).row(22);
-    ui.soundButton = button(tools, "soundButton", arcade::say(settings, "Ses"), "sound", palette::sky).weight(1);
+    ui.soundButton = button(tools, "soundButton", "Ses", "sound", palette::sky).weight(1);
     ui.soundButton.onClick(menus, &Menus::SoundOnOff);
     ui.soundOff = icon(ui.soundButton, "soundOff", "sound_off", palette::red).size(64).right(30).hide();
-    button(tools, "quitButton", arcade::say(settings, "Çıkış"), "power", palette::red)
-        .weight(1)
-        .onClick(menus, &Menus::Quit);
+    button(tools, "quitButton", "Çıkış", "power", palette::red).weight(1).onClick(menus, &Menus::Quit);
 
     ui.pauseMenu = arcade::pausePanel(canvas, frame, false);
     ui.pauseMenu.resume.onClick(menus, &Menus::HidePauseMenu);
-    button(ui.pauseMenu.dialog.card, "backToMenu", arcade::say(settings, "Oyun Menüsü"), "back", palette::sky)
+    button(ui.pauseMenu.dialog.card, "backToMenu", "Oyun Menüsü", "back", palette::sky)
         .onClick(menus, &Menus::BackToMainMenu);
 
     ui.gameOverMenu = arcade::gameOverPanel(canvas, frame, "Halkaya çarptın!");

@@ -2,9 +2,9 @@
 #include "games/arcade1/IceCubeJump/scene.h"
 
 #include "engine/render/camera.h"
-#include "games/arcade/words.h"
 #include "games/arcade1/IceCubeJump/ice.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::ice_cube_jump {
 
@@ -19,6 +19,7 @@ void buildScene(Scene& scene) {
 
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::IceCubeJump, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Ice);
+    canvas.object().attach<DesignTexts>();
 
     auto& menus = scene.add("GameMenus").attach<GameMenus>();
     menus.frame = &frame;
@@ -36,8 +37,7 @@ void buildScene(Scene& scene) {
                                    .accent = palette::sky},
                                   frame);
     ui.mainUI.play.onClick(menus, &GameMenus::play);
-    button(ui.mainUI.card, "exitButton", arcade::say(scene.engine().platform.settings, "Çıkış"), "power", palette::red)
-        .onClick(menus, &GameMenus::exitTheGame);
+    button(ui.mainUI.card, "exitButton", "Çıkış", "power", palette::red).onClick(menus, &GameMenus::exitTheGame);
 
     const arcade::GameOverPanel over = arcade::gameOverPanel(canvas, frame, "Buz düştü!");
     over.best.hide();

@@ -3,7 +3,6 @@
 
 #include "engine/render/camera.h"
 #include "games/arcade/keys.h"
-#include "games/arcade/words.h"
 #include "games/arcade1/ShiftTheShape/shape.h"
 #include "games/frame/frame_layout.h"
 
@@ -59,8 +58,7 @@ void buildScene(Scene& scene) {
     // The drag's sensitivity, beside the sound and music switches.
     const ui::Widget card = menus.widgets.settings.dialog.card;
     const ui::Widget row = card.panel("sensitivityRow", surface::well).height(150).column(6).padding(36, 14);
-    row.label("sensitivityLabel", arcade::say(menus.settings(), "Kaydırma hassasiyeti"), type::heading.sized(40))
-        .height(56);
+    row.label("sensitivityLabel", "Kaydırma hassasiyeti", type::heading.sized(40)).height(56);
     menus.sensitivitySlider = slider(row, "sensitivitySlider", 2, 14, defaultSensitivity);
     menus.sensitivitySlider.as<ui::Slider>().changed.add(
         menus, [&menus](float value) { menus.settings().set(sensitivity, value); });

@@ -214,7 +214,7 @@ void Menus::ShowTheMainMenu() {
     makeArea(-2.76f);
     makeArea(-2.76f + tuning.areaSpacing);
     if (Camera* camera = activeCamera(scene())) camera->object().position = {-2, 0, -10};
-    widgets.mainMenu.best.setText(arcade::say(settings(), "En iyi: {}", settings().get(key::BestScore)));
+    widgets.mainMenu.best.setText(arcade::say(*this, "En iyi: {}", settings().get(key::BestScore)));
 }
 
 void Menus::ShowTapToStartDialog() {

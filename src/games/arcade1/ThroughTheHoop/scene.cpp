@@ -2,16 +2,15 @@
 #include "games/arcade1/ThroughTheHoop/scene.h"
 
 #include "engine/render/camera.h"
-#include "games/arcade/words.h"
 #include "games/arcade1/ThroughTheHoop/hoop.h"
 #include "games/frame/frame_layout.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::through_the_hoop {
 
 using namespace look;
 
 void buildScene(Scene& scene) {
-    const Settings& settings = scene.engine().platform.settings;
     // Tall enough that the waiting ball, three units left of the view's middle, is in sight on a portrait screen.
     Camera& camera = addCamera(scene, 6.2f);
     camera.object().at(-2, 0, -10);
@@ -19,6 +18,7 @@ void buildScene(Scene& scene) {
 
     GameRewardFrame& frame = addFrame(scene, {.game = GameId::HoopJump, .variant = GameRewardFrame::Variant::Light});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Sunset);
+    canvas.object().attach<DesignTexts>();
 
     auto& menus = scene.add("GameManager").attach<Menus>();
     menus.frame = &frame;
@@ -41,7 +41,7 @@ void buildScene(Scene& scene) {
     ui.tutorialBall2 = balls.image("tutorialBall2", arcade::skinPicture(1)).size(150);
     ui.tutorialLines1 = hint.image("tutorialLines1", "games/ThroughTheHoop/tap_up").height(100);
     ui.tutorialLines2 = hint.image("tutorialLines2", "games/ThroughTheHoop/tap_down").height(100).hide();
-    hint.label("Text", arcade::say(settings, "Dokun ve zıpla!"), type::lightHeading.oneLine()).height(70);
+    hint.label("Text", "Dokun ve zıpla!", type::lightHeading.oneLine()).height(70);
     start.onClick(menus, &Menus::TapToStart);
 
     // Play: the way home, the score and the star purse, over the start button so that home stays in reach.
@@ -61,8 +61,7 @@ void buildScene(Scene& scene) {
     ui.mainMenu.play.onClick(menus, &Menus::StartTheGame);
     ui.mainMenu.shop.onClick(menus, &Menus::OpenShopMenu);
     ui.mainMenu.stats.onClick(menus, &Menus::OpenStatsMenu);
-    const ui::Widget exit =
-        button(ui.mainMenu.card, "exitButton", arcade::say(settings, "Çıkış"), "power", palette::red);
+    const ui::Widget exit = button(ui.mainMenu.card, "exitButton", "Çıkış", "power", palette::red);
     exit.onClick(menus, &Menus::QuitTheGame);
 
     auto& shop = arcade::skinShopPanel(canvas);

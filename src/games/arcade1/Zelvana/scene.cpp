@@ -3,11 +3,11 @@
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
-#include "games/arcade/words.h"
 #include "games/arcade1/Zelvana/tower.h"
 #include "games/frame/frame_layout.h"
 #include "look/screen.h"
 #include "shell/kept_objects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::zelvana {
 namespace {
@@ -87,6 +87,7 @@ void buildScene(Scene& scene) {
     GameRewardFrame& frame = addFrame(
         scene, {.game = GameId::ColourTower, .variant = GameRewardFrame::Variant::Full, .replayScene = "ZipirTop"});
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Night);
+    canvas.object().attach<DesignTexts>();
     // A gradient behind the world that takes the ball's colour.
     auto& background = scene.add("Background").attach<BackgroundRenderer>();
     background.gradient = ui::Widget(scene.find("Backdrop/Picture")).setPicture("games/Zelvana/gradient");
@@ -119,19 +120,13 @@ void buildScene(Scene& scene) {
     const ui::Widget card =
         ui.idlePanel.panel("Card", surface::card).sides(110).top(300).fitHeight().column(22).padding(48);
     card.image("Picture", "games/Zelvana/logo").height(220);
-    const Settings& settings = scene.engine().platform.settings;
-    ui.title = card.label("Title", arcade::say(settings, "Zıpır Top"), type::title).height(80);
-    ui.hint =
-        card.label("Hint",
-                   arcade::say(settings, "Kuleyi parmağınla çevir, top kendi rengine düşsün! 150 puan kazandırır."),
-                   type::body)
-            .fitHeight();
+    ui.title = card.label("Title", "Zıpır Top", type::title).height(80);
+    ui.hint = card.label("Hint", "Kuleyi parmağınla çevir, top kendi rengine düşsün! 150 puan kazandırır.", type::body)
+                  .fitHeight();
     // After a run: what it scored, in place of how to play.
     ui.runScore = card.label("runScore", "", type::title.sized(96).colored(palette::pink).oneLine()).height(120).hide();
-    ui.highscore =
-        card.label("highscore", arcade::say(settings, "En iyi: {}", 0), type::heading.colored(palette::violet))
-            .height(60);
-    ui.tekraroyna = button(card, "tekraroyna", arcade::say(settings, "Oyna"), "play", palette::green);
+    ui.highscore = card.label("highscore", "En iyi: 0", type::heading.colored(palette::violet)).height(60);
+    ui.tekraroyna = button(card, "tekraroyna", "Oyna", "play", palette::green);
     ui.tekraroyna.onClick(panels, &Panels::Play);
     FrameWidgets frameWidgets;
     frameWidgets.extra = bonusButton(card);
@@ -140,7 +135,6 @@ void buildScene(Scene& scene) {
     popsIn(card);
     ui.kazanildi = frameWidgets.kazanildi = wonBadge(canvas);
     addWaitAndWarning(canvas, frameWidgets);
-    arcade::sayWithin(settings, {frameWidgets.kazanildi, frameWidgets.bekle, frameWidgets.dikkat});
     frame.bind(frameWidgets);
 
     scene.add("Music").attach<AudioSource>(

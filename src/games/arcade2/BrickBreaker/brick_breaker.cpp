@@ -16,10 +16,7 @@ namespace {
 
 using namespace look;
 namespace key = arcade2::key;
-
-void play(const Behaviour& caller, std::string_view clip, float pitch = 1) {
-    playSound(caller, fmt::format("BrickBreaker/{}", clip), {.pitch = pitch});
-}
+using arcade2::play;
 
 /// Puts a ball on the paddle or takes it off: while it rides, its body and collider are off.
 void ride(Object& ball, bool riding) {

@@ -87,17 +87,13 @@ void buildScene(Scene& scene) {
     ui.pauseButton.onClick(menus, &Menus::ShowPauseMenu);
 
     // The start menu, over the demo.
-    ui.mainMenu = arcade::menuPanel(canvas,
-                                    {.picture = "games/BrickBreaker/logo",
-                                     .title = "Pinpon",
-                                     .hint = "Raketi parmağınla kaydır, topu fırlat ve numaralı blokları kır. "
-                                             "Bloklar alt çizgiye inmeden hepsini temizle!",
-                                     .shop = "Toplar",
-                                     .accent = palette::sky},
-                                    frame);
-    ui.mainMenu.card.top(420);
-    ui.mainMenu.best.height(110);
-    ui.mainMenu.play.onClick(menus, &Menus::StartTheGame);
+    addStartMenu(canvas, menus,
+                 {.picture = "games/BrickBreaker/logo",
+                  .title = "Pinpon",
+                  .hint = "Raketi parmağınla kaydır, topu fırlat ve numaralı blokları kır. "
+                          "Bloklar alt çizgiye inmeden hepsini temizle!",
+                  .shop = "Toplar",
+                  .accent = palette::sky});
     button(ui.mainMenu.card, "exitButton", "Çıkış", "power", palette::red).onClick(menus, &Menus::ExitTheGame);
     addShop(canvas, menus);
     addRunPanels(canvas, menus, "Oyun Bitti", "games/BrickBreaker/logo", "Devam Et");

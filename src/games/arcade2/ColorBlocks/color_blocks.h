@@ -10,6 +10,8 @@ namespace tembarol::color_blocks {
 
 inline constexpr IntKey bestScoreStandard{"bestScoreStandard"};
 inline constexpr IntKey bestScoreTime{"bestScoreTime"};
+/// The best-score key of a mode: 0 standard, 1 timed.
+IntKey bestKey(int mode);
 
 /// The game's state: one value for the app, set back to its start values whenever the scene starts.
 struct Vars {

@@ -32,27 +32,29 @@ void buildScene(Scene& scene) {
     ui.pauseButton = answersBackKey(iconButton(ui.gameplayMenu, "pause", "pause")).right(margin).top(36);
     ui.pauseButton.onClick(menus, &Menus::ShowPauseMenu);
 
-    ui.mainMenu = arcade::menuPanel(canvas,
-                                    {.picture = "games/ColorRun/logo",
-                                     .title = "Color Run",
-                                     .hint = "Drag to steer. Break what has your colour, and keep away from the rest!",
-                                     .play = "PLAY",
-                                     .shop = "SHOP",
-                                     .stats = "STATS",
-                                     .settings = "SETTINGS",
-                                     .accent = palette::pink},
-                                    frame);
+    ui.mainMenu =
+        arcade::menuPanel(canvas,
+                          {.picture = "games/ColorRun/logo",
+                           .title = "Renkli Yol",
+                           .hint = "Parmağını kaydırıp yönlendir. Kendi rengindekileri kır, ötekilerden uzak dur!",
+                           .shop = "Mağaza",
+                           .stats = "İstatistik",
+                           .settings = "Ayarlar",
+                           .accent = palette::pink},
+                          frame);
+    // Three buttons share the second row, so the card takes more of the width.
+    ui.mainMenu.card.sides(56);
     ui.mainMenu.play.onClick(menus, &Menus::StartTheGameFadeInFadeOutAnimation);
     ui.mainMenu.stats.onClick(menus, &Menus::ShowStatsMenu);
 
     // The gift: a button while one is due, and the time to the next.
     auto& gift = ui.mainMenu.root.object().attach<DailyGift>();
-    const ui::Widget giftRow = ui.mainMenu.root.group("Gift").sides(100).top(180).height(110).row(20);
-    gift.giftButton = button(giftRow, "giftButton", "GIFT", "gift", palette::gold).width(260).hide();
+    const ui::Widget giftRow = ui.mainMenu.root.group("Gift").sides(56).top(180).height(110).row(20);
+    gift.giftButton = button(giftRow, "giftButton", "Hediye", "gift", palette::gold).width(260).hide();
     gift.giftTimer = giftRow.label("giftTimer", "NEXT GIFT: 23:59:59", type::lightHeading.sized(38)).weight(1);
-    const Dialog giftPanel = dialog(canvas, "giftMenu", "GIFT", Picture::emoji("🎁"));
+    const Dialog giftPanel = dialog(canvas, "giftMenu", "Hediye", Picture::emoji("🎁"));
     giftPanel.card.label("Amount", "+0", type::title.sized(110).colored(palette::gold)).height(140);
-    button(giftPanel.card, "close", "OK", "check", palette::green).onClick([&menus, giftPanel] {
+    button(giftPanel.card, "close", "Tamam", "check", palette::green).onClick([&menus, giftPanel] {
         menus.hide(giftPanel.root);
     });
     gift.gift = giftPanel.root;
@@ -65,7 +67,7 @@ void buildScene(Scene& scene) {
     shop.closeShop = [&menus, &shop] { menus.hide(shop.widgets.root); };
     menus.shop = &shop;
     gift.numberOfStars = shop.widgets.stars;
-    answersBackKey(iconButton(shop.widgets.root, "closeShop", "close", palette::red).right(70).top(170))
+    answersBackKey(iconButton(shop.widgets.root.find("Card/Head"), "closeShop", "close", palette::red))
         .onClick([&menus, &shop] { menus.hide(shop.widgets.root); });
     ui.mainMenu.shop.onClick([&menus, &shop] {
         shop.settings().set(arcade::key::Item(1), 1);
@@ -74,28 +76,29 @@ void buildScene(Scene& scene) {
     });
 
     ui.statsMenu = arcade::statsPanel(
-        canvas, "STATS", {"LastScore", "BestScore", "ItemsOwned", "StarsCollected", "DestroyedObjects", "GamesPlayed"});
+        canvas, "İstatistikler",
+        {"LastScore", "BestScore", "ItemsOwned", "StarsCollected", "DestroyedObjects", "GamesPlayed"});
     ui.statsMenu.close.onClick([&menus] { menus.hide(menus.widgets.statsMenu.dialog.root); });
 
-    const Dialog options = dialog(canvas, "settingsMenu", "SETTINGS");
-    options.card.label("VolumeCaption", "VOLUME", type::heading).height(60);
+    const Dialog options = dialog(canvas, "settingsMenu", "Ayarlar");
+    options.card.label("VolumeCaption", "Ses", type::heading).height(60);
     slider(options.card, "volumeSlider", 0, 1, 1).as<ui::Slider>().changed.add(menus, [&menus](float value) {
         menus.engine().service<Audio>().volume = value;
     });
     const ui::Widget vibrationRow =
         options.card.panel("VibrationRow", surface::well).height(130).row(24).padding(36, 0);
-    vibrationRow.label("Caption", "VIBRATION", type::heading.left()).weight(1);
+    vibrationRow.label("Caption", "Titreşim", type::heading.left()).weight(1);
     ui.vibrationToggle = toggle(vibrationRow, "vibrationToggle", false);
     ui.vibrationToggle.as<ui::Toggle>().changed.add(menus,
                                                     [&menus](bool on) { menus.settings().set(Vibration, on ? 1 : 0); });
-    button(options.card, "close", "OK", "check", palette::green).onClick([&menus, options] {
+    button(options.card, "close", "Tamam", "check", palette::green).onClick([&menus, options] {
         menus.hide(options.root);
     });
     ui.settingsMenu = options.root;
     ui.mainMenu.settings.onClick([&menus] { menus.show(menus.widgets.settingsMenu); });
 
     const arcade2::RunPanels panels =
-        arcade2::runPanels(canvas, frame, "Game Over", "games/ColorRun/logo",
+        arcade2::runPanels(canvas, frame, "Oyun Bitti", "games/ColorRun/logo",
                            {.resume = [&menus] { menus.HidePauseMenu(); },
                             .replay = [&menus] { menus.ReplayFadeInFadeOutAnimation(); },
                             .menu = [&menus] { menus.BackToTheMainMenuFadeInFadeOutAnimation(); }});

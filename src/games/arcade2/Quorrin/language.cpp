@@ -174,18 +174,21 @@ void ChangeLanguage::ShowOrHideLanguageSprites() {
 
 void ChangeLanguage::LanguageButton2() {
     ShowOrHideLanguageSprites();
-    const int language = shown_[1] == 1 ? 1 : 0;
-    set(language);
-    showFlags(language);
+    if (shown_[1] == 1) {
+        SetItalianLanguage();
+        showFlags(1);
+    } else {
+        SetAmericanLanguage();
+        showFlags(0);
+    }
 }
 
 void ChangeLanguage::LanguageButton3() {
     const int chosen = shown_[2];
     ShowOrHideLanguageSprites();
-    if (chosen == 2 || chosen == 0) {
-        set(chosen);
-        showFlags(chosen);
-    }
+    if (chosen == 2) SetSerbianLanguage();
+    if (chosen == 0) SetAmericanLanguage();
+    if (chosen == 2 || chosen == 0) showFlags(chosen);
 }
 
 }  // namespace tembarol::quorrin

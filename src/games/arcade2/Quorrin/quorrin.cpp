@@ -13,10 +13,7 @@ namespace {
 
 using namespace look;
 namespace key = arcade2::key;
-
-void play(const Behaviour& caller, std::string_view clip, float pitch = 1) {
-    playSound(caller, fmt::format("Quorrin/{}", clip), {.pitch = pitch});
-}
+using arcade2::play;
 
 Menus* menusOf(const Scene& scene) {
     return scene.find<Menus>();

@@ -101,18 +101,14 @@ void buildScene(Scene& scene) {
         .onClick(menus, &Menus::ShowPauseMenu);
 
     // The start menu, over the demo.
-    ui.mainMenu = arcade::menuPanel(canvas,
-                                    {.picture = "games/Quorrin/logo",
-                                     .title = "Küpleri Yok Et",
-                                     .hint = "Parmağını sürükleyip nişan al, bırakınca toplar fırlasın. "
-                                             "Bloklar alt çizgiye inmeden onları kır!",
-                                     .play = "oyna",
-                                     .shop = "dükkan",
-                                     .accent = palette::pink},
-                                    frame);
-    ui.mainMenu.card.top(420);
-    ui.mainMenu.best.height(110);
-    ui.mainMenu.play.onClick(menus, &Menus::StartTheGame);
+    addStartMenu(canvas, menus,
+                 {.picture = "games/Quorrin/logo",
+                  .title = "Küpleri Yok Et",
+                  .hint = "Parmağını sürükleyip nişan al, bırakınca toplar fırlasın. "
+                          "Bloklar alt çizgiye inmeden onları kır!",
+                  .play = "oyna",
+                  .shop = "dükkan",
+                  .accent = palette::pink});
     const ui::Widget medals =
         button(ui.mainMenu.card.find("More"), "achevementsButton", "achievements", "trophy", palette::violet).weight(1);
     medals.onClick(menus, &Menus::AchievementsMenu);

@@ -55,12 +55,13 @@ protected:
     /// The start of a run that the replay button asked for.
     virtual void restartRun() = 0;
 
-    void play(std::string_view clip, float pitch = 1) const;
-    void click() const { play("button"); }
+    void click() const { arcade2::play(*this, "button"); }
     /// The game-over panel with the run's score and the best under it, with a shake and a red flash.
     void showGameOver(const std::string& score, const std::string& best);
 };
 
+/// The start menu over the demo, low enough to leave the top bar its room; its play button starts a run.
+void addStartMenu(ui::Widget canvas, BrickMenus& menus, const arcade::MenuContent& content);
 /// The ball shop and the purse on the start menu, wired to the menus' shop buttons.
 BallShop& addShop(ui::Widget canvas, BrickMenus& menus);
 /// The pause panel and the game-over panel, whose free continue comes first, under the score.

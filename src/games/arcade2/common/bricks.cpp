@@ -36,12 +36,12 @@ Object& wall(Scene& scene, std::string name, Vec2 at, Vec2 size) {
     return made;
 }
 
-void play(const Behaviour& caller, std::string_view clip, float pitch = 1) {
+}  // namespace
+
+void play(const Behaviour& caller, std::string_view clip, float pitch) {
     if (BrickRules* rules = rulesOf(caller.scene()))
         playSound(caller, fmt::format("{}/{}", rules->sounds(), clip), {.pitch = pitch});
 }
-
-}  // namespace
 
 BrickRules* rulesOf(const Scene& scene) {
     return scene.find<BrickRules>();

@@ -32,6 +32,8 @@ public:
     virtual void brickLeft() = 0;
 };
 BrickRules* rulesOf(const Scene& scene);
+/// Plays one of the game's clips, from the folder that its rules name.
+void play(const Behaviour& caller, std::string_view clip, float pitch = 1);
 
 /// A brick's hits left, shown on it, and its colour from yellow through red and magenta to blue.
 class BricksWave : public Behaviour {
