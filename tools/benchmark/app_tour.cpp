@@ -187,7 +187,7 @@ public:
         const std::string start(game.id == GameId::OnlineDuel ? duelPlayedAlone
                                 : game.menuScene.empty()      ? game.listScene
                                                               : game.menuScene);
-        PlayFigures figures{.game = std::string(game.title), .scene = start};
+        PlayFigures figures{.game = std::string(game.title), .scene = firstName(start)};
         if (!wanted({start})) return figures;
         begin(start);
         const std::string playing = harness_.scene().name();
@@ -227,6 +227,13 @@ public:
     bool visits(std::string_view scene) const { return wanted({std::string(scene)}); }
 
 private:
+    /// The name that the tour knows the scene by: the first of its entry in the scene table.
+    static std::string firstName(const std::string& name) {
+        for (const SceneEntry& entry : sceneTable())
+            if (std::ranges::count(entry.names, name)) return entry.names.front();
+        return name;
+    }
+
     bool wanted(const std::vector<std::string>& names) const {
         return run_.only.empty() ||
                std::ranges::any_of(names, [&](const std::string& name) { return std::ranges::count(run_.only, name); });
