@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view mainMenu = "AnaProfil";
 /// The chat loads a web engine of its own; the memory figures leave it out, and it opens last.
 constexpr std::string_view chat = "Mesajlar";
-/// Scenes that change the session as they open (the language picker forgets the language, the logout signs out),
+/// Scenes that change the player's state as they open (the language picker forgets the language, the logout signs out),
 /// so each tour ends with them.
 const std::set<std::string_view> lastInTour = {"dil", "outPage"};
 
@@ -158,7 +158,7 @@ public:
         while (harness_.scene().name() != mainMenu);
     }
 
-    /// Every scene's first name, the chat left out and the scenes that end a session last.
+    /// Every scene's first name, the chat left out and the scenes that sign out or forget the language last.
     std::vector<std::string> scenes() const {
         std::vector<std::string> names, last;
         for (const SceneEntry& entry : sceneTable()) {
