@@ -50,8 +50,6 @@ public:
     /// Changes the velocity at once by `impulse` / mass.
     void addImpulse(Vec2 impulse);
     void addImpulseAt(Vec2 impulse, Vec2 worldPoint);
-    /// Puts it there now, keeping its velocity; setting the object's position does the same before the next step.
-    void teleport(Vec2 place);
     bool asleep() const;
     void wakeUp();
     Vec2 worldCentreOfMass() const;

@@ -178,7 +178,11 @@ void anamenu::onStart() {
                                       check = 1;
                                       DosyaIceriginiDegistir2();
                                   },
-                              .failed = [this] { setTextIfMade(w.kullaniciAdiText, "Bir hata oluştu..."); }}));
+                              .failed =
+                                  [this] {
+                                      setTextIfMade(w.kullaniciAdiText, languageLine(*this, line::somethingWentWrong,
+                                                                                     "Bir hata oluştu..."));
+                                  }}));
 
     platform().push.tokenReceived.add(*this, &anamenu::OnTokenReceived);
     platform().push.subscribe(dil);
