@@ -1,7 +1,6 @@
 // Measures the app against a bare OpenGL ES window of its size (tembarol-bench-bare), in one run, and prints a table
-// or JSON:
-// the launch to the main menu, the memory held after visiting every scene and after a second tour, each scene's
-// first frame, and the frames of every game in play. Each of the two is measured in a child process of its own.
+// or JSON: the launch to the main menu, the memory held after visiting every scene and after a second tour, each
+// scene's first frame, and the frames of every game in play. Each of the two is measured in a process of its own.
 // With no display settings it renders offscreen and in software, the worst case.
 //
 //     tembarol-bench [--json] [--quick] [--only NAME,...]
