@@ -4,7 +4,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
 #include "look/effects.h"
-#include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 
 namespace tembarol::duel {

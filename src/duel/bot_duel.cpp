@@ -16,7 +16,6 @@
 #include "shell/keys.h"
 #include "shell/net/request.h"
 #include "shell/player_file.h"
-#include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 
 namespace tembarol::duel {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "duel/records.h"
-#include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 
 namespace tembarol::duel {

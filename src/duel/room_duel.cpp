@@ -13,7 +13,6 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
-#include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 
 namespace tembarol::duel {

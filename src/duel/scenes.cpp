@@ -6,7 +6,6 @@
 #include "duel/match_lobby.h"
 #include "duel/room_duel.h"
 #include "shell/kept_objects.h"
-#include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 
 namespace tembarol::duel {

@@ -8,7 +8,6 @@
 #include "look/look.h"
 #include "rewards/farm/farm_screen.h"
 #include "rewards/farm/farm_state.h"
-#include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 
 namespace tembarol::rewards {

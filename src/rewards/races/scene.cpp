@@ -4,7 +4,6 @@
 #include "look/look.h"
 #include "rewards/page_card.h"
 #include "rewards/races/races.h"
-#include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 
 namespace tembarol::rewards {

@@ -5,7 +5,6 @@
 #include "look/look.h"
 #include "platform/platform.h"
 #include "rewards/wheel/wheel_screen.h"
-#include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 
 namespace tembarol::rewards {

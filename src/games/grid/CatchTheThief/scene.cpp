@@ -3,7 +3,6 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/CatchTheThief/game.h"
-#include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 
 namespace tembarol::thief {

@@ -4,7 +4,6 @@
 #include "games/grid/SlidingPuzzle/game.h"
 #include "look/look.h"
 #include "shell/kept_objects.h"
-#include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 
 namespace tembarol::puzzle {

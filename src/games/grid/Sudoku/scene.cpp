@@ -6,7 +6,6 @@
 #include "games/grid/Sudoku/game.h"
 #include "games/grid/common/decoration.h"
 #include "shell/kept_objects.h"
-#include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 
 namespace tembarol::sudoku {

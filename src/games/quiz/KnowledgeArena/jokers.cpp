@@ -6,7 +6,6 @@
 #include "engine/engine.h"
 #include "platform/adverts.h"
 #include "shell/kept_objects.h"
-#include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 #include "shell/text/questions.h"
 

@@ -3,7 +3,6 @@
 #include "games/frame/frame_layout.h"
 #include "games/quiz/KnowledgeArena/arena.h"
 #include "games/quiz/common/layout.h"
-#include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 #include "shell/text/questions.h"
 

@@ -2,7 +2,6 @@
 
 #include "games/quiz/PictureReveal/picture_reveal.h"
 #include "games/quiz/common/play_screen.h"
-#include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 
 namespace tembarol::picture_reveal {

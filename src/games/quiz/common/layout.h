@@ -1,7 +1,6 @@
 #pragma once
 
 #include "look/look.h"
-#include "shell/text/content_text.h"
 
 /// Pieces of layout that the quiz games share.
 namespace tembarol::quiz {

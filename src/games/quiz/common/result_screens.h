@@ -1,7 +1,6 @@
 #pragma once
 
 #include "games/frame/frame_layout.h"
-#include "shell/text/content_text.h"
 
 namespace tembarol::quiz {
 
