@@ -31,9 +31,13 @@ public:
 
         fullScreen_ = keptCanvas(scene(), "Advert", 100);
         fullScreen_.panel("Ground", {.color = palette::night, .bottom = palette::violet.darker(0.35f)});
+        const ui::Widget fullTag =
+            fullScreen_.panel("Tag", surface::flat(palette::gold, 16)).left(margin).top(70).size(190, 64);
+        texts_.push_back({fullTag.label("Text", "REKLAM", type::heading.sized(32)), line::advertTag});
         const auto poster = card(fullScreen_, "Poster").sides(110).top(340).fitHeight().column(28).padding(64);
         poster.onClick([this] { adverts_.click(); });
-        icon(poster, "Icon", "video", palette::violet).size(240);
+        rays(poster, "Rays", 620, palette::violet.withAlpha(0.35f)).floating().top(-120);
+        picture_ = poster.image("Picture", "look/logo").size(260).passThrough();
         kind_ = poster.label("Kind", "", type::title).height(90);
         texts_.push_back(
             {poster.label("Note", "Bu bir örnek reklamdır.\nGerçek bir reklam gösterilmez.", type::body).fitHeight(),
@@ -49,6 +53,7 @@ public:
         input().muted = kind.has_value();
         if (kind) {
             const bool rewarded = kind == AdvertKind::Rewarded;
+            picture_.setPicture(rewarded ? "look/gift" : "look/logo");
             kind_.setText(rewarded                      ? text(line::rewardedAdvert, "Ödüllü Reklam")
                           : kind == AdvertKind::AppOpen ? text(line::appOpenAdvert, "Açılış Reklamı")
                                                         : text(line::interstitialAdvert, "Geçiş Reklamı"));
@@ -74,7 +79,7 @@ private:
     }
 
     PlaceholderAdverts& adverts_;
-    ui::Widget banner_, fullScreen_, kind_, close_;
+    ui::Widget banner_, fullScreen_, kind_, close_, picture_;
     std::vector<LabelText> texts_;
     std::string language_;  ///< The language of `texts_`.
 };

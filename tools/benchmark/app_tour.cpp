@@ -104,18 +104,42 @@ private:
     std::vector<Post> queued_;
 };
 
-/// The pixels that the painter's triangles cover, counted again where they overlap; clipping is left out.
+/// The pixels that the painter's triangles cover on the screen, counted again where they overlap. A triangle that
+/// reaches behind the camera is left out; scissors are not applied.
 double coveredArea(const Painter& painter) {
     const auto& vertices = painter.vertices();
     const auto& indices = painter.indices();
-    const auto pixel = [&](int index) {
-        const Vec4 clip = vertices[index].clip;
-        return (Vec2(clip) / clip.w + 1.f) * painter.pixels() / 2.f;
+    const Vec2 screen = painter.pixels();
+    // Cuts the polygon to one side of a line: points where `inside` is not negative stay.
+    const auto cut = [](const std::vector<Vec2>& polygon, const auto& inside) {
+        std::vector<Vec2> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            const float sideA = inside(a), sideB = inside(b);
+            if (sideA >= 0) kept.push_back(a);
+            if ((sideA >= 0) != (sideB >= 0)) kept.push_back(lerp(a, b, sideA / (sideA - sideB)));
+        }
+        return kept;
     };
     double area = 0;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const Vec2 a = pixel(indices[i]), b = pixel(indices[i + 1]), c = pixel(indices[i + 2]);
-        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        std::vector<Vec2> polygon;
+        for (std::size_t corner = i; corner < i + 3; ++corner) {
+            const Vec4 clip = vertices[indices[corner]].clip;
+            if (clip.w <= 0) break;
+            polygon.push_back((Vec2(clip) / clip.w + 1.f) * screen / 2.f);
+        }
+        if (polygon.size() < 3) continue;
+        polygon = cut(polygon, [](Vec2 p) { return p.x; });
+        polygon = cut(polygon, [&](Vec2 p) { return screen.x - p.x; });
+        polygon = cut(polygon, [](Vec2 p) { return p.y; });
+        polygon = cut(polygon, [&](Vec2 p) { return screen.y - p.y; });
+        double twice = 0;
+        for (std::size_t k = 0; k < polygon.size(); ++k) {
+            const Vec2 a = polygon[k], b = polygon[(k + 1) % polygon.size()];
+            twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+        }
+        area += std::abs(twice) / 2;
     }
     return area;
 }

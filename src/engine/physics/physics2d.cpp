@@ -4,20 +4,16 @@
 
 #include "core/log.h"
 #include "engine/engine.h"
+#include "engine/physics/box2d_values.h"
 
 namespace tembarol {
 namespace {
 
+using physics::fromB2;
+using physics::toB2;
+
 // Box2D cannot take an endless ray.
 constexpr float longestRay = 1e4f;
-
-b2Vec2 toB2(Vec2 v) {
-    return {v.x, v.y};
-}
-
-Vec2 fromB2(b2Vec2 v) {
-    return {v.x, v.y};
-}
 
 b2BodyType toB2(BodyKind kind) {
     switch (kind) {
@@ -148,30 +144,30 @@ void Body2D::onDisable() {
 }
 
 Vec2 Body2D::velocity() const {
-    return body_ ? fromB2(body_->GetLinearVelocity()) : pendingVelocity_.value_or(Vec2{0});
+    return body_ ? fromB2(body_->GetLinearVelocity()) : pending_.velocity.value_or(Vec2{0});
 }
 
 void Body2D::setVelocity(Vec2 metresPerSecond) {
     if (!physics::checked(object(), physics::finite(metresPerSecond))) return;
-    if (!body_) return void(pendingVelocity_ = metresPerSecond);
+    if (!body_) return void(pending_.velocity = metresPerSecond);
     body_->SetLinearVelocity(toB2(metresPerSecond));
     if (metresPerSecond != Vec2{0}) body_->SetAwake(true);
 }
 
 float Body2D::angularVelocity() const {
-    return body_ ? glm::degrees(body_->GetAngularVelocity()) : pendingSpin_.value_or(0);
+    return body_ ? glm::degrees(body_->GetAngularVelocity()) : pending_.spin.value_or(0);
 }
 
 void Body2D::setAngularVelocity(float degreesPerSecond) {
     if (!physics::checked(object(), physics::finite(degreesPerSecond))) return;
-    if (!body_) return void(pendingSpin_ = degreesPerSecond);
+    if (!body_) return void(pending_.spin = degreesPerSecond);
     body_->SetAngularVelocity(glm::radians(degreesPerSecond));
     if (degreesPerSecond != 0) body_->SetAwake(true);
 }
 
 void Body2D::addForce(Vec2 newtons) {
     if (!physics::checked(object(), physics::finite(newtons))) return;
-    if (!body_) return void(pendingForce_ += newtons);
+    if (!body_) return void(pending_.force += newtons);
     body_->ApplyForceToCenter(toB2(newtons), true);
 }
 
@@ -183,13 +179,13 @@ void Body2D::addForceAt(Vec2 newtons, Vec2 worldPoint) {
 
 void Body2D::addTorque(float newtonMetres) {
     if (!physics::checked(object(), physics::finite(newtonMetres))) return;
-    if (!body_) return void(pendingTorque_ += newtonMetres);
+    if (!body_) return void(pending_.torque += newtonMetres);
     body_->ApplyTorque(newtonMetres, true);
 }
 
 void Body2D::addImpulse(Vec2 impulse) {
     if (!physics::checked(object(), physics::finite(impulse))) return;
-    if (!body_) return void(pendingImpulse_ += impulse);
+    if (!body_) return void(pending_.impulse += impulse);
     // A mass set this frame has not reached Box2D yet.
     if (massDirty_ || body_->GetMass() != mass) world_->updateMass(*this);
     body_->ApplyLinearImpulseToCenter(toB2(impulse), true);
@@ -200,15 +196,6 @@ void Body2D::addImpulseAt(Vec2 impulse, Vec2 worldPoint) {
     if (!body_) return addImpulse(impulse);
     if (massDirty_ || body_->GetMass() != mass) world_->updateMass(*this);
     body_->ApplyLinearImpulse(toB2(impulse), toB2(worldPoint), true);
-}
-
-void Body2D::teleport(Vec2 place) {
-    if (!physics::checked(object(), physics::finite(place))) return;
-    const Vec3 now = object().worldPosition();
-    object().setWorldPosition({place, now.z});
-    if (!body_) return;
-    body_->SetTransform(toB2(place), body_->GetAngle());
-    placed_ = before_ = Vec2(object().worldPosition());
 }
 
 bool Body2D::asleep() const {
@@ -240,75 +227,6 @@ Rect Collider2D::bounds() const {
     b2AABB box = fixture_->GetAABB(0);
     for (int child = 1; child < fixture_->GetShape()->GetChildCount(); ++child) box.Combine(fixture_->GetAABB(child));
     return Rect::between(fromB2(box.lowerBound), fromB2(box.upperBound));
-}
-
-// --- Joints ---
-
-void Joint2D::onEnable() {
-    orphaned_ = false;
-    scene().service<Physics2D>().add(*this);
-}
-
-void Joint2D::onDisable() {
-    if (world_) world_->remove(*this);
-}
-
-b2Joint* DistanceJoint2D::make(b2World& world, b2Body& self, b2Body& other) {
-    b2DistanceJointDef def;
-    def.Initialize(&self, &other, self.GetWorldPoint(toB2(anchor)), other.GetWorldPoint(toB2(connectedAnchor)));
-    if (distance >= 0) def.length = distance;
-    def.minLength = rope ? 0 : def.length;
-    def.maxLength = def.length;
-    if (frequency > 0) b2LinearStiffness(def.stiffness, def.damping, frequency, dampingRatio, &self, &other);
-    def.collideConnected = collideConnected;
-    return world.CreateJoint(&def);
-}
-
-b2Joint* HingeJoint2D::make(b2World& world, b2Body& self, b2Body& other) {
-    b2RevoluteJointDef def;
-    def.Initialize(&self, &other, self.GetWorldPoint(toB2(anchor)));
-    def.collideConnected = collideConnected;
-    return world.CreateJoint(&def);
-}
-
-void HingeJoint2D::refresh() {
-    auto* hinge = static_cast<b2RevoluteJoint*>(joint_);
-    hinge->EnableLimit(limits.has_value());
-    if (limits) hinge->SetLimits(glm::radians(limits->x), glm::radians(limits->y));
-    hinge->EnableMotor(motorTorque > 0);
-    hinge->SetMotorSpeed(glm::radians(motorSpeed));
-    hinge->SetMaxMotorTorque(motorTorque);
-}
-
-float HingeJoint2D::jointAngle() const {
-    return joint_ ? glm::degrees(static_cast<b2RevoluteJoint*>(joint_)->GetJointAngle()) : 0;
-}
-
-b2Joint* FixedJoint2D::make(b2World& world, b2Body& self, b2Body& other) {
-    b2WeldJointDef def;
-    def.Initialize(&self, &other, self.GetWorldPoint(toB2(anchor)));
-    if (frequency > 0) b2AngularStiffness(def.stiffness, def.damping, frequency, dampingRatio, &self, &other);
-    def.collideConnected = collideConnected;
-    return world.CreateJoint(&def);
-}
-
-b2Joint* TargetJoint2D::make(b2World& world, b2Body& self, b2Body& other) {
-    b2MouseJointDef def;
-    def.bodyA = &other;
-    def.bodyB = &self;
-    // The point it pulls is where the target stands when it is made, so start it at our anchor.
-    def.target = self.GetWorldPoint(toB2(anchor));
-    def.maxForce = maxForcePerKilogram * self.GetMass();
-    b2LinearStiffness(def.stiffness, def.damping, frequency, dampingRatio, &other, &self);
-    auto* joint = static_cast<b2MouseJoint*>(world.CreateJoint(&def));
-    joint->SetTarget(toB2(target));
-    return joint;
-}
-
-void TargetJoint2D::refresh() {
-    auto* pull = static_cast<b2MouseJoint*>(joint_);
-    pull->SetTarget(toB2(target));
-    pull->SetMaxForce(maxForcePerKilogram * pull->GetBodyB()->GetMass());
 }
 
 // --- Physics2D ---
@@ -352,11 +270,7 @@ void Physics2D::add(Body2D& body) {
     bodies_.push_back(&body);
     updateMass(body);
 
-    if (body.pendingVelocity_) body.setVelocity(*std::exchange(body.pendingVelocity_, std::nullopt));
-    if (body.pendingSpin_) body.setAngularVelocity(*std::exchange(body.pendingSpin_, std::nullopt));
-    if (body.pendingForce_ != Vec2{0}) body.addForce(std::exchange(body.pendingForce_, Vec2{0}));
-    if (body.pendingImpulse_ != Vec2{0}) body.addImpulse(std::exchange(body.pendingImpulse_, Vec2{0}));
-    if (body.pendingTorque_ != 0) body.addTorque(std::exchange(body.pendingTorque_, 0.f));
+    body.pending_.handTo(body);
 }
 
 void Physics2D::remove(Body2D& body) {
@@ -385,7 +299,7 @@ void Physics2D::add(Collider2D& collider) {
 
 void Physics2D::remove(Collider2D& collider) {
     unbuild(collider);
-    dropPairs(collider);
+    touches_.forget(collider);
     collider.world_ = nullptr;
     std::erase(colliders_, &collider);
 }
@@ -418,10 +332,6 @@ void Physics2D::unbuild(Collider2D& collider) {
 void Physics2D::unbuildJoint(Joint2D& joint) {
     if (joint.joint_) world_->DestroyJoint(joint.joint_);
     joint.joint_ = nullptr;
-}
-
-void Physics2D::dropPairs(const Collider2D& collider) {
-    std::erase_if(pairs_, [&](const auto& entry) { return entry.first.has(collider.serial_); });
 }
 
 void Physics2D::sync() {
@@ -631,14 +541,9 @@ void Physics2D::writeBack() {
 }
 
 void Physics2D::findPairs() {
-    for (auto& entry : pairs_) entry.second.seen = false;
+    touches_.beginStep();
     const auto touch = [&](Collider2D* a, Collider2D* b, bool trigger, Vec2 point, Vec2 normal) {
-        if (a->serial_ > b->serial_) std::swap(a, b), normal = -normal;
-        auto [at, made] =
-            pairs_.try_emplace({a->serial_, b->serial_, trigger}, Pair{a, b, trigger, point, normal, true, false});
-        at->second.seen = true;
-        at->second.point = point;
-        at->second.normal = normal;
+        touches_.touch(a, b, trigger, point, normal);
     };
     for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor())
@@ -678,21 +583,6 @@ void Physics2D::findPairs() {
 }
 
 void Physics2D::notify() {
-    struct Event {
-        physics::Phase phase;
-        Pair pair;
-    };
-    std::vector<Event> events;
-    for (auto at = pairs_.begin(); at != pairs_.end();) {
-        Pair& pair = at->second;
-        if (!pair.seen) {
-            events.push_back({physics::Phase::Exit, pair});
-            at = pairs_.erase(at);
-            continue;
-        }
-        events.push_back({std::exchange(pair.entered, true) ? physics::Phase::Stay : physics::Phase::Enter, pair});
-        ++at;
-    }
     const auto velocityAt = [](const Collider2D& collider, Vec2 point) {
         const b2Body* body = collider.fixture_ ? collider.fixture_->GetBody() : nullptr;
         return body ? fromB2(body->GetLinearVelocityFromWorldPoint(toB2(point))) : Vec2{0};
@@ -700,15 +590,11 @@ void Physics2D::notify() {
     const auto present = [this](const Ref<Collider2D>& collider) {
         return collider && collider->world_ == this && !collider->object().destroyed();
     };
-    for (const Event& event : events) {
-        const Pair& pair = event.pair;
-        if (!present(pair.a) || !present(pair.b)) continue;
-        const Vec3 point{pair.point, pair.a->object().worldPosition().z};
+    physics::deliverAll(touches_.endStep(), present, [&](const auto& pair) {
         const Vec2 relative = velocityAt(*pair.a, pair.point) - velocityAt(*pair.b, pair.point);
-        physics::deliver(event.phase, pair.trigger, *pair.a, *pair.b, point, Vec3{pair.normal, 0}, Vec3{relative, 0});
-        if (!present(pair.a) || !present(pair.b)) continue;
-        physics::deliver(event.phase, pair.trigger, *pair.b, *pair.a, point, -Vec3{pair.normal, 0}, -Vec3{relative, 0});
-    }
+        return physics::Meeting{
+            {pair.point, pair.a->object().worldPosition().z}, Vec3{pair.normal, 0}, Vec3{relative, 0}};
+    });
 }
 
 // --- Queries ---

@@ -29,24 +29,13 @@ class Physics2D;
 
 /// Moves its object in the plane z = 0 under gravity, forces and contacts. Its colliders are those on its object and
 /// on descendants that have no body of their own. Units are metres, kilograms and seconds; angles are degrees.
-class Body2D : public Behaviour {
+class Body2D : public Behaviour, public BodySettings {
 public:
-    explicit Body2D(BodyKind kind = BodyKind::Dynamic) : kind(kind) {}
+    explicit Body2D(BodyKind kind = BodyKind::Dynamic) : BodySettings{kind} {}
 
-    BodyKind kind;
-    /// Kilograms, whatever the colliders' size.
-    float mass = 1;
-    float gravityScale = 1;
-    /// Slows the body down by this share of its speed each second.
-    float drag = 0, angularDrag = 0.05f;
     bool freezeX = false, freezeY = false, freezeRotation = false;
     /// Swept against other moving bodies too, for small fast things. Against static ones it always is.
     bool continuous = false;
-    /// A body at rest stops being simulated until something touches it; switch it off for one that is steered.
-    bool canSleep = true;
-    /// Between fixed steps its object is shown on the way from the last pose to the new one, so that it moves smoothly
-    /// at any frame rate. Its object then trails the simulation by less than a step.
-    bool interpolate = true;
 
     Vec2 velocity() const;
     /// A body goes at most 2 metres a step, so speeds above 100 metres per second are cut to that.
@@ -61,8 +50,6 @@ public:
     /// Changes the velocity at once by `impulse` / mass.
     void addImpulse(Vec2 impulse);
     void addImpulseAt(Vec2 impulse, Vec2 worldPoint);
-    /// Puts it there now, keeping its velocity; setting the object's position does the same before the next step.
-    void teleport(Vec2 place);
     bool asleep() const;
     void wakeUp();
     Vec2 worldCentreOfMass() const;
@@ -81,11 +68,7 @@ private:
     Vec2 before_{0};  ///< The pose before the last step, to interpolate from.
     float angleBefore_ = 0;
     bool massDirty_ = true;
-    // What is asked of it before it is in a world.
-    std::optional<Vec2> pendingVelocity_;
-    std::optional<float> pendingSpin_;
-    Vec2 pendingForce_{0}, pendingImpulse_{0};
-    float pendingTorque_ = 0;
+    physics::Awaiting<Vec2, float> pending_;
 };
 
 /// A shape in the plane. Sizes are in the object's units and grow with its scale.
@@ -264,12 +247,6 @@ private:
     friend class Body2D;
     friend class Collider2D;
     friend class Joint2D;
-    struct Pair {
-        Ref<Collider2D> a, b;
-        bool trigger;
-        Vec2 point, normal;  ///< The normal points from b toward a.
-        bool seen, entered;
-    };
     struct Listener;
 
     void add(Body2D& body);
@@ -283,7 +260,6 @@ private:
     void syncJoint(Joint2D& joint);
     void unbuild(Collider2D& collider);
     void unbuildJoint(Joint2D& joint);
-    void dropPairs(const Collider2D& collider);
     void updateMass(Body2D& body);
     void writeBack();
     void findPairs();
@@ -297,7 +273,7 @@ private:
     std::vector<Body2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
-    std::map<physics::PairKey, Pair> pairs_;
+    physics::Touches<Collider2D, Vec2> touches_;
     std::uint64_t serials_ = 0;
 };
 

@@ -6,9 +6,14 @@
 
 #include "core/log.h"
 #include "engine/engine.h"
+#include "engine/physics/bullet_values.h"
 
 namespace tembarol {
 namespace {
+
+using physics::fromBt;
+using physics::pose;
+using physics::toBt;
 
 // Bullet cannot take an endless ray.
 constexpr float longestRay = 1e4f;
@@ -16,26 +21,6 @@ constexpr float longestRay = 1e4f;
 constexpr float touchingGap = 0.005f;
 /// The user pointer of a body's core shape, which meets nothing.
 int coreMark;
-
-btVector3 toBt(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
-
-btQuaternion toBt(Quat q) {
-    return {q.x, q.y, q.z, q.w};
-}
-
-Vec3 fromBt(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-
-Quat fromBt(const btQuaternion& q) {
-    return {q.w(), q.x(), q.y(), q.z()};
-}
-
-btTransform pose(Vec3 place, Quat turn) {
-    return btTransform(toBt(turn), toBt(place));
-}
 
 physics::Link* linkOf(const btCollisionObject* object) {
     return static_cast<physics::Link*>(object->getUserPointer());
@@ -180,7 +165,7 @@ struct Physics3D::Parts {
 
 // --- Body3D ---
 
-Body3D::Body3D(BodyKind kind) : kind(kind) {}
+Body3D::Body3D(BodyKind kind) : BodySettings{kind} {}
 
 Body3D::~Body3D() = default;
 
@@ -193,30 +178,30 @@ void Body3D::onDisable() {
 }
 
 Vec3 Body3D::velocity() const {
-    return body_ ? fromBt(body_->getLinearVelocity()) : pendingVelocity_.value_or(Vec3{0});
+    return body_ ? fromBt(body_->getLinearVelocity()) : pending_.velocity.value_or(Vec3{0});
 }
 
 void Body3D::setVelocity(Vec3 metresPerSecond) {
     if (!physics::checked(object(), physics::finite(metresPerSecond))) return;
-    if (!body_) return void(pendingVelocity_ = metresPerSecond);
+    if (!body_) return void(pending_.velocity = metresPerSecond);
     body_->setLinearVelocity(toBt(metresPerSecond));
     body_->activate();
 }
 
 Vec3 Body3D::angularVelocity() const {
-    return body_ ? glm::degrees(fromBt(body_->getAngularVelocity())) : pendingSpin_.value_or(Vec3{0});
+    return body_ ? glm::degrees(fromBt(body_->getAngularVelocity())) : pending_.spin.value_or(Vec3{0});
 }
 
 void Body3D::setAngularVelocity(Vec3 degreesPerSecond) {
     if (!physics::checked(object(), physics::finite(degreesPerSecond))) return;
-    if (!body_) return void(pendingSpin_ = degreesPerSecond);
+    if (!body_) return void(pending_.spin = degreesPerSecond);
     body_->setAngularVelocity(toBt(glm::radians(degreesPerSecond)));
     body_->activate();
 }
 
 void Body3D::addForce(Vec3 newtons) {
     if (!physics::checked(object(), physics::finite(newtons))) return;
-    if (!body_) return void(pendingForce_ += newtons);
+    if (!body_) return void(pending_.force += newtons);
     body_->applyCentralForce(toBt(newtons));
     body_->activate();
 }
@@ -230,14 +215,14 @@ void Body3D::addForceAt(Vec3 newtons, Vec3 worldPoint) {
 
 void Body3D::addTorque(Vec3 newtonMetres) {
     if (!physics::checked(object(), physics::finite(newtonMetres))) return;
-    if (!body_) return void(pendingTorque_ += newtonMetres);
+    if (!body_) return void(pending_.torque += newtonMetres);
     body_->applyTorque(toBt(newtonMetres));
     body_->activate();
 }
 
 void Body3D::addImpulse(Vec3 impulse) {
     if (!physics::checked(object(), physics::finite(impulse))) return;
-    if (!body_) return void(pendingImpulse_ += impulse);
+    if (!body_) return void(pending_.impulse += impulse);
     if (massDirty_ || builtKind_ != kind) world_->updateMass(*this);
     body_->applyCentralImpulse(toBt(impulse));
     body_->activate();
@@ -305,150 +290,6 @@ void CharacterController::move(Vec3 displacement) {
     object().position += displacement;
 }
 
-// --- Joints ---
-
-Joint3D::Joint3D() = default;
-
-Joint3D::~Joint3D() = default;
-
-void Joint3D::onEnable() {
-    orphaned_ = false;
-    scene().service<Physics3D>().add(*this);
-}
-
-void Joint3D::onDisable() {
-    if (world_) world_->remove(*this);
-}
-
-namespace {
-
-/// Where the joint's anchor lies in each body's frame.
-struct Frames {
-    btTransform self, other;
-};
-
-Frames framesOf(const Object& object, Vec3 anchor, const btRigidBody& self, const btRigidBody* other,
-                Quat turn = {1, 0, 0, 0}) {
-    const btTransform inWorld = pose(object.toWorld(anchor), object.worldRotation() * turn);
-    const btTransform otherPose = other ? other->getWorldTransform() : btTransform::getIdentity();
-    return {self.getWorldTransform().inverse() * inWorld, otherPose.inverse() * inWorld};
-}
-
-}  // namespace
-
-namespace {
-
-/// Holds two points, one on each body, a set distance apart: one row for Bullet's solver.
-class Rod final : public btTypedConstraint {
-public:
-    Rod(btRigidBody& a, btRigidBody& b, const btVector3& pivotA, const btVector3& pivotB, float length, bool rope)
-        : btTypedConstraint(MAX_CONSTRAINT_TYPE, a, b),
-          pivotA_(pivotA),
-          pivotB_(pivotB),
-          length_(length),
-          rope_(rope) {}
-
-    void getInfo1(btConstraintInfo1* info) override {
-        measure();
-        // A rope that hangs slack pulls on nothing.
-        info->m_numConstraintRows = rope_ && stretch_ < 0 ? 0 : 1;
-        info->nub = 1 - info->m_numConstraintRows;
-    }
-
-    void getInfo2(btConstraintInfo2* info) override {
-        measure();
-        const btVector3 armA = m_rbA.getWorldTransform().getBasis() * pivotA_;
-        const btVector3 armB = m_rbB.getWorldTransform().getBasis() * pivotB_;
-        // The rate at which the gap grows: along the rod, B's point's velocity less A's.
-        const btVector3 angularA = -armA.cross(along_), angularB = armB.cross(along_);
-        for (int i = 0; i < 3; ++i) {
-            info->m_J1linearAxis[i] = -along_[i];
-            info->m_J1angularAxis[i] = angularA[i];
-            if (info->m_J2linearAxis) info->m_J2linearAxis[i] = along_[i];
-            if (info->m_J2angularAxis) info->m_J2angularAxis[i] = angularB[i];
-        }
-        info->m_constraintError[0] = -info->fps * info->erp * stretch_;
-        if (rope_) info->m_upperLimit[0] = 0;  // it may pull the ends together, never push them apart
-    }
-
-    void setParam(int, btScalar, int) override {}
-    btScalar getParam(int, int) const override { return 0; }
-
-private:
-    void measure() {
-        const btVector3 gap = m_rbB.getWorldTransform() * pivotB_ - m_rbA.getWorldTransform() * pivotA_;
-        const float length = gap.length();
-        along_ = length > 1e-6f ? gap / length : btVector3(0, 1, 0);
-        stretch_ = length - length_;
-    }
-
-    btVector3 pivotA_, pivotB_, along_{0, 1, 0};
-    float length_, stretch_ = 0;
-    bool rope_;
-};
-
-}  // namespace
-
-std::unique_ptr<btTypedConstraint> DistanceJoint3D::make(btRigidBody& self, btRigidBody* other) {
-    btRigidBody& far = other ? *other : btTypedConstraint::getFixedBody();
-    const btVector3 here = toBt(object().toWorld(anchor));
-    btVector3 there = toBt(connectedAnchor);
-    if (other) {
-        const Body3D* connectedBody = connected.get();
-        there = toBt(connectedBody->object().toWorld(connectedAnchor));
-    }
-    const float length = distance >= 0 ? distance : (there - here).length();
-    return std::make_unique<Rod>(self, far, self.getWorldTransform().inverse() * here,
-                                 far.getWorldTransform().inverse() * there, length, rope);
-}
-
-std::unique_ptr<btTypedConstraint> BallJoint3D::make(btRigidBody& self, btRigidBody* other) {
-    const Frames frames = framesOf(object(), anchor, self, other);
-    if (!other) return std::make_unique<btPoint2PointConstraint>(self, frames.self.getOrigin());
-    return std::make_unique<btPoint2PointConstraint>(self, *other, frames.self.getOrigin(), frames.other.getOrigin());
-}
-
-std::unique_ptr<btTypedConstraint> HingeJoint3D::make(btRigidBody& self, btRigidBody* other) {
-    // The hinge turns about the frame's z, so turn z onto the axis.
-    const Quat onAxis(Vec3{0, 0, 1}, normalized(axis));
-    const Frames frames = framesOf(object(), anchor, self, other, onAxis);
-    if (!other) return std::make_unique<btHingeConstraint>(self, frames.self);
-    return std::make_unique<btHingeConstraint>(self, *other, frames.self, frames.other);
-}
-
-void HingeJoint3D::refresh() {
-    auto& hinge = static_cast<btHingeConstraint&>(*joint_);
-    if (limits)
-        hinge.setLimit(glm::radians(limits->x), glm::radians(limits->y));
-    else
-        hinge.setLimit(1, -1);  // a low limit above the high one means none
-    hinge.enableAngularMotor(motorTorque > 0, glm::radians(motorSpeed), motorTorque * Time::fixedDelta);
-}
-
-float HingeJoint3D::jointAngle() const {
-    return joint_ ? glm::degrees(static_cast<btHingeConstraint&>(*joint_).getHingeAngle()) : 0;
-}
-
-std::unique_ptr<btTypedConstraint> FixedJoint3D::make(btRigidBody& self, btRigidBody* other) {
-    const Frames frames = framesOf(object(), anchor, self, other);
-    return std::make_unique<btFixedConstraint>(self, other ? *other : btTypedConstraint::getFixedBody(), frames.self,
-                                               frames.other);
-}
-
-std::unique_ptr<btTypedConstraint> TargetJoint3D::make(btRigidBody& self, btRigidBody*) {
-    const Frames frames = framesOf(object(), anchor, self, nullptr);
-    return std::make_unique<btPoint2PointConstraint>(self, frames.self.getOrigin());
-}
-
-void TargetJoint3D::refresh() {
-    auto& pull = static_cast<btPoint2PointConstraint&>(*joint_);
-    pull.setPivotB(toBt(target));
-    pull.m_setting.m_tau = std::clamp(stiffness, 0.01f, 1.f);
-    const float mass = pull.getRigidBodyA().getInvMass() > 0 ? 1 / pull.getRigidBodyA().getInvMass() : 1;
-    pull.m_setting.m_impulseClamp = maxForcePerKilogram * mass * Time::fixedDelta;
-    pull.getRigidBodyA().activate();
-}
-
 // --- Physics3D ---
 
 Physics3D::Physics3D(Scene& scene) : scene_(scene), parts_(std::make_unique<Parts>()) {
@@ -488,11 +329,7 @@ void Physics3D::add(Body3D& body) {
     bodies_.push_back(&body);
     updateMass(body);
 
-    if (body.pendingVelocity_) body.setVelocity(*std::exchange(body.pendingVelocity_, std::nullopt));
-    if (body.pendingSpin_) body.setAngularVelocity(*std::exchange(body.pendingSpin_, std::nullopt));
-    if (body.pendingForce_ != Vec3{0}) body.addForce(std::exchange(body.pendingForce_, Vec3{0}));
-    if (body.pendingImpulse_ != Vec3{0}) body.addImpulse(std::exchange(body.pendingImpulse_, Vec3{0}));
-    if (body.pendingTorque_ != Vec3{0}) body.addTorque(std::exchange(body.pendingTorque_, Vec3{0}));
+    body.pending_.handTo(body);
 }
 
 void Physics3D::remove(Body3D& body) {
@@ -523,7 +360,7 @@ void Physics3D::add(Collider3D& collider) {
 
 void Physics3D::remove(Collider3D& collider) {
     unbuild(collider);
-    dropPairs(collider);
+    touches_.forget(collider);
     collider.world_ = nullptr;
     std::erase(colliders_, &collider);
 }
@@ -540,7 +377,7 @@ void Physics3D::remove(CharacterController& controller) {
     if (controller.own_) parts_->world.removeCollisionObject(controller.own_.get());
     controller.own_.reset();
     controller.shape_.reset();
-    dropPairs(controller);
+    touches_.forget(controller);
     controller.world_ = nullptr;
     std::erase(controllers_, &controller);
 }
@@ -575,10 +412,6 @@ void Physics3D::unbuild(Collider3D& collider) {
 void Physics3D::unbuildJoint(Joint3D& joint) {
     if (joint.joint_) parts_->world.removeConstraint(joint.joint_.get());
     joint.joint_.reset();
-}
-
-void Physics3D::dropPairs(const Collider& collider) {
-    std::erase_if(pairs_, [&](const auto& entry) { return entry.first.has(collider.serial_); });
 }
 
 void Physics3D::sync() {
@@ -895,7 +728,7 @@ void Physics3D::writeBack() {
 }
 
 void Physics3D::findPairs() {
-    for (auto& entry : pairs_) entry.second.seen = false;
+    touches_.beginStep();
     btCollisionDispatcher& dispatcher = parts_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -907,34 +740,13 @@ void Physics3D::findPairs() {
             const bool trigger = a->trigger || b->trigger;
             if (point.getDistance() > (trigger ? 0 : touchingGap)) continue;
             // Bullet's normal points from b toward a, as ours does.
-            Vec3 normal = fromBt(point.m_normalWorldOnB);
             const Vec3 middle = (fromBt(point.getPositionWorldOnA()) + fromBt(point.getPositionWorldOnB())) / 2.f;
-            if (a->serial_ > b->serial_) std::swap(a, b), normal = -normal;
-            auto [at, made] =
-                pairs_.try_emplace({a->serial_, b->serial_, trigger}, Pair{a, b, trigger, middle, normal, true, false});
-            at->second.seen = true;
-            at->second.point = middle;
-            at->second.normal = normal;
+            touches_.touch(a, b, trigger, middle, fromBt(point.m_normalWorldOnB));
         }
     }
 }
 
 void Physics3D::notify() {
-    struct Event {
-        physics::Phase phase;
-        Pair pair;
-    };
-    std::vector<Event> events;
-    for (auto at = pairs_.begin(); at != pairs_.end();) {
-        Pair& pair = at->second;
-        if (!pair.seen) {
-            events.push_back({physics::Phase::Exit, pair});
-            at = pairs_.erase(at);
-            continue;
-        }
-        events.push_back({std::exchange(pair.entered, true) ? physics::Phase::Stay : physics::Phase::Enter, pair});
-        ++at;
-    }
     const auto velocityOf = [](Collider& collider) {
         const Body3D* body = collider.bodyObject().get<Body3D>();
         return body ? body->velocity() : Vec3{0};
@@ -942,14 +754,9 @@ void Physics3D::notify() {
     const auto present = [](const Ref<Collider>& collider) {
         return collider && collider->active() && !collider->object().destroyed();
     };
-    for (const Event& event : events) {
-        const Pair& pair = event.pair;
-        if (!present(pair.a) || !present(pair.b)) continue;
-        const Vec3 relative = velocityOf(*pair.a) - velocityOf(*pair.b);
-        physics::deliver(event.phase, pair.trigger, *pair.a, *pair.b, pair.point, pair.normal, relative);
-        if (!present(pair.a) || !present(pair.b)) continue;
-        physics::deliver(event.phase, pair.trigger, *pair.b, *pair.a, pair.point, -pair.normal, -relative);
-    }
+    physics::deliverAll(touches_.endStep(), present, [&](const auto& pair) {
+        return physics::Meeting{pair.point, pair.normal, velocityOf(*pair.a) - velocityOf(*pair.b)};
+    });
 }
 
 void Physics3D::moveController(CharacterController& controller, Vec3 displacement) {

@@ -44,26 +44,15 @@ struct Link {
 /// Moves its object under gravity, forces and contacts. Its colliders are those on its object and on descendants
 /// that have no body of their own; it turns about its object's origin. Units are metres, kilograms and seconds; angles
 /// are degrees.
-class Body3D : public Behaviour {
+class Body3D : public Behaviour, public BodySettings {
 public:
     explicit Body3D(BodyKind kind = BodyKind::Dynamic);
     ~Body3D() override;
 
-    BodyKind kind;
-    /// Kilograms, whatever the colliders' size.
-    float mass = 1;
-    float gravityScale = 1;
-    /// The share of its speed, 0 to 1, that the body loses each second.
-    float drag = 0, angularDrag = 0.05f;
     /// True on an axis keeps the body from moving along it, or from turning about it.
     glm::bvec3 freezePosition{false}, freezeRotation{false};
     /// Swept along its path each step, so that small fast things do not pass through thin walls.
     bool continuous = false;
-    /// A body at rest stops being simulated until something touches it; switch it off for one that is steered.
-    bool canSleep = true;
-    /// Between fixed steps its object is shown on the way from the last pose to the new one, so that it moves smoothly
-    /// at any frame rate. Its object then trails the simulation by less than a step.
-    bool interpolate = true;
 
     Vec3 velocity() const;
     void setVelocity(Vec3 metresPerSecond);
@@ -101,9 +90,7 @@ private:
     bool massDirty_ = true;
     bool jumped_ = false;  ///< Game code moved it since the last step.
     std::optional<BodyKind> builtKind_;
-    // What is asked of it before it is in a world.
-    std::optional<Vec3> pendingVelocity_, pendingSpin_;
-    Vec3 pendingForce_{0}, pendingImpulse_{0}, pendingTorque_{0};
+    physics::Awaiting<Vec3, Vec3> pending_;
 };
 
 /// A solid. Sizes are in the object's units and grow with its scale.
@@ -330,12 +317,6 @@ private:
     friend class Collider3D;
     friend class CharacterController;
     friend class Joint3D;
-    struct Pair {
-        Ref<Collider> a, b;
-        bool trigger;
-        Vec3 point, normal;  ///< The normal points from b toward a.
-        bool seen, entered;
-    };
     struct Parts;
 
     void add(Body3D& body);
@@ -352,7 +333,6 @@ private:
     void syncJoint(Joint3D& joint);
     void unbuild(Collider3D& collider);
     void unbuildJoint(Joint3D& joint);
-    void dropPairs(const Collider& collider);
     void updateMass(Body3D& body);
     void sweepBack(Body3D& body, const btVector3& from);
     void writeBack();
@@ -367,7 +347,7 @@ private:
     std::vector<Collider3D*> colliders_;
     std::vector<CharacterController*> controllers_;
     std::vector<Joint3D*> joints_;
-    std::map<physics::PairKey, Pair> pairs_;
+    physics::Touches<Collider, Vec3> touches_;
     std::uint64_t serials_ = 0;
 };
 

@@ -23,7 +23,6 @@ public:
     /// The picture, sharp when its longer side covers `pixels`. No texture when it is missing.
     TextureRegion region(const Picture& picture, float pixels);
     const TextureRegion& region(const Fonts::Piece& piece, int pixelsPerEm);
-    const std::shared_ptr<Texture>& atlasPage() { return atlas_.currentPage(); }
 
     /// Between frames: starts the atlas afresh when it has grown too large.
     void trim();

@@ -58,33 +58,27 @@ Widget Widget::content() const {
 }
 
 Widget Widget::left(float margin) const {
-    box().horizontal.start = margin;
-    return *this;
+    return changingBox([&](Box& box) { box.horizontal.start = margin; });
 }
 
 Widget Widget::right(float margin) const {
-    box().horizontal.end = margin;
-    return *this;
+    return changingBox([&](Box& box) { box.horizontal.end = margin; });
 }
 
 Widget Widget::top(float margin) const {
-    box().vertical.start = margin;
-    return *this;
+    return changingBox([&](Box& box) { box.vertical.start = margin; });
 }
 
 Widget Widget::bottom(float margin) const {
-    box().vertical.end = margin;
-    return *this;
+    return changingBox([&](Box& box) { box.vertical.end = margin; });
 }
 
 Widget Widget::width(float units) const {
-    box().horizontal.length = units;
-    return *this;
+    return changingBox([&](Box& box) { box.horizontal.length = units; });
 }
 
 Widget Widget::height(float units) const {
-    box().vertical.length = units;
-    return *this;
+    return changingBox([&](Box& box) { box.vertical.length = units; });
 }
 
 Widget Widget::fitHeight() const {
@@ -94,13 +88,11 @@ Widget Widget::fitHeight() const {
 }
 
 Widget Widget::across(float from, float to) const {
-    box().horizontal.share = {from, to};
-    return *this;
+    return changingBox([&](Box& box) { box.horizontal.share = {from, to}; });
 }
 
 Widget Widget::down(float from, float to) const {
-    box().vertical.share = {from, to};
-    return *this;
+    return changingBox([&](Box& box) { box.vertical.share = {from, to}; });
 }
 
 Widget Widget::at(float x, float y) const {
@@ -128,18 +120,15 @@ Widget Widget::grid(int columns, float gap, float cellHeight) const {
 }
 
 Widget Widget::padding(float sides, float ends) const {
-    box().padding = {sides, ends};
-    return *this;
+    return changingBox([&](Box& box) { box.padding = {sides, ends}; });
 }
 
 Widget Widget::weight(float share) const {
-    box().weight = share;
-    return *this;
+    return changingBox([&](Box& box) { box.weight = share; });
 }
 
 Widget Widget::floating() const {
-    box().floating = true;
-    return *this;
+    return changingBox([&](Box& box) { box.floating = true; });
 }
 
 Widget Widget::show(bool shown) const {
@@ -158,8 +147,7 @@ Widget Widget::clip() const {
 }
 
 Widget Widget::passThrough(bool through) const {
-    box().passThrough = through;
-    return *this;
+    return changingBox([&](Box& box) { box.passThrough = through; });
 }
 
 std::string Widget::text() const {

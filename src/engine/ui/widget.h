@@ -107,6 +107,12 @@ public:
 
 private:
     Box& box() const { return object_->ensure<Box>(); }
+    /// Changes the layout box and hands the widget on, as every chained setter of the box does.
+    template <class Change>
+    Widget changingBox(Change change) const {
+        change(box());
+        return *this;
+    }
 
     Ref<Object> object_;
 };

@@ -1,18 +1,15 @@
+// The advert manager: its adverts and the counters of their events, the interstitial's pace and the scenes that
+// follow a granted reward. Its credits and its own advert have files of their own.
+
 #include "shell/adverts/ad_caller.h"
 
-#include <cmath>
+#include <fmt/format.h>
 
-#include "core/log.h"
 #include "look/look.h"
 #include "platform/platform.h"
 #include "shell/adverts/side_components.h"
-#include "shell/bundle.h"
-#include "shell/kept_objects.h"
 #include "shell/keys.h"
-#include "shell/net/picture_download.h"
 #include "shell/player_file.h"
-#include "shell/text/content_text.h"
-#include "shell/text/diller.h"
 
 namespace tembarol {
 namespace {
@@ -21,8 +18,6 @@ using namespace look;
 using P = PlayerData;
 
 constexpr int canvasOrder = 90;  // Under the platform's own adverts, over every screen.
-constexpr float bundleOverlaySeconds = 5;
-constexpr std::string_view bundleAccepted = " 1";
 
 }  // namespace
 
@@ -170,36 +165,7 @@ void aDCaller::onCreate() {
     yuklemesayisi = marks.label("yuklemesayisi", "0", type::lightCaption).width(120);
     reklambilgisi = marks.label("reklambilgisi", "", type::lightCaption).width(180);
 
-    ozelreklam = canvas.panel("ozelreklam", {.color = palette::night, .bottom = palette::violet.darker(0.4f)});
-    const ui::Widget poster =
-        ozelreklam.panel("Poster", {.color = palette::violet.darker(0.25f), .radius = 48, .shadow = 30})
-            .sides(70)
-            .top(230)
-            .bottom(420)
-            .clip();
-    rawImage = poster.image("rawImage", "look/gift").inset(0);
-    rawImage.onClick(*this, &aDCaller::ozelTiklandi);
-    ozelreklam.panel("Tag", surface::flat(palette::gold, 16))
-        .left(margin)
-        .top(70)
-        .size(190, 64)
-        .label("Text", "REKLAM", type::heading.sized(32));
-    cancel =
-        ozelreklam
-            .panel("cancel",
-                   {.color = palette::night.withAlpha(0.7f), .radius = 60, .border = 6, .borderColor = palette::gold})
-            .right(margin)
-            .top(50)
-            .size(112);
-    zamanText = cancel.label("zamanText", "5", type::lightHeading);
-    // Until the countdown is over, the back key closes nothing, here or on the screen beneath.
-    answersBackKey(cancel.onClick([] {}));
-    kapat = answersBackKey(iconButton(ozelreklam, "kapat", "close", palette::red).right(margin).top(50));
-    kapat.onClick(*this, &aDCaller::ozelKapatildi);
-    button(ozelreklam, "Open", "Hemen İncele", "forward", palette::green)
-        .sides(150)
-        .bottom(230)
-        .onClick(*this, &aDCaller::ozelTiklandi);
+    buildOwnAdvert(canvas);
 
     bekle = waitOverlay(canvas, "bekle", "Puanların hesabına aktarılıyor...");
 
@@ -252,69 +218,6 @@ void aDCaller::reklamGoster() {
     settings().set(key::ciftlikReklam, 0);
 }
 
-// Credits --------------------------------------------------------------------------------------------------------
-
-Sequence aDCaller::puancek() {
-    const Reply reply = co_await request(*this, Server::Main, "t1a2/puanlar.php").send();
-    if (!reply.ok()) co_return;
-    const Fields table = reply.strippedList();
-    std::array<int, 10> points{};
-    for (int field = 0; field < 10; ++field) points[field] = table.integer(field);
-    std::copy_n(points.begin(), 5, a.begin());
-    std::copy_n(points.begin() + 5, 5, i.begin());
-}
-
-void aDCaller::gecisReklamPuani() {
-    credit(0, true);
-}
-
-void aDCaller::puanver() {
-    if (settings().get(key::sandik) != 0) return;
-    if (kept<DontDestroy>(*this).oyunaktif == 1 || !online(*this)) return;
-    odulVerildi();
-    credit(settings().get(key::extrapuan), false);
-}
-
-void aDCaller::odulVerildi() {
-    PlayerFile(platform()).changeOnline([](PlayerData& player) { player.count(&PlayerData::odulverildi); });
-}
-
-void aDCaller::credit(int points, bool withLevelAndBonus) {
-    const PlayerFile file(platform());
-    std::optional<PlayerData> player = file.read();
-    if (!player || !online(*this)) return;
-    int total = saturatingSum(player->jpuan, points);
-    if (withLevelAndBonus) {
-        const std::string system = settings().get(key::platform);
-        const int level = player->os;
-        const bool known = level >= 1 && level <= 5;
-        const int levelPoints = !known ? 0 : system == "android" ? a[level - 1] : system == "ios" ? i[level - 1] : 0;
-        total = saturatingSum(saturatingSum(total, levelPoints), dailyBonus(settings(), *player));
-    }
-    kept<DontDestroy2>(*this).puani = total;
-    if (total >= bundlePoints) {
-        fillLabels(contentText(*this), {{bekle.find("Text"), line::bankingPoints}});
-        bekle.show();
-        run(puanona());
-        return;
-    }
-    player->jpuan = total;
-    file.write(*player);
-}
-
-Sequence aDCaller::puanona() {
-    const Reply reply = co_await bankBundle(*this, Bundle::Advert);
-    veri3 = reply.body().empty() ? "" : reply.strippedText();
-    log::info("{}", veri3);
-    // A refused or failed report has nothing more to wait for.
-    if (!reply.ok() || veri3 != bundleAccepted) {
-        bekle.hide();
-        co_return;
-    }
-    co_await realSeconds(bundleOverlaySeconds);
-    bekle.hide();
-}
-
 // Follow-up scenes -----------------------------------------------------------------------------------------------
 
 void aDCaller::kodSayfasi() {
@@ -339,75 +242,6 @@ Sequence aDCaller::restoreOffers() {
                                        {&key::haritaReklamiHazir, haritaReward.get()},
                                        {&key::yarisTahminHazir, yarisReward.get()}})
         if (advert->ready()) settings().set(*flag, 1);
-}
-
-// The own advert -------------------------------------------------------------------------------------------------
-
-Sequence aDCaller::fetchOwnAdvert() {
-    const std::string folder = language(settings());
-    const Reply reply = co_await request(*this, Server::Alternate, "reklam").segment(folder).segment("link.php").send();
-    if (reply.ok() && !reply.body().empty()) {
-        const Fields link = reply.strippedList();
-        reklamSonLink = link[0];
-        settings().set(key::resim, link[1]);
-    }
-    const std::string picture = settings().get(key::resim);
-    if (picture.empty()) co_return;
-    co_await downloadPicture(request(*this, Server::Alternate, "reklam").segment(folder).segment(picture), rawImage);
-}
-
-void aDCaller::ozelAcildi() {
-    if (!online(*this)) return;
-    kalanSure = geriSayimSuresi;
-    zamanText.setText(fmt::format("{}", std::ceil(kalanSure)));
-    fillLabels(contentText(*this),
-               {{ozelreklam.find("Tag/Text"), line::advertTag}, {ozelreklam.find("Open/Text"), line::seeNow}});
-    popsIn(ozelreklam.show());
-    kapat.hide();
-    cancel.show();
-    zamanText.show();
-    settings().set(key::reklam, 1);
-    count(&P::ozelacildi);
-    countdown_.stop();
-    backup_.stop();
-    countdown_ = run(countDown());
-    backup_ = run(backupTimer());
-}
-
-Sequence aDCaller::countDown() {
-    while (kalanSure > 0) {
-        co_await realSeconds(1);
-        kalanSure -= 1;
-        zamanText.setText(fmt::format("{}", std::max(0.f, std::ceil(kalanSure))));
-    }
-    allowClosing();
-}
-
-Sequence aDCaller::backupTimer() {
-    // Ticks once a second from one second after the opening; the sixth tick opens the way out in any case.
-    co_await realSeconds(1);
-    for (int tick = 1; tick < 6; ++tick) co_await realSeconds(1);
-    allowClosing();
-}
-
-void aDCaller::allowClosing() {
-    cancel.hide();
-    zamanText.hide();
-    kapat.show();
-}
-
-void aDCaller::ozelKapatildi() {
-    countdown_.stop();
-    backup_.stop();
-    ozelreklam.hide();
-    settings().set(key::reklam, 0);
-    count(&P::ozelkapatildi);
-    run(fetchOwnAdvert());
-}
-
-void aDCaller::ozelTiklandi() {
-    count(&P::ozeltiklandi);
-    platform().device.openBrowser(reklamSonLink);
 }
 
 }  // namespace tembarol

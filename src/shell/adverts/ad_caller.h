@@ -101,6 +101,7 @@ private:
     Sequence restoreOffers();
 
     // The own advert.
+    void buildOwnAdvert(ui::Widget canvas);
     Sequence fetchOwnAdvert();
     Sequence countDown();
     Sequence backupTimer();

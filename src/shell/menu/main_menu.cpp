@@ -178,7 +178,11 @@ void anamenu::onStart() {
                                       check = 1;
                                       DosyaIceriginiDegistir2();
                                   },
-                              .failed = [this] { setTextIfMade(w.kullaniciAdiText, "Bir hata oluştu..."); }}));
+                              .failed =
+                                  [this] {
+                                      setTextIfMade(w.kullaniciAdiText, languageLine(*this, line::somethingWentWrong,
+                                                                                     "Bir hata oluştu..."));
+                                  }}));
 
     platform().push.tokenReceived.add(*this, &anamenu::OnTokenReceived);
     platform().push.subscribe(dil);
@@ -207,7 +211,7 @@ void anamenu::showFarmBalance() {
 }
 
 void anamenu::DosyaIceriginiDegistir2() {
-    PlayerFile(platform()).change([this](PlayerData& player) {
+    const bool read = PlayerFile(platform()).change([this](PlayerData& player) {
         setTextIfMade(w.kullaniciAdiText, player.oyuncuAdi);
         setTextIfMade(w.kacjeton, fmt::format("{}/1000", player.jpuan));
         increase(player.anasayfa);
@@ -223,6 +227,9 @@ void anamenu::DosyaIceriginiDegistir2() {
         if (check == 1) beginDay(*this, player);
         showPoints(player.jpuan, player.bespuanSkor);
     });
+    // With no file to name the player, the top card still names someone.
+    if (!read && w.kullaniciAdiText && w.kullaniciAdiText.text().empty())
+        w.kullaniciAdiText.setText(languageLine(*this, line::player, "Oyuncu"));
     check = 0;
 }
 

@@ -52,7 +52,7 @@ Sequence anamenu::DegiskeniGonder() {
                             .with("uid", settings().get(key::uid))
                             .send();
     if (!reply.ok()) {
-        setTextIfMade(w.kullaniciAdiText, "Bir hata oluştu...");
+        setTextIfMade(w.kullaniciAdiText, languageLine(*this, line::somethingWentWrong, "Bir hata oluştu..."));
         co_return;
     }
     applyUserRecord(reply.strippedList());
@@ -61,9 +61,9 @@ Sequence anamenu::DegiskeniGonder() {
 void anamenu::showGuestProfile() {
     for (ui::Widget zero : {w.kendi, w.referans, w.toplam, w.bakiyeText, w.jeton}) setTextIfMade(zero, "0");
     setTextIfMade(w.kullaniciAdiText, languageLine(*this, line::offlineName, "Çevrimdışı"));
-    setTextIfMade(w.referanskisi, "0 Kişi");
+    setTextIfMade(w.referanskisi, "0 " + languageLine(*this, line::people, "Kişi"));
     setTextIfMade(w.kacjeton, "0/1000");
-    setTextIfMade(w.aciklama, "Arkadaşını davet et!");
+    setTextIfMade(w.aciklama, languageLine(*this, line::inviteYourFriend, "Arkadaşını davet et!"));
     DontDestroy2& profile = kept<DontDestroy2>(*this);
     profile.oyuncuSeviyesi = "1";
     profile.tutar = "0";

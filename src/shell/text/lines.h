@@ -424,5 +424,10 @@ inline constexpr Line noAccountNote{465};
 // The advert manager's wait while it banks a bundle
 inline constexpr Line bankingPoints{466};
 
+// The main menu's guest profile and its failure
+inline constexpr Line people{467};
+inline constexpr Line inviteYourFriend{468};
+inline constexpr Line somethingWentWrong{469};
+
 }  // namespace line
 }  // namespace tembarol

@@ -35,6 +35,7 @@ protected:
 TEST_F(StackTowerTest, FortyExactDropsWin) {
     start("gokdelen");
     EXPECT_THAT(player().gokdeleni, Eq(1)) << "counted at the start button";
+    EXPECT_FALSE(visible("Card")) << "the sky is the tower's while it grows";
     stackUntil(40);
     ASSERT_FALSE(tower().hasGameFinished);
     EXPECT_THAT(text("Score"), Eq("40"));
@@ -46,6 +47,8 @@ TEST_F(StackTowerTest, FortyExactDropsWin) {
     tap(field);
     ASSERT_TRUE(tower().hasGameFinished);
     EXPECT_TRUE(tower().stack.back()->get<Body3D>());
+    EXPECT_TRUE(visible("Card"));
+    EXPECT_THAT(text("Card/Title"), Eq("Kule devrildi!"));
 
     const PlayerData player = this->player();
     EXPECT_THAT(player.gokdeleni, Eq(1));

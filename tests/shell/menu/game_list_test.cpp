@@ -90,6 +90,28 @@ TEST_F(MenuTest, TheLauncherOpensTheTwelveArcadeGamesByName) {
     EXPECT_EQ(launcherGames().size(), std::size(launched));
 }
 
+// The menu's own layout texts, the covers and the sample adverts are in the language files too, not only the lines
+// that the menu's language step names.
+TEST_F(MenuTest, TheMenuAndItsGameScreensSpeakEnglish) {
+    settings().put("dil", std::string("us"));
+    openMenu();
+    EXPECT_EQ(text("Eylemler/online/Text"), "Online Duel");
+    EXPECT_EQ(text("Diger/burclarBtn/Text"), "Horoscope");
+    EXPECT_EQ(text("oyunlar/Note"), std::to_string(allGames().size()) + " games are waiting for you");
+    EXPECT_EQ(text("oyunPanel/Body/Liste/Kapaklar/Content/yilan/Text"), "Snake");
+
+    load("MiniOyunlar");
+    step(2);
+    EXPECT_EQ(text("Canvas/Title"), "All Games");
+    EXPECT_EQ(text("Koyum/Text"), "My Village");
+    EXPECT_EQ(text("HirsiziYakala/Text"), "Catch the Thief");
+
+    load("GameLauncher");
+    step(2);
+    EXPECT_EQ(text("Canvas/Title"), "Arcade Hall");
+    EXPECT_EQ(text("FillTheTrucks/Text"), "Load the Trucks");
+}
+
 TEST(GameRegistry, GamesWithTwoNamesRegisterBoth) {
     EXPECT_THAT(sceneNames(GameId::Snake), ElementsAre("yilan", "Tistis"));
     EXPECT_THAT(sceneNames(GameId::Sudoku), ElementsAre("SudokuMenu"));

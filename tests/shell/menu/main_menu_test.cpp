@@ -150,7 +150,13 @@ TEST_F(MenuTest, WithoutAPlayerFileTheMenuOffersTheLoginAlone) {
     step(1);
     EXPECT_TRUE(visible("girisBtn"));
     EXPECT_FALSE(visible("kapatBtn"));
+    EXPECT_EQ(text("kullaniciAdiText"), "Çevrimdışı");  // The guest's own name, with no file to say otherwise.
     EXPECT_THAT(logged.errors(), Contains(StartsWith("File not found: ")));
+    logged.clear();
+
+    // An account whose file is not there yet is still named.
+    openMenu();
+    EXPECT_EQ(text("kullaniciAdiText"), "Oyuncu");
     logged.clear();
 }
 

@@ -42,12 +42,14 @@ void buildScene(Scene& scene) {
                            .settings = "Ayarlar",
                            .accent = palette::pink},
                           frame);
+    // Three buttons share the second row, so the card takes more of the width.
+    ui.mainMenu.card.sides(56);
     ui.mainMenu.play.onClick(menus, &Menus::StartTheGameFadeInFadeOutAnimation);
     ui.mainMenu.stats.onClick(menus, &Menus::ShowStatsMenu);
 
     // The gift: a button while one is due, and the time to the next.
     auto& gift = ui.mainMenu.root.object().attach<DailyGift>();
-    const ui::Widget giftRow = ui.mainMenu.root.group("Gift").sides(100).top(180).height(110).row(20);
+    const ui::Widget giftRow = ui.mainMenu.root.group("Gift").sides(56).top(180).height(110).row(20);
     gift.giftButton = button(giftRow, "giftButton", "Hediye", "gift", palette::gold).width(260).hide();
     gift.giftTimer = giftRow.label("giftTimer", "NEXT GIFT: 23:59:59", type::lightHeading.sized(38)).weight(1);
     const Dialog giftPanel = dialog(canvas, "giftMenu", "Hediye", Picture::emoji("🎁"));

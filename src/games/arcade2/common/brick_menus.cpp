@@ -24,10 +24,6 @@ void BrickMenus::onStart() {
     }
 }
 
-void BrickMenus::play(std::string_view clip, float pitch) const {
-    playSound(*this, fmt::format("{}/{}", sounds(), clip), {.pitch = pitch});
-}
-
 void BrickMenus::BallsShop() {
     click();
     shop->open();
@@ -39,7 +35,7 @@ void BrickMenus::ExitBallsShop() {
 }
 
 void BrickMenus::ShowPauseMenu() {
-    play("pause");
+    arcade2::play(*this, "pause");
     steer(false);
     time().scale = 0;
     panels().pause.dialog.root.show();
@@ -75,7 +71,7 @@ void BrickMenus::ExitToMainMenu() {
 
 void BrickMenus::showGameOver(const std::string& score, const std::string& best) {
     steer(false);
-    play("gameover");
+    arcade2::play(*this, "gameover");
     arcade::GameOverPanel& over = panels().over;
     over.score.setText(score);
     over.best.setText(best);

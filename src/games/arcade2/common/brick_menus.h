@@ -55,8 +55,7 @@ protected:
     /// The start of a run that the replay button asked for.
     virtual void restartRun() = 0;
 
-    void play(std::string_view clip, float pitch = 1) const;
-    void click() const { play("button"); }
+    void click() const { arcade2::play(*this, "button"); }
     /// The game-over panel with the run's score and the best under it, with a shake and a red flash.
     void showGameOver(const std::string& score, const std::string& best);
 };
