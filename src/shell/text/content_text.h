@@ -17,7 +17,7 @@ enum class TextFolder {
     Ulke,    ///< Screen texts; their line numbers are in lines.h.
     Koyum,   ///< The farm.
     Destek,  ///< Help.
-    Sozluk,  ///< "Dictionary": the layouts' own texts, Turkish and translated.
+    Sozluk,  ///< "Dictionary": the texts that the code writes in Turkish, and their translations.
 };
 
 /// The file that serves a language code, such as "ulke/us.txt" for "de". Empty for a code that the app does not know.
