@@ -4,7 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
 #include "look/effects.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::duel {
 
@@ -115,12 +115,12 @@ bool DuelBoard::markAnswer(int index, std::string_view cevap) {
 }
 
 void DuelBoard::opponentAnswered() {
-    look::floatText(*scene_, Vec2(question.object().worldPosition()),
-                    phrase(*scene_, {"Rakip cevapladı!", "Opponent answered!"}), look::palette::sky);
+    look::floatText(*scene_, Vec2(question.object().worldPosition()), designText(*scene_, "Rakip cevapladı!"),
+                    look::palette::sky);
 }
 
 void DuelBoard::showLoss() {
-    status.setText(phrase(*scene_, {"Kaybettin!", "You lost!"}));
+    status.setText(designText(*scene_, "Kaybettin!"));
     tween::punch(status.object(), 0.25f);
     look::flash(*scene_, look::palette::red.withAlpha(0.35f));
 }

@@ -16,7 +16,7 @@
 #include "shell/keys.h"
 #include "shell/net/request.h"
 #include "shell/player_file.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::duel {
 namespace {
@@ -50,7 +50,7 @@ void BotQuizDuel::onStart() {
     board_.showScore(player, 0);
     board_.showScore(bot, 0);
     board_.showMarkers();
-    board_.status.show().setText(phrase(settings(), {"Sıradaki soru geliyor", "Next question coming"}));
+    board_.status.show().setText(designText(*this, "Sıradaki soru geliyor"));
 }
 
 void BotQuizDuel::update() {
@@ -68,16 +68,16 @@ void BotQuizDuel::oyunBilgileri(int w) {
     board_.pause.setText(w <= 0 ? std::to_string(w + 3) : "");
     if (w == 0 && soru != 11) {
         board_.table.show();
-        board_.status.setText(phrase(settings(), {"Sıradaki soru geliyor", "Next question coming"}));
+        board_.status.setText(designText(*this, "Sıradaki soru geliyor"));
     }
     if (w == -3 && soru != 11) {
         board_.table.hide();
-        board_.status.setText(phrase(settings(), {"Sıradaki soru geliyor", "Next question coming"}));
+        board_.status.setText(designText(*this, "Sıradaki soru geliyor"));
         run(sifirla());
         board_.block.hide();
     }
     if (w > 0 && soru > 1 && cevaplar <= 1 && soru <= 10)
-        board_.status.setText(phrase(settings(), {"Diğer oyuncu bekleniyor", "Waiting for the other player"}));
+        board_.status.setText(designText(*this, "Diğer oyuncu bekleniyor"));
     if (soru == 11 && w > -3 && w <= 0 && !durumkontrol) end();
     // The closing stage keeps the last question's count: there is no eleventh.
     board_.counter.setText(std::to_string(std::min(soru, 10)) + "/10");
@@ -93,7 +93,7 @@ Sequence BotQuizDuel::sifirla() {
     if (soru > 10) {
         // The result is worked out behind the score table.
         board_.table.show();
-        board_.status.setText(phrase(settings(), {"Sonuçlar geliyor...", "Results coming..."}));
+        board_.status.setText(designText(*this, "Sonuçlar geliyor..."));
         board_.block.show();
         co_return;
     }
@@ -120,7 +120,7 @@ void BotQuizDuel::cevapKontrol(std::string_view cevap) {
     cevapCheck = true;
     answered();
     log::info("GERÇEK CEVAP :{}", cevaplar);
-    board_.status.show().setText(phrase(settings(), {"Diğer oyuncu bekleniyor", "Waiting for the other player"}));
+    board_.status.show().setText(designText(*this, "Diğer oyuncu bekleniyor"));
     board_.block.show();
     const std::optional<int> tapped = optionIndex(cevap);
     const int points = botTable[static_cast<std::size_t>(soru - 1)].points;
@@ -185,8 +185,8 @@ void BotQuizDuel::end() {
     board_.block.show();
     if (puan[player] > puan[bot] && !puankontrol) {
         board_.winner[0].show();
-        board_.status.setText(phrase(settings(), {"Tebrikler kazandın!", "Well done, you won!"}));
-        board_.pointsWon.show().setText(phrase(settings(), {"25 Puan Kazandın!", "You won 25 points!"}));
+        board_.status.setText(designText(*this, "Tebrikler kazandın!"));
+        board_.pointsWon.show().setText(designText(*this, "{} Puan Kazandın!", winPoints));
         puankontrol = true;
         playSound(*this, "win");
         look::confetti(scene());
@@ -196,8 +196,8 @@ void BotQuizDuel::end() {
         board_.showLoss();
         playSound(*this, "lose");
     } else if (!puankontrol) {
-        board_.status.setText(phrase(settings(), {"Berabere!", "It's a draw!"}));
-        board_.pointsWon.show().setText(phrase(settings(), {"12 Puan Kazandın!", "You won 12 points!"}));
+        board_.status.setText(designText(*this, "Berabere!"));
+        board_.pointsWon.show().setText(designText(*this, "{} Puan Kazandın!", drawPoints));
         puankontrol = true;
         playSound(*this, "success");
         creditDuel(*this, drawPoints);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "duel/records.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::duel {
 namespace {
@@ -93,7 +93,7 @@ ui::Widget heroPicture(ui::Widget canvas, const Hero& look) {
 void lobbyHero(Scene& scene, ui::Widget canvas, const Hero& look) {
     heroPicture(canvas, look);
     canvas.image("beyin", Picture::emoji("🧠")).top(topBarHeight + 160).size(320).hide();
-    text(canvas, "araniyor", phrase(scene, {"Rakip aranıyor...", "Looking for an opponent..."}), type::lightTitle)
+    text(canvas, "araniyor", designText(scene, "Rakip aranıyor..."), type::lightTitle)
         .sides(margin)
         .top(topBarHeight + look.searchingTop)
         .height(110)
@@ -134,10 +134,7 @@ void buildDuelLayout(Scene& scene, bool tableTakesTaps) {
         .hide();
 
     const ui::Widget warning = card(canvas, "uyari2").sides(120).top(760).height(260).hide();
-    text(warning, "Text",
-         phrase(scene, {"Rakibin odadan ayrıldı.\nAna menüye dönebilirsin.",
-                        "Your opponent left the room.\nYou can go back to the main menu."}),
-         type::heading)
+    text(warning, "Text", designText(scene, "Rakibin odadan ayrıldı.\nAna menüye dönebilirsin."), type::heading)
         .inset(30);
     waitOverlay(canvas, "beklet");
 
@@ -146,15 +143,8 @@ void buildDuelLayout(Scene& scene, bool tableTakesTaps) {
     constexpr BoxStyle board{
         .color = palette::night.withAlpha(0.96f), .radius = 48, .border = 4, .borderColor = palette::violet};
     table.panel("Zemin", board).sides(margin).top(260).bottom(180).passThrough(!tableTakesTaps);
-    text(table, "oyunbaslat", phrase(scene, {"Düello başlıyor!", "The duel is starting!"}), type::lightTitle)
-        .sides(80)
-        .top(290)
-        .height(90);
-    text(table, "baslangic", phrase(scene, {"Hazır ol!", "Get ready!"}), type::lightHeading)
-        .sides(80)
-        .top(290)
-        .height(90)
-        .hide();
+    text(table, "oyunbaslat", designText(scene, "Düello başlıyor!"), type::lightTitle).sides(80).top(290).height(90);
+    text(table, "baslangic", designText(scene, "Hazır ol!"), type::lightHeading).sides(80).top(290).height(90).hide();
     text(table, "oyunbasliyor", "", type::lightHeading.colored(palette::gold)).sides(80).top(370).height(80);
     playerSide(table, 1, 60);
     playerSide(table, 2, 560);
@@ -167,23 +157,23 @@ void buildDuelLayout(Scene& scene, bool tableTakesTaps) {
             .top(top - 12)
             .height(156)
             .passThrough();
-    button(table, "yenioyun", phrase(scene, {"Yeni Oyun", "New Game"}), "replay", palette::green).sides(112).top(1250);
-    button(table, "anamenu", phrase(scene, {"Ana Menü", "Main Menu"}), "home", palette::violet).sides(112).top(1420);
+    button(table, "yenioyun", designText(scene, "Yeni Oyun"), "replay", palette::green).sides(112).top(1250);
+    button(table, "anamenu", designText(scene, "Ana Menü"), "home", palette::violet).sides(112).top(1420);
 
     // Below the last option and the score table's buttons, so that it covers no control.
     const ui::Widget offline = ui::canvas(scene, "internet", 2);
     const ui::Widget strip =
         offline.panel("Serit", surface::flat(palette::red, 36)).sides(160).top(1772).height(104).passThrough();
-    text(strip, "Text", phrase(scene, {"İnternet bağlantısı yok", "No internet connection"}), type::lightHeading);
+    text(strip, "Text", designText(scene, "İnternet bağlantısı yok"), type::lightHeading);
 }
 
 void buildLobbyLayout(Scene& scene, LobbyKind kind) {
-    const Screen frame = screen(scene, phrase(scene, {"Arkadaş Odası", "Friend Room"}), Backdrop::Royal);
+    const Screen frame = screen(scene, designText(scene, "Arkadaş Odası"), Backdrop::Royal);
     const ui::Widget canvas = frame.canvas;
     const ui::Widget room = card(canvas, "OdaKart").sides(margin).top(topBarHeight + 40).height(200);
     text(room, "odano",
-         kind == LobbyKind::Host ? phrase(scene, {"Oda numarası : ...", "Room number : ..."})
-                                 : phrase(scene, {"Arkadaşının odasındasın", "You are in your friend's room"}),
+         kind == LobbyKind::Host ? designText(scene, "Oda numarası : {}", "...")
+                                 : designText(scene, "Arkadaşının odasındasın"),
          type::title.colored(palette::violet))
         .inset(30);
 
@@ -194,14 +184,12 @@ void buildLobbyLayout(Scene& scene, LobbyKind kind) {
         seat == 1 ? seatCard.left(0) : seatCard.right(0);
         avatar(seatCard, "avatar" + n, Picture::emoji("👤"), 260).top(60);
         text(seatCard, "oyuncu" + n + "text",
-             seat == 1 ? phrase(scene, {"Oda sahibi", "Room owner"})
-                       : phrase(scene, {"Arkadaş bekleniyor", "Waiting for a friend"}),
+             seat == 1 ? designText(scene, "Oda sahibi") : designText(scene, "Arkadaş bekleniyor"),
              type::heading.oneLine())
             .sides(20)
             .top(360)
             .height(80);
-        text(seatCard, "Rol",
-             seat == 1 ? phrase(scene, {"1. Oyuncu", "Player 1"}) : phrase(scene, {"2. Oyuncu", "Player 2"}),
+        text(seatCard, "Rol", seat == 1 ? designText(scene, "1. Oyuncu") : designText(scene, "2. Oyuncu"),
              type::caption)
             .sides(20)
             .top(450)
@@ -211,24 +199,16 @@ void buildLobbyLayout(Scene& scene, LobbyKind kind) {
 
     const ui::Widget status = canvas.group("Durum").sides(margin).top(topBarHeight + 960).height(110);
     spinner(status, "Donen").left(40).size(80);
-    text(status, "araniyor", phrase(scene, {"Arkadaşın bekleniyor...", "Waiting for your friend..."}),
-         type::lightHeading)
-        .left(140)
-        .right(20);
+    text(status, "araniyor", designText(scene, "Arkadaşın bekleniyor..."), type::lightHeading).left(140).right(20);
 
     if (kind != LobbyKind::Guest) {
-        button(canvas, "katil", phrase(scene, {"Oyunu Başlat", "Start Game"}), "play", palette::green)
+        button(canvas, "katil", designText(scene, "Oyunu Başlat"), "play", palette::green)
             .sides(margin + 40)
             .top(1380)
             .height(150);
-        button(canvas, "iptal", phrase(scene, {"Odayı Kapat", "Close Room"}), "close", palette::red)
-            .sides(margin + 40)
-            .top(1570);
+        button(canvas, "iptal", designText(scene, "Odayı Kapat"), "close", palette::red).sides(margin + 40).top(1570);
     } else {
-        text(canvas, "Bilgi",
-             phrase(scene,
-                    {"Oda sahibi oyunu başlatınca düello açılır.", "The duel opens when the room owner starts it."}),
-             type::lightBody)
+        text(canvas, "Bilgi", designText(scene, "Oda sahibi oyunu başlatınca düello açılır."), type::lightBody)
             .sides(margin)
             .top(1400)
             .height(120);
@@ -236,13 +216,11 @@ void buildLobbyLayout(Scene& scene, LobbyKind kind) {
 }
 
 void buildEntryLayout(Scene& scene) {
-    const Screen frame = screen(scene, phrase(scene, {"Online Düello", "Online Duel"}), Backdrop::Royal);
+    const Screen frame = screen(scene, designText(scene, "Online Düello"), Backdrop::Royal);
     const ui::Widget canvas = frame.canvas;
     lobbyHero(scene, canvas,
               {.top = 40, .height = 560, .rays = palette::gold, .name = "Kupa", .emoji = "⚔️", .size = 300});
-    text(canvas, "arkadas",
-         phrase(scene, {"On soruluk bilgi düellosu: rakip bul ya da arkadaşınla bir oda kur.",
-                        "A ten-question quiz duel: find an opponent or make a room for a friend."}),
+    text(canvas, "arkadas", designText(scene, "On soruluk bilgi düellosu: rakip bul ya da arkadaşınla bir oda kur."),
          type::lightBody)
         .sides(margin + 20)
         .top(topBarHeight + 640)
@@ -250,35 +228,33 @@ void buildEntryLayout(Scene& scene) {
 
     // "Vazgeç" takes the place of "Oda Kur" while an opponent is looked for.
     const struct {
-        std::string_view name, turkish, english, icon;
+        std::string_view name, text, icon;
         Color color;
         float top, height;
         bool shown;
     } buttons[]{
-        {"katil", "Rakip Bul", "Find Opponent", "play", palette::green, 1040, 160, true},
-        {"odakur", "Oda Kur", "Make Room", "home", palette::violet, 1240, 150, true},
-        {"odayagir", "Odaya Katıl", "Join Room", "login", palette::sky, 1430, 150, true},
-        {"iptal", "Vazgeç", "Cancel", "close", palette::red, 1240, 150, false},
+        {"katil", "Rakip Bul", "play", palette::green, 1040, 160, true},
+        {"odakur", "Oda Kur", "home", palette::violet, 1240, 150, true},
+        {"odayagir", "Odaya Katıl", "login", palette::sky, 1430, 150, true},
+        {"iptal", "Vazgeç", "close", palette::red, 1240, 150, false},
     };
     for (const auto& each : buttons)
-        button(canvas, std::string(each.name), phrase(scene, {each.turkish, each.english}), each.icon, each.color)
+        button(canvas, std::string(each.name), designText(scene, each.text), each.icon, each.color)
             .sides(margin + 40)
             .top(each.top)
             .height(each.height)
             .show(each.shown);
 
-    const Dialog page = dialog(canvas, "odasayfasi", phrase(scene, {"Odaya Katıl", "Join Room"}), Picture::emoji("🔑"));
-    page.addText("Aciklama", phrase(scene, {"Arkadaşının sana verdiği oda numarasını yaz.",
-                                            "Type the room number that your friend gave you."}));
-    inputField(page.card, "odaNo", phrase(scene, {"Oda numarası", "Room number"}), "edit",
-               {.digitsOnly = false, .maxLength = 12});
+    const Dialog page = dialog(canvas, "odasayfasi", designText(scene, "Odaya Katıl"), Picture::emoji("🔑"));
+    page.addText("Aciklama", designText(scene, "Arkadaşının sana verdiği oda numarasını yaz."));
+    inputField(page.card, "odaNo", designText(scene, "Oda numarası"), "edit", {.digitsOnly = false, .maxLength = 12});
     page.card.label("girisuyari", "", type::heading.colored(palette::red)).height(70).hide();
-    button(page.card, "gir", phrase(scene, {"Odaya Gir", "Enter Room"}), "check", palette::green);
+    button(page.card, "gir", designText(scene, "Odaya Gir"), "check", palette::green);
     page.addClose("kapat");
 }
 
 void buildMatchLobbyLayout(Scene& scene) {
-    const Screen frame = screen(scene, phrase(scene, {"Eşleşme", "Matchmaking"}), Backdrop::Royal);
+    const Screen frame = screen(scene, designText(scene, "Eşleşme"), Backdrop::Royal);
     const ui::Widget canvas = frame.canvas;
     lobbyHero(scene, canvas,
               {.top = 60,
@@ -288,26 +264,22 @@ void buildMatchLobbyLayout(Scene& scene) {
                .emoji = "🎯",
                .size = 260,
                .searchingTop = 560});
-    text(canvas, "Bilgi",
-         phrase(scene, {"Sıraya gir; hakem seni bekleyen bir oyuncuyla eşleştirsin.",
-                        "Join the queue, and the referee pairs you with a waiting player."}),
+    text(canvas, "Bilgi", designText(scene, "Sıraya gir; hakem seni bekleyen bir oyuncuyla eşleştirsin."),
          type::lightBody)
         .sides(margin + 20)
         .top(topBarHeight + 600)
         .height(120);
-    text(canvas, "aciklama",
-         phrase(scene, {"Eşleşmeye katılmak için hesabında en az 50 puan olmalı.",
-                        "You need at least 50 points in your account to join."}),
+    text(canvas, "aciklama", designText(scene, "Eşleşmeye katılmak için hesabında en az 50 puan olmalı."),
          type::lightBody)
         .sides(margin + 20)
         .top(topBarHeight + 720)
         .height(160)
         .hide();
-    button(canvas, "katil", phrase(scene, {"Sıraya Gir", "Join Queue"}), "play", palette::green)
+    button(canvas, "katil", designText(scene, "Sıraya Gir"), "play", palette::green)
         .sides(margin + 40)
         .top(1240)
         .height(160);
-    button(canvas, "iptal", phrase(scene, {"Sıradan Çık", "Leave Queue"}), "close", palette::red)
+    button(canvas, "iptal", designText(scene, "Sıradan Çık"), "close", palette::red)
         .sides(margin + 40)
         .top(1440)
         .height(150)
@@ -315,7 +287,7 @@ void buildMatchLobbyLayout(Scene& scene) {
 }
 
 void buildRefereeLayout(Scene& scene) {
-    const Screen frame = screen(scene, phrase(scene, {"Hakem", "Referee"}), Backdrop::Night);
+    const Screen frame = screen(scene, designText(scene, "Hakem"), Backdrop::Night);
     heroPicture(frame.canvas,
                 {.top = 60, .height = 520, .rays = palette::sky, .name = "Terazi", .emoji = "⚖️", .size = 260});
     const ui::Widget sheet =
@@ -328,8 +300,7 @@ void buildRefereeLayout(Scene& scene) {
             .show(name == std::string_view("calis"));
     sheet
         .label("Aciklama",
-               phrase(scene, {"Sıradaki oyuncuları ikişer ikişer odalara oturtur ve odaların saatini işletir.",
-                              "Seats the waiting players two by two in rooms and runs the rooms' clocks."}),
+               designText(scene, "Sıradaki oyuncuları ikişer ikişer odalara oturtur ve odaların saatini işletir."),
                type::body.colored(palette::muted))
         .fitHeight();
 }

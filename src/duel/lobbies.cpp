@@ -15,6 +15,7 @@
 #include "shell/keys.h"
 #include "shell/net/request.h"
 #include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::duel {
 namespace {
@@ -102,9 +103,8 @@ void FriendRoomLobby::onStart() {
             settings().set(key::server, "no");
             if (const auto picture = avatarPicture(avatar)) pictures_[1].setPicture(*picture);
             names_[1].setText(oyuncuAdi);
-            roomNumber_.setText(phrase(settings(), {"Oda numarası : ", "Room number : "}) + odanumarasi);
-            status_.setText(phrase(
-                settings(), {"Oda sahibinin başlatması bekleniyor...", "Waiting for the room owner to start..."}));
+            roomNumber_.setText(designText(*this, "Oda numarası : {}", odanumarasi));
+            status_.setText(designText(*this, "Oda sahibinin başlatması bekleniyor..."));
             StartRoomListener();
             run(takeSeatAgain());
             break;
@@ -112,7 +112,7 @@ void FriendRoomLobby::onStart() {
         case LobbyKind::NewGame: {
             odanumarasi = settings().get(key::oda);
             log::info("GELEN ODA NUMARASI :{}", odanumarasi);
-            roomNumber_.setText(phrase(settings(), {"Oda numarası : ", "Room number : "}) + odanumarasi);
+            roomNumber_.setText(designText(*this, "Oda numarası : {}", odanumarasi));
             status_.show();
             room().child("sure").setValue(std::int64_t{2});
             room().child("soru").setValue(std::int64_t{0});
@@ -131,9 +131,7 @@ Sequence FriendRoomLobby::takeSeatAgain() {
     const DatabaseTransaction seat = co_await taking;
     if (seat.committed || !seat.ok) co_return;
     log::warning("The second seat could not be taken");
-    if (seat.snapshot.text() != "")
-        status_.setText(
-            phrase(settings(), {"Bu odada artık başka bir oyuncu var.", "Another player has this room now."}));
+    if (seat.snapshot.text() != "") status_.setText(designText(*this, "Bu odada artık başka bir oyuncu var."));
 }
 
 Sequence FriendRoomLobby::GetWaitingPlayerId() {
@@ -149,7 +147,7 @@ Sequence FriendRoomLobby::GetWaitingPlayerId() {
     settings().set(key::oda, odanumarasi);
     if (hosting) {
         log::info("Oda numarası:{}", odanumarasi);
-        roomNumber_.setText(phrase(settings(), {"Oda numarası : ", "Room number : "}) + odanumarasi);
+        roomNumber_.setText(designText(*this, "Oda numarası : {}", odanumarasi));
         tween::popIn(roomNumber_.object());
     } else {
         ownRoom_ = true;
@@ -196,7 +194,7 @@ void FriendRoomLobby::HandleSeat(int side, const DataSnapshot& value) {
     const std::string id = value.text();
     log::info("{}. Oyuncu hazır :{}", side + 1, id);
     if (side == 1 && kind_ != LobbyKind::Guest) {
-        status_.setText(phrase(settings(), {"Oyun hazır başlatabilirsiniz.", "Ready: you can start the game."}));
+        status_.setText(designText(*this, "Oyun hazır başlatabilirsiniz."));
         at(*this, "Canvas/Durum/Donen").hide();
         cancel_.hide();
         look::popsIn(start_.show());
@@ -241,7 +239,7 @@ Sequence FriendRoomLobby::yonlendir() {
     durum_.stop();
     for (auto* listeners : {&seats_, &records_})
         for (DatabaseListener& listener : *listeners) listener.stop();
-    status_.setText(phrase(settings(), {"Düello başlıyor...", "The duel is starting..."}));
+    status_.setText(designText(*this, "Düello başlıyor..."));
     playSound(*this, "whoosh");
     co_await seconds(moveDelay);
     scene().load("onlineArkadas");
@@ -290,12 +288,12 @@ Sequence OnlineQuizEntryLobby::oyunaKatil() {
     cancel_.show();
     look::popsIn(brain_.show());
     look::pulses(brain_);
-    status_.show().setText(phrase(settings(), {"Rakip aranıyor...", "Looking for an opponent..."}));
+    status_.show().setText(designText(*this, "Rakip aranıyor..."));
     for (const ui::Widget& hidden : {back_, makeRoom_, enterRoom_, intro_}) hidden.hide();
     yonlendirsure = random().between(0, 5);
     botAta();
     co_await seconds(static_cast<float>(yonlendirsure));
-    status_.setText(phrase(settings(), {"Rakip bulundu. Bekleyiniz...", "Opponent found. Please wait..."}));
+    status_.setText(designText(*this, "Rakip bulundu. Bekleyiniz..."));
     playSound(*this, "success");
     cancel_.setInteractable(false);
     co_await seconds(2);
@@ -317,7 +315,7 @@ void OnlineQuizEntryLobby::botAta() {
 void OnlineQuizEntryLobby::girisKontrol() {
     const std::string number = number_.text();
     if (!isUserId(number)) {
-        run(warn(phrase(settings(), {"Yanlış oda numarası!", "Wrong room number!"})));
+        run(warn(designText(*this, "Yanlış oda numarası!")));
         return;
     }
     run(join(number));
@@ -332,7 +330,7 @@ Sequence OnlineQuizEntryLobby::join(std::string number) {
     }
     if (!read.snapshot.exists()) {
         log::info("Oda Yok");
-        co_await warn(phrase(settings(), {"Yanlış oda numarası!", "Wrong room number!"}));
+        co_await warn(designText(*this, "Yanlış oda numarası!"));
         co_return;
     }
     if (!read.snapshot.child("oyuncu2").exists()) {
@@ -341,7 +339,7 @@ Sequence OnlineQuizEntryLobby::join(std::string number) {
     }
     if (read.snapshot.child("oyuncu2").text() != "") {
         log::info("Oyuncu2 Anahtarı Dolu");
-        co_await warn(phrase(settings(), {"Oda DOLU!", "The room is FULL!"}));
+        co_await warn(designText(*this, "Oda DOLU!"));
         co_return;
     }
     const Pending<DatabaseTransaction> taking = room.child("oyuncu2").transaction(takeSeat(gelenDegisken, false));
@@ -351,8 +349,8 @@ Sequence OnlineQuizEntryLobby::join(std::string number) {
         co_return;
     }
     if (!seat.committed) {
-        co_await warn(seat.snapshot.exists() ? phrase(settings(), {"Oda DOLU!", "The room is FULL!"})
-                                             : phrase(settings(), {"Yanlış oda numarası!", "Wrong room number!"}));
+        co_await warn(seat.snapshot.exists() ? designText(*this, "Oda DOLU!")
+                                             : designText(*this, "Yanlış oda numarası!"));
         co_return;
     }
     log::info("Oyuncu2 verisi güncellendi");

@@ -12,6 +12,7 @@
 #include "shell/keys.h"
 #include "shell/net/request.h"
 #include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::duel {
 namespace {
@@ -96,7 +97,7 @@ Sequence OnlineQuizMatchLobby::eslestirmeKontrol() {
 }
 
 Sequence OnlineQuizMatchLobby::yonlendir() {
-    status_.setText(phrase(settings(), {"Rakip bulundu!", "Opponent found!"}));
+    status_.setText(designText(*this, "Rakip bulundu!"));
     co_await seconds(matchDelay);
     scene().load("onlineBilgi");
 }
@@ -116,7 +117,7 @@ DatabaseRef OnlineQuizRoomReferee::rooms() const {
 }
 
 void OnlineQuizRoomReferee::onStart() {
-    at(*this, "Canvas/Kart/calis").setText(phrase(settings(), {"Hakem çalışıyor", "The referee is at work"}));
+    at(*this, "Canvas/Kart/calis").setText(designText(*this, "Hakem çalışıyor"));
     every(0, scanSeconds, [this] { run(GetOdalarData()); });
     every(0, tickSeconds, [this] { run(sureguncelle()); });
 }

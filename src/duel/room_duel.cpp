@@ -13,7 +13,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::duel {
 namespace {
@@ -123,12 +123,12 @@ void RoomQuizDuel::HandleValueChanged(const DataSnapshot& value) {
 
     if (oda.soru >= 1) {
         if (sure < 0 && !sonoyun) {
-            board_.status.setText(phrase(settings(), {"Sıradaki soru geliyor", "Next question coming"}));
+            board_.status.setText(designText(*this, "Sıradaki soru geliyor"));
             run(sifirla());
             board_.block.hide();
         }
         if (sure > 0 && oda.cevaplar < 2 && !rutbekontrol)
-            board_.status.setText(phrase(settings(), {"Diğer oyuncu bekleniyor", "Waiting for the other player"}));
+            board_.status.setText(designText(*this, "Diğer oyuncu bekleniyor"));
         if (sure == -2 && oda.soru != eskisoru) {
             soruyuDegis();
             cevapCheck = false;
@@ -302,14 +302,14 @@ void RoomQuizDuel::end() {
         board_.winner[static_cast<std::size_t>(leader - 1)].show();
         if (!seated) return;
         if (gercekoyuncu == leader)
-            win(winPoints, phrase(settings(), {"Tebrikler kazandın!", "Well done, you won!"}));
+            win(winPoints, designText(*this, "Tebrikler kazandın!"));
         else {
             board_.showLoss();
             playSound(*this, "lose");
         }
         if (rules_.friendRoom) roomRef().child("oyuncu2").setValue("");
     } else if (seated && !puankontrol) {
-        win(drawPoints, phrase(settings(), {"Berabere!", "It's a draw!"}));
+        win(drawPoints, designText(*this, "Berabere!"));
         if (rules_.friendRoom) roomRef().child("oyuncu2").setValue("");
     }
     if (!seated) return;
@@ -330,8 +330,7 @@ void RoomQuizDuel::end() {
 void RoomQuizDuel::win(int points, std::string_view text) {
     puankontrol = true;
     board_.status.setText(std::string(text));
-    board_.pointsWon.setText(
-        fmt::format(fmt::runtime(phrase(settings(), {"{} Puan Kazandın!", "You won {} points!"})), points));
+    board_.pointsWon.setText(designText(*this, "{} Puan Kazandın!", points));
     look::popsIn(board_.pointsWon.show());
     playSound(*this, points == winPoints ? "win" : "success");
     if (points == winPoints) look::confetti(scene());

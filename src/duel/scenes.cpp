@@ -6,7 +6,7 @@
 #include "duel/match_lobby.h"
 #include "duel/room_duel.h"
 #include "shell/kept_objects.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::duel {
 
@@ -47,16 +47,14 @@ void buildBotDuel(Scene& scene) {
 
 void buildInfoScene(Scene& scene) {
     // The waiting-list room is played by another client; this app only says that the match was made.
-    buildBareLayout(
-        scene, phrase(scene, {"Online Düello", "Online Duel"}),
-        phrase(scene, {"Eşleşme bulundu! Sıra odalarının düellosu bu uygulamada oynanmıyor; hemen bir düello "
-                       "için Rakip Bul'a dokun.",
-                       "Match found! Queue rooms are not played in this app; tap Find Opponent for a duel "
-                       "now."}));
+    buildBareLayout(scene, designText(scene, "Online Düello"),
+                    designText(scene,
+                               "Eşleşme bulundu! Sıra odalarının düellosu bu uygulamada oynanmıyor; hemen bir düello "
+                               "için Rakip Bul'a dokun."));
     const auto toEntry = [&scene] { scene.load("onlineGiris"); };
     ui::Widget(scene.find("Canvas/geri")).onClick(toEntry);
-    look::button(ui::Widget(scene.find("Canvas/Kart")), "giris", phrase(scene, {"Online Düello", "Online Duel"}),
-                 "play", look::palette::green)
+    look::button(ui::Widget(scene.find("Canvas/Kart")), "giris", designText(scene, "Online Düello"), "play",
+                 look::palette::green)
         .onClick(toEntry);
 }
 

@@ -55,6 +55,10 @@ TEST(AccountScreens, LayoutsSpeakThePlayersLanguage) {
     EXPECT_EQ(app.text("Canvas/Title"), "Logged Out");
     EXPECT_EQ(designText(app.behaviour<account::LogoutScreen>(), "Giriş Yap"), "Log In");
     EXPECT_EQ(designText(app.behaviour<account::LogoutScreen>(), "Tembarol"), "Tembarol");
+    EXPECT_EQ(designText(app.behaviour<account::LogoutScreen>(), "Puan: {}", 12), "Score: 12");
+    // A language picked on the screen is read at once, without waiting for the next load.
+    app.settings().set(key::dil, "tr");
+    EXPECT_EQ(designText(app.behaviour<account::LogoutScreen>(), "Puan: {}", 12), "Puan: 12");
 
     app.settings().set(key::dil, "tr");
     app.load("outPage");

@@ -3,9 +3,9 @@
 #include "engine/engine.h"
 #include "engine/render/effects.h"
 #include "games/arcade/keys.h"
-#include "games/arcade/words.h"
 #include "games/frame/frame_layout.h"
 #include "look/effects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::arcade {
 
@@ -25,7 +25,7 @@ void RunnerMenus::onCreate() {
 
 void RunnerMenus::onStart() {
     if (AudioSource* music = keptMusic(scene())) music->mute = settings().get(key::musicOff) == 1;
-    widgets.mainMenuUI.best.setText(say(*this, "En iyi: {}", settings().get(key::bestScore)));
+    widgets.mainMenuUI.best.setText(designText(*this, "En iyi: {}", settings().get(key::bestScore)));
     for (const ui::Widget& panel : {widgets.gameplayUI, widgets.pause.dialog.root, widgets.gameOver.dialog.root,
                                     widgets.statistics.dialog.root, widgets.settings.dialog.root})
         panel.hide();
@@ -60,7 +60,7 @@ void RunnerMenus::GameOverMenu() {
     widgets.scoreText.hide();
     widgets.gameOver.dialog.root.show();
     const int last = settings().get(key::lastScore);
-    widgets.gameOver.score.setText(say(*this, "Puan: {}", last));
+    widgets.gameOver.score.setText(designText(*this, "Puan: {}", last));
     frame->roundEnd(last);
     widgets.gameOver.best.setText(fmt::format("BEST SCORE: {}", settings().get(key::bestScore)));
 }

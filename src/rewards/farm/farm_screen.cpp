@@ -16,6 +16,7 @@
 #include "shell/kept_objects.h"
 #include "shell/net/request.h"
 #include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::rewards {
 namespace {
@@ -337,40 +338,33 @@ namespace {
 
 /// What the VIP panel says of one of the two VIP places.
 struct VipPlace {
-    int winsNeeded;                     ///< Daily game wins that switch the place on.
-    Wording onlyVip, active, inactive;  ///< The last one takes the wins so far.
+    int winsNeeded;                              ///< Daily game wins that switch the place on.
+    std::string_view onlyVip, active, inactive;  ///< The last one takes the wins so far.
 };
 const VipPlace honeyNotice{
     100,
-    {"Bal merkezini sadece VIP oyuncular kullanabilir. VIP oyuncu olmak istiyorsanız bize ulaşabilirsiniz.",
-     "Only VIP players can use the honey centre. Contact us to become a VIP player."},
-    {"Bal Merkezi şuan da aktif durumda. Dakikada 0.003 kazandırıyor.",
-     "The honey centre is active now. It earns 0.003 a minute."},
-    {"Bal Merkezi şuan da aktif durumda değil. Aktif olması için günlük 100 oyun kazanma görevini yapmalısınız. Siz "
-     "{} oyun kazanmışsınız.",
-     "The honey centre is not active now. Win 100 games in a day to switch it on. You have won {} games."},
+    "Bal merkezini sadece VIP oyuncular kullanabilir. VIP oyuncu olmak istiyorsanız bize ulaşabilirsiniz.",
+    "Bal Merkezi şuan da aktif durumda. Dakikada 0.003 kazandırıyor.",
+    "Bal Merkezi şuan da aktif durumda değil. Aktif olması için günlük 100 oyun kazanma görevini yapmalısınız. Siz "
+    "{} oyun kazanmışsınız.",
 };
 const VipPlace boatNotice{
     200,
-    {"Balıkçı Gemisini sadece VIP oyuncular kullanabilir. VIP oyuncu olmak istiyorsanız bize ulaşabilirsiniz.",
-     "Only VIP players can use the fishing boat. Contact us to become a VIP player."},
-    {"Balıkçı Gemisi şuan da aktif durumda. Dakikada 0.003 kazandırıyor.",
-     "The fishing boat is active now. It earns 0.003 a minute."},
-    {"Balıkçı Gemisi şuan da aktif durumda değil. Aktif olması için günlük 200 oyun kazanma görevini yapmalısınız. "
-     "Siz {} oyun kazanmışsınız.",
-     "The fishing boat is not active now. Win 200 games in a day to switch it on. You have won {} games."},
+    "Balıkçı Gemisini sadece VIP oyuncular kullanabilir. VIP oyuncu olmak istiyorsanız bize ulaşabilirsiniz.",
+    "Balıkçı Gemisi şuan da aktif durumda. Dakikada 0.003 kazandırıyor.",
+    "Balıkçı Gemisi şuan da aktif durumda değil. Aktif olması için günlük 200 oyun kazanma görevini yapmalısınız. "
+    "Siz {} oyun kazanmışsınız.",
 };
 
 void showVipPlace(const Behaviour& farm, ui::Widget panel, ui::Widget text, const VipPlace& place) {
     const int wins = farm.settings().get(key::gunlukGorev);
-    const auto say = [&farm](Wording wording) { return phrase(farm.settings(), wording); };
     panel.show();
     if (farm.settings().get(key::vipOyuncu) != 1)
-        text.setText(say(place.onlyVip));
+        text.setText(designText(farm, place.onlyVip));
     else if (wins >= place.winsNeeded)
-        text.setText(say(place.active));
+        text.setText(designText(farm, place.active));
     else
-        text.setText(fmt::format(fmt::runtime(say(place.inactive)), wins));
+        text.setText(designText(farm, place.inactive, wins));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "look/look.h"
 #include "rewards/farm/farm_screen.h"
 #include "rewards/farm/farm_state.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::rewards {
 namespace {
@@ -124,7 +124,7 @@ void buildFarmEntry(Scene& scene) {
     const ui::Widget middle = canvas.panel("Kart", surface::glass).size(760, 520).column(36, Align::Centre);
     pulses(middle.image("Resim", "look/farm").size(240));
     spinner(middle, "Donen", palette::gold);
-    loader.t1 = middle.label("t1", phrase(scene, {"Yükleniyor...", "Loading..."}), type::lightHeading).height(70);
+    loader.t1 = middle.label("t1", designText(scene, "Yükleniyor..."), type::lightHeading).height(70);
 }
 
 void buildFarm(Scene& scene) {
@@ -175,29 +175,27 @@ void buildFarm(Scene& scene) {
 
     const ui::Widget bar =
         canvas.panel("Arac", surface::glass).bottom(40).sides(margin).height(200).row(20).padding(20, 20);
-    toolButton(bar, "marketBtn", phrase(scene, {"Pazar", "Market"}), "shop", palette::orange)
+    toolButton(bar, "marketBtn", designText(scene, "Pazar"), "shop", palette::orange)
         .onClick(farm, &VillageFarmScreen::marketAc);
-    toolButton(bar, "bankaBtn", phrase(scene, {"Banka", "Bank"}), "wallet", palette::green)
+    toolButton(bar, "bankaBtn", designText(scene, "Banka"), "wallet", palette::green)
         .onClick(farm, &VillageFarmScreen::bankaAc);
-    const ui::Widget bell =
-        toolButton(bar, "bildirimBtn", phrase(scene, {"Bildirim", "Notices"}), "bell", palette::sky);
+    const ui::Widget bell = toolButton(bar, "bildirimBtn", designText(scene, "Bildirim"), "bell", palette::sky);
     bell.onClick(farm, &VillageFarmScreen::bildirimAc);
     farm.sayi = bell.panel("sayi", surface::flat(palette::red)).floating().size(60).top(-14).right(-10).hide();
     farm.sayi.label("Sayi", "", type::lightCaption.colored(palette::white).oneLine());
-    toolButton(bar, "bilgiBtn", phrase(scene, {"Rehber", "Guide"}), "info", palette::violet)
+    toolButton(bar, "bilgiBtn", designText(scene, "Rehber"), "info", palette::violet)
         .onClick(farm, &VillageFarmScreen::bilgiAc);
 
     // The offer of the village, for a player who has none yet.
     farm.uyari = card(canvas, "uyari").bottom(270).sides(margin).fitHeight().column(20).padding(40);
-    farm.t20 = farm.uyari.label("t20", phrase(scene, {"Köyü Satın Al", "Buy the Village"}), type::heading).fitHeight();
+    farm.t20 = farm.uyari.label("t20", designText(scene, "Köyü Satın Al"), type::heading).fitHeight();
     farm.ciftlikdurum = farm.uyari.label("ciftlikdurum", "", type::body.colored(palette::muted)).fitHeight();
-    farm.koyual =
-        button(farm.uyari, "koyual", phrase(scene, {"Köyü Satın Al", "Buy the Village"}), "home", palette::green);
+    farm.koyual = button(farm.uyari, "koyual", designText(scene, "Köyü Satın Al"), "home", palette::green);
     farm.koyualText = farm.koyual;
     farm.koyual.onClick(farm, &VillageFarmScreen::koyuAl);
 
     // The market: ten cards on two pages.
-    const Dialog market = dialog(canvas, "market", phrase(scene, {"Pazar", "Market"}), "look/farm");
+    const Dialog market = dialog(canvas, "market", designText(scene, "Pazar"), "look/farm");
     farm.market = market.root;
     farm.t11 = market.title;
     market.addClose("marketKapat").onClick(farm, &VillageFarmScreen::marketKapat);
@@ -226,13 +224,13 @@ void buildFarm(Scene& scene) {
         item.overlay = item.buy.panel("pasif" + number, surface::flat(palette::night.withAlpha(0.88f), 30)).hide();
         icon(item.overlay, "Kilit", "lock").size(56);
     }
-    button(farm.sayfa1, "ileri", phrase(scene, {"Sonraki", "Next"}), "forward", palette::sky)
+    button(farm.sayfa1, "ileri", designText(scene, "Sonraki"), "forward", palette::sky)
         .onClick(farm, &VillageFarmScreen::ileri);
-    button(farm.sayfa2, "geriSayfa", phrase(scene, {"Önceki", "Previous"}), "back", palette::sky)
+    button(farm.sayfa2, "geriSayfa", designText(scene, "Önceki"), "back", palette::sky)
         .onClick(farm, &VillageFarmScreen::geri);
 
     // Buying one.
-    const Dialog purchase = dialog(canvas, "satinal", phrase(scene, {"Satın Al", "Buy"}), "look/gift");
+    const Dialog purchase = dialog(canvas, "satinal", designText(scene, "Satın Al"), "look/gift");
     farm.satinal = purchase.root;
     farm.urunResmi = purchase.card.find("Picture");
     farm.t13 = purchase.addText("t13", "");
@@ -240,16 +238,15 @@ void buildFarm(Scene& scene) {
     farm.urunadi = purchase.card.label("urunadi", "", type::heading.colored(palette::violet)).fitHeight();
     farm.urunadi2 = purchase.card.label("urunadi2", "", type::heading.colored(palette::violet)).fitHeight().hide();
     const ui::Widget choices = purchase.card.group("Secim").height(132).row(24);
-    farm.alkapat = button(choices, "alkapat", phrase(scene, {"Satın Al", "Buy"}), "check", palette::green);
+    farm.alkapat = button(choices, "alkapat", designText(scene, "Satın Al"), "check", palette::green);
     farm.alkapat.onClick(farm, &VillageFarmScreen::siparis);
     farm.t12 = farm.alkapat;
-    farm.iptalkapat =
-        answersBackKey(button(choices, "iptalkapat", phrase(scene, {"Vazgeç", "Cancel"}), "close", palette::red));
+    farm.iptalkapat = answersBackKey(button(choices, "iptalkapat", designText(scene, "Vazgeç"), "close", palette::red));
     farm.iptalkapat.onClick(farm, &VillageFarmScreen::iptal);
     farm.t15 = farm.iptalkapat;
 
     // The bank.
-    const Dialog bank = dialog(canvas, "banka", phrase(scene, {"Banka", "Bank"}), "look/wallet");
+    const Dialog bank = dialog(canvas, "banka", designText(scene, "Banka"), "look/wallet");
     farm.banka = bank.root;
     farm.t16 = bank.title;
     bank.addClose("BBKapat").onClick(farm, &VillageFarmScreen::bankaKapat);
@@ -258,16 +255,14 @@ void buildFarm(Scene& scene) {
     farm.bankaBakiye = vault.label("bankaBakiye", "0.00", type::title.sized(80).left().oneLine()).weight(1);
     farm.t14 = bank.addText("t14", "");
     farm.t35 = bank.addText("t35", "").hide();
-    farm.aktar =
-        button(bank.card, "aktar", phrase(scene, {"Hesabıma Aktar", "Move to My Account"}), "send", palette::gold);
+    farm.aktar = button(bank.card, "aktar", designText(scene, "Hesabıma Aktar"), "send", palette::gold);
     farm.aktarText = farm.t19 = farm.aktar;
     farm.aktar.onClick(farm, &VillageFarmScreen::birlestir);
-    button(bank.card, "bakiyeGuncelle", phrase(scene, {"Yenile", "Refresh"}), "refresh", palette::sky)
+    button(bank.card, "bakiyeGuncelle", designText(scene, "Yenile"), "refresh", palette::sky)
         .onClick(farm, &VillageFarmScreen::bakiyeGuncelle);
 
     // Notifications, the VIP notes and the guide.
-    const Dialog notices =
-        dialog(canvas, "bildirimler", phrase(scene, {"Bildirimler", "Notices"}), Picture::emoji("📬"));
+    const Dialog notices = dialog(canvas, "bildirimler", designText(scene, "Bildirimler"), Picture::emoji("📬"));
     farm.bildirimler = notices.root;
     farm.t17 = notices.title;
     notices.addClose("bildirimKapat").onClick(farm, &VillageFarmScreen::bildirimKapat);
@@ -281,11 +276,11 @@ void buildFarm(Scene& scene) {
 
     farm.bilgiSayfasi = canvas.panel("bilgiSayfasi", surface::scrim).hide();
     const ui::Widget guide = card(farm.bilgiSayfasi, "Kart").inset(margin, 160).column(20).padding(48);
-    farm.t22 = guide.label("t22", phrase(scene, {"Köy Rehberi", "Village Guide"}), type::title).height(90);
+    farm.t22 = guide.label("t22", designText(scene, "Köy Rehberi"), type::title).height(90);
     const ui::Widget scroll = guide.scrollView("Kaydir").weight(1);
     farm.t21 = scroll.content().label("t21", "", type::body.left().top()).fitHeight();
     farm.t23 = scroll.content().label("t23", "", type::body.left().top()).fitHeight().hide();
-    button(guide, "bilgiKapat", phrase(scene, {"Kapat", "Close"}), "close", palette::violet)
+    button(guide, "bilgiKapat", designText(scene, "Kapat"), "close", palette::violet)
         .onClick(farm, &VillageFarmScreen::bilgiKapat);
 }
 

@@ -14,6 +14,7 @@
 #include "shell/keys.h"
 #include "shell/net/request.h"
 #include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::rewards {
 namespace {
@@ -147,34 +148,27 @@ void ArCameraRewardHunt::geri() {
 
 void buildMapPage(Scene& scene) {
     auto& page = scene.add("MapRewardAdScreen").attach<MapRewardAdScreen>();
-    const Screen frame = look::screen(scene, phrase(scene, {"Hazine Haritası", "Treasure Map"}), Backdrop::Desert);
+    const Screen frame = look::screen(scene, designText(scene, "Hazine Haritası"), Backdrop::Desert);
     page.geriBtn = frame.back;
     const ui::Widget sheet = pageCard(frame, 100);
     cardHead(sheet,
              {.pictureName = "Harita",
               .picture = Picture::emoji("🗺️"),
               .pictureHeight = 280,
-              .title = phrase(scene, {"Anahtar avı", "Key hunt"}),
-              .explanation = phrase(
+              .title = designText(scene, "Anahtar avı"),
+              .explanation = designText(
                   scene,
-                  {"Kısa bir reklam izle, sonra telefonunu çevirerek etrafına bak. Anahtarı gördüğün an ona dokun: "
-                   "sandık anahtarı senin olur.",
-                   "Watch a short advert, then turn your phone to look around. Tap the key as soon as you see it: the "
-                   "chest key is yours."}),
+                  "Kısa bir reklam izle, sonra telefonunu çevirerek etrafına bak. Anahtarı gördüğün an ona dokun: "
+                  "sandık anahtarı senin olur."),
               .pulse = true});
-    page.aktif = button(sheet, "aktif", phrase(scene, {"Ava Başla", "Start the Hunt"}), "video", palette::green);
-    page.pasif = button(sheet, "pasif", phrase(scene, {"Ava Başla", "Start the Hunt"}), "lock", palette::muted)
-                     .setInteractable(false);
+    page.aktif = button(sheet, "aktif", designText(scene, "Ava Başla"), "video", palette::green);
+    page.pasif = button(sheet, "pasif", designText(scene, "Ava Başla"), "lock", palette::muted).setInteractable(false);
     page.uyari = sheet
-                     .label("uyari",
-                            phrase(scene, {"Anahtar avı şu anda kapalı. Daha sonra tekrar uğra.",
-                                           "The key hunt is closed right now. Come back later."}),
+                     .label("uyari", designText(scene, "Anahtar avı şu anda kapalı. Daha sonra tekrar uğra."),
                             type::body.colored(palette::red))
                      .fitHeight();
     page.uyari2 = sheet
-                      .label("uyari2",
-                             phrase(scene, {"Bugünkü anahtarını buldun. Yarın yeni bir av seni bekliyor!",
-                                            "You found today's key. A new hunt waits for you tomorrow!"}),
+                      .label("uyari2", designText(scene, "Bugünkü anahtarını buldun. Yarın yeni bir av seni bekliyor!"),
                              type::body.colored(palette::orange))
                       .fitHeight();
 }
@@ -203,9 +197,7 @@ void buildHunt(Scene& scene) {
     hunt.geriBtn = answersBackKey(iconButton(top, "geri", "back")).left(0);
     const ui::Widget hint =
         canvas.panel("Ipucu", surface::glass).bottom(80).sides(margin).height(230).column(16).padding(40, 28);
-    hint.label("Yazi",
-               phrase(scene, {"Etrafına bak: sürükle ya da ok tuşlarıyla dön. Anahtar belirince ona dokun!",
-                              "Look around: drag or use the arrow keys to turn. Tap the key when it shows!"}),
+    hint.label("Yazi", designText(scene, "Etrafına bak: sürükle ya da ok tuşlarıyla dön. Anahtar belirince ona dokun!"),
                type::lightBody)
         .height(100);
     const Bar warmth = progressBar(hint, "sicaklik", palette::orange);

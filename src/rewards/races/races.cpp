@@ -9,6 +9,7 @@
 #include "shell/keys.h"
 #include "shell/net/request.h"
 #include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::rewards {
 
@@ -121,7 +122,7 @@ void RacePrizeClaimScreen::hediyeSec(std::string gift) {
 
 void RacePrizeClaimScreen::kodCheck() {
     if (hediye == "boş") {
-        sonuc.setText(phrase(settings(), {"Hediyeyi seçiniz.", "Pick your gift."}));
+        sonuc.setText(designText(*this, "Hediyeyi seçiniz."));
         tween::shake(sonuc.object(), 10);
         return;
     }
@@ -231,7 +232,7 @@ Sequence EventCalendarScreen::kontrolEt() {
     if (!online(*this)) co_return;
     const Reply reply = co_await request(*this, Server::Second, "t1a2/takvim.php").send();
     if (!reply.ok()) {
-        icerik.setText(phrase(settings(), {"Bir hata oluştu...", "Something went wrong..."}));
+        icerik.setText(designText(*this, "Bir hata oluştu..."));
         co_return;
     }
     icerik.setText(reply.strippedList()[0]);

@@ -11,6 +11,7 @@
 #include "shell/net/request.h"
 #include "shell/player_file.h"
 #include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::rewards {
 namespace {
@@ -78,8 +79,7 @@ void TaskProgressAndEventsScreen::onStart() {
     if (online(*this))
         run(duyuru());
     else
-        goster.setText(phrase(settings(), {"Etkinlikleri görmek için internete bağlanmanız gerekir.",
-                                           "You need to be online to see the events."}));
+        goster.setText(designText(*this, "Etkinlikleri görmek için internete bağlanmanız gerekir."));
     geriDonBtn.onClick(*this, &TaskProgressAndEventsScreen::geriDon);
     pushInterstitial(*this);
 }
@@ -130,7 +130,7 @@ void TaskProgressAndEventsScreen::geriDon() {
 void buildTasksPage(Scene& scene) {
     using namespace look;
     auto& page = scene.add("TaskProgressAndEventsScreen").attach<TaskProgressAndEventsScreen>();
-    const Screen frame = look::screen(scene, phrase(scene, {"Günlük Görevler", "Daily Tasks"}), Backdrop::Royal);
+    const Screen frame = look::screen(scene, designText(scene, "Günlük Görevler"), Backdrop::Royal);
     frame.back.object().name = "geriDon";
     page.geriDonBtn = frame.back;
     page.t1 = frame.title;

@@ -5,7 +5,7 @@
 #include "look/look.h"
 #include "platform/platform.h"
 #include "rewards/wheel/wheel_screen.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::rewards {
 namespace {
@@ -26,24 +26,23 @@ std::vector<WheelPiece> pieces(const std::string& nothing) {
     };
 }
 
-/// The wheel screen's own texts, in both languages.
+/// The wheel screen's own texts; the layouts' dictionary puts them into the player's language.
 struct WheelTexts {
-    Wording title{"Ödül Çarkı", "Prize Wheel"};
-    Wording spinsLeft{"Kalan Hakkın", "Spins Left"};
-    Wording noSpins{"Çevirme hakkın kalmadı.", "No spins left."};
-    Wording hint{"Her çevirme 1 jeton harcar.", "Each spin costs 1 token."};
-    Wording offline{"İnternet bağlantını kontrol et.", "Check your internet connection."};
-    Wording close{"Kapat", "Close"};
-    Wording spin{"Çevir", "Spin"};
-    Wording spinAll{"Hepsini Çevir", "Spin All"};
-    Wording result{"Sonuç", "Result"};
-    Wording nothing{"Boş", "None"};  ///< The pieces that win nothing.
+    std::string_view title = "Ödül Çarkı";
+    std::string_view spinsLeft = "Kalan Hakkın";
+    std::string_view noSpins = "Çevirme hakkın kalmadı.";
+    std::string_view hint = "Her çevirme 1 jeton harcar.";
+    std::string_view offline = "İnternet bağlantını kontrol et.";
+    std::string_view close = "Kapat";
+    std::string_view spin = "Çevir";
+    std::string_view spinAll = "Hepsini Çevir";
+    std::string_view result = "Sonuç";
+    std::string_view nothing = "Boş";  ///< The pieces that win nothing.
 };
 
 void layOut(Scene& scene, PrizeWheelScreen& screen) {
     const WheelTexts words;
-    const auto say = [&scene](Wording wording) { return phrase(scene, wording); };
-    const Screen frame = look::screen(scene, say(words.title), Backdrop::Sunset);
+    const Screen frame = look::screen(scene, designText(scene, words.title), Backdrop::Sunset);
     frame.back.object().name = "geriDon";
     screen.geriDonBtn = frame.back;
     const ui::Widget body = frame.body().column(28, Align::Start);
@@ -52,21 +51,23 @@ void layOut(Scene& scene, PrizeWheelScreen& screen) {
     const ui::Widget rights = body.panel("Haklar", surface::glass).height(150).row(24).padding(40, 0);
     rights.image("Jeton", "look/token").size(96);
     const ui::Widget rightsCaption =
-        rights.label("HakBaslik", say(words.spinsLeft), type::lightHeading.left().oneLine()).weight(1);
+        rights.label("HakBaslik", designText(scene, words.spinsLeft), type::lightHeading.left().oneLine()).weight(1);
     screen.yesil = rights.label("yesil", "", type::hud.sized(72).right().oneLine()).width(200);
-    screen.kirmizi = body.label("kirmizi", say(words.noSpins), type::lightBody.colored(palette::gold)).height(56);
+    screen.kirmizi =
+        body.label("kirmizi", designText(scene, words.noSpins), type::lightBody.colored(palette::gold)).height(56);
 
     const ui::Widget stage = body.group("Sahne").height(940);
-    screen.wheel = &prizeWheel(stage, "cark", 900, pieces(say(words.nothing))).as<PrizeWheel>();
+    screen.wheel = &prizeWheel(stage, "cark", 900, pieces(designText(scene, words.nothing))).as<PrizeWheel>();
 
     // On a strip of glass, so that the sunset behind it never washes it out.
     const ui::Widget hint = body.panel("IpucuZemin", surface::glass)
                                 .sides(160)
                                 .height(64)
-                                .label("ipucu", say(words.hint), type::lightCaption.oneLine())
+                                .label("ipucu", designText(scene, words.hint), type::lightCaption.oneLine())
                                 .inset(0);
-    screen.uiSpinButton = popsIn(button(body, "uiSpinButton", say(words.spin), "wheel", palette::gold)).sides(120);
-    screen.topluCevir = button(body, "topluCevir", say(words.spinAll), "bolt", palette::pink).sides(120);
+    screen.uiSpinButton =
+        popsIn(button(body, "uiSpinButton", designText(scene, words.spin), "wheel", palette::gold)).sides(120);
+    screen.topluCevir = button(body, "topluCevir", designText(scene, words.spinAll), "bolt", palette::pink).sides(120);
 
     screen.topluTablo = body.panel("topluTablo", surface::glass).fitHeight().padding(40);
     screen.topluYazi = screen.topluTablo.label("topluYazi", "", type::lightBody).fitHeight();
@@ -78,17 +79,19 @@ void layOut(Scene& scene, PrizeWheelScreen& screen) {
                           .row(20)
                           .padding(32, 0);
     icon(screen.internet, "Simge", "no_network").size(64);
-    const ui::Widget offline = screen.internet.label("Yazi", say(words.offline), type::lightBody.left()).weight(1);
+    const ui::Widget offline =
+        screen.internet.label("Yazi", designText(scene, words.offline), type::lightBody.left()).weight(1);
 
     // The result.
-    const Dialog result = dialog(frame.canvas, "uyariPaneli", say(words.result));
+    const Dialog result = dialog(frame.canvas, "uyariPaneli", designText(scene, words.result));
     const ui::Widget pictures = result.card.group("Resimler").height(240);
     screen.bg = rays(pictures, "panelbg", 520);
     screen.odul = pictures.image("odul", "look/coin").size(220);
     screen.uzgun2 = pictures.image("uzgun", Picture::emoji("😢")).size(220);
     screen.uyari = result.addText("yazi", "");
     screen.cancel = result.addClose();
-    const ui::Widget closeButton = button(result.card, "Tamam", say(words.close), "check", palette::green);
+    const ui::Widget closeButton =
+        button(result.card, "Tamam", designText(scene, words.close), "check", palette::green);
     closeButton.onClick(screen, &PrizeWheelScreen::cik);
     screen.panel = result.root;
 

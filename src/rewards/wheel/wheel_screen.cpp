@@ -12,6 +12,7 @@
 #include "shell/net/request.h"
 #include "shell/player_file.h"
 #include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::rewards {
 namespace {
@@ -23,19 +24,18 @@ constexpr IntKey yabanci{"yabanci"};
 struct Outcome {
     std::string_view code;
     std::string_view message;
-    std::string_view english;  ///< The message for a player who reads the English texts.
-    int tokens;                ///< Change to the player file's `oj`.
+    int tokens;  ///< Change to the player file's `oj`.
     std::optional<Line> languageLine = std::nullopt;
 };
 // In the order in which the codes are tested; "5" is the one without a prize.
 constexpr std::string_view noRights = "0", nothingWon = "5";
 const Outcome outcomes[]{
-    {"1", "Tebrikler 0.05 hesabınıza eklendi.", "Well done, 0.05 is added to your account.", -1, Line{236}},
-    {"2", "Tebrikler 0.15 hesabınıza eklendi.", "Well done, 0.15 is added to your account.", -1, Line{237}},
-    {"7", "Tebrikler 0.10 hesabınıza eklendi.", "Well done, 0.10 is added to your account.", -1},
-    {"3", "Tebrikler 0.25 hesabınıza eklendi.", "Well done, 0.25 is added to your account.", -1, Line{238}},
-    {"4", "Tebrikler 0.50 hesabınıza eklendi.", "Well done, 0.50 is added to your account.", -1, Line{239}},
-    {"6", "Tebrikler 2 adet jeton kazandınız.", "Well done, you won 2 tokens.", +1, Line{240}},
+    {"1", "Tebrikler 0.05 hesabınıza eklendi.", -1, Line{236}},
+    {"2", "Tebrikler 0.15 hesabınıza eklendi.", -1, Line{237}},
+    {"7", "Tebrikler 0.10 hesabınıza eklendi.", -1},
+    {"3", "Tebrikler 0.25 hesabınıza eklendi.", -1, Line{238}},
+    {"4", "Tebrikler 0.50 hesabınıza eklendi.", -1, Line{239}},
+    {"6", "Tebrikler 2 adet jeton kazandınız.", +1, Line{240}},
 };
 constexpr std::string_view noRightsMessage = "Hakkınız olmadığı halde çarkı çevirmeye çalışıyorsunuz!";
 constexpr std::string_view nothingWonMessage = "Üzgünüz elmas kazanamadınız.";
@@ -54,7 +54,7 @@ void PrizeWheelScreen::onStart() {
         spinCaption_.clear();
         run(diller());
     } else {
-        spinCaption_ = phrase(settings(), {spinCaption_, "Spin"});
+        spinCaption_ = designText(*this, spinCaption_);
     }
     if (rules_.regionGate && settings().get(key::dil) == "tr") {
         if (platform().device.systemLanguage() == "German")
@@ -167,7 +167,7 @@ std::string PrizeWheelScreen::message(const std::string& code) const {
         }
         if (index < wonTexts_.size()) return wonTexts_[index];
     }
-    return phrase(settings(), {outcome->message, outcome->english});
+    return designText(*this, outcome->message);
 }
 
 Sequence PrizeWheelScreen::sonucGonder() {
@@ -198,7 +198,7 @@ Sequence PrizeWheelScreen::sonucGonder() {
 
     odul.hide();
     if (islem == noRights) {
-        uyari.setText(phrase(settings(), {noRightsMessage, "You have no spins left to spin the wheel with!"}));
+        uyari.setText(designText(*this, noRightsMessage));
     } else {
         if (rules_.logsResultCode) log::info("İşlem:{}", islem);
         if (const Outcome* outcome = outcomeOf(islem)) {
@@ -213,7 +213,7 @@ Sequence PrizeWheelScreen::sonucGonder() {
             });
             geriDonBtn.setInteractable(true);
         } else if (islem == nothingWon) {
-            uyari.setText(phrase(settings(), {nothingWonMessage, "Sorry, no prize this time."}));
+            uyari.setText(designText(*this, nothingWonMessage));
             odul.hide();
             uzgun2.show();
             playSound(*this, "lose");

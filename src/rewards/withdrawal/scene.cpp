@@ -4,7 +4,7 @@
 #include "look/look.h"
 #include "rewards/page_card.h"
 #include "rewards/withdrawal/withdrawal.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::rewards {
 namespace {
@@ -30,34 +30,31 @@ ui::Widget statusRow(ui::Widget card, std::string name, std::string caption, std
 
 void buildWithdrawalEntry(Scene& scene) {
     auto& entry = scene.add("WithdrawalEntryScreen").attach<WithdrawalEntryScreen>();
-    const Screen frame = look::screen(scene, phrase(scene, {"Hediye Atölyesi", "Gift Workshop"}));
+    const Screen frame = look::screen(scene, designText(scene, "Hediye Atölyesi"));
     entry.geri = frame.back;
     const ui::Widget sheet = pageCard(frame, 120, 36);
     entry.aciklama = cardHead(
-        sheet,
-        {.picture = "look/gift",
-         .pictureHeight = 300,
-         .title = phrase(scene, {"Kazancını hediyeye çevir", "Turn your earnings into a gift"}),
-         .explanation = phrase(scene, {"Bakiyen çekim sınırına ulaştığında adını ve adresini yaz, talebini gönder. "
-                                       "Talebini gönderebilmek için telefonunu ve e-posta adresini doğrulamış "
-                                       "olmalısın.",
-                                       "Once your balance reaches the withdrawal limit, type your name and address "
-                                       "and send your request. You need a verified phone and e-mail address to "
-                                       "send it."}),
-         .explanationName = "aciklamaalt"});
-    entry.cekBtn = button(sheet, "cek", phrase(scene, {"Talep Oluştur", "Make a Request"}), "wallet", palette::green);
+        sheet, {.picture = "look/gift",
+                .pictureHeight = 300,
+                .title = designText(scene, "Kazancını hediyeye çevir"),
+                .explanation = designText(scene,
+                                          "Bakiyen çekim sınırına ulaştığında adını ve adresini yaz, talebini gönder. "
+                                          "Talebini gönderebilmek için telefonunu ve e-posta adresini doğrulamış "
+                                          "olmalısın."),
+                .explanationName = "aciklamaalt"});
+    entry.cekBtn = button(sheet, "cek", designText(scene, "Talep Oluştur"), "wallet", palette::green);
 }
 
 void buildWithdrawalForm(Scene& scene) {
     auto& form = scene.add("WithdrawalRequestForm").attach<WithdrawalRequestForm>();
-    const Screen frame = look::screen(scene, phrase(scene, {"Çekim Talebi", "Withdrawal Request"}));
+    const Screen frame = look::screen(scene, designText(scene, "Çekim Talebi"));
     form.geri = frame.back;
     const ui::Widget body = frame.body().column(32);
 
     const ui::Widget balance = body.panel("Bakiye", surface::glass).height(250).row(32).padding(48, 0);
     popsIn(balance.image("Cuzdan", "look/wallet").size(150));
     const ui::Widget figures = balance.group("Rakamlar").weight(1).column(8, Align::Centre);
-    figures.label("Baslik", phrase(scene, {"Bakiyen", "Balance"}), type::lightCaption.left().oneLine()).height(48);
+    figures.label("Baslik", designText(scene, "Bakiyen"), type::lightCaption.left().oneLine()).height(48);
     form.hesap = figures.label("hesap", "-", type::hud.sized(88).left().oneLine()).height(100);
     form.talep = figures.label("talep", "", type::lightCaption.left()).fitHeight();
 
@@ -66,24 +63,21 @@ void buildWithdrawalForm(Scene& scene) {
     form.soyadi = labelledField(sheet, "soyad", "Soyad", "user", form.t2);
     form.adresSatir = labelledField(sheet, "adres", "Adres", "home", form.t3);
     form.sonuc = sheet.label("sonuc", "", type::body.colored(palette::violet)).fitHeight();
-    form.cekBtn = button(sheet, "cekBtn", phrase(scene, {"Talep Oluştur", "Make a Request"}), "send", palette::green);
+    form.cekBtn = button(sheet, "cekBtn", designText(scene, "Talep Oluştur"), "send", palette::green);
     form.t5 = form.cekBtn;
 
-    form.taleplerBtn =
-        button(body, "taleplerBtn", phrase(scene, {"Taleplerim", "My Requests"}), "clock", palette::sky).sides(120);
+    form.taleplerBtn = button(body, "taleplerBtn", designText(scene, "Taleplerim"), "clock", palette::sky).sides(120);
 }
 
 void buildWithdrawalStatus(Scene& scene) {
     auto& status = scene.add("WithdrawalRequestStatusScreen").attach<WithdrawalRequestStatusScreen>();
-    const Screen frame = look::screen(scene, phrase(scene, {"Taleplerim", "My Requests"}));
+    const Screen frame = look::screen(scene, designText(scene, "Taleplerim"));
     status.geri = frame.back;
     const ui::Widget sheet = pageCard(frame, 80, 24, 48);
-    cardHead(
-        sheet,
-        {.picture = "look/wallet", .pictureHeight = 220, .title = phrase(scene, {"Son talebin", "Your last request"})});
-    status.miktar = statusRow(sheet, "miktar", phrase(scene, {"Tutar", "Amount"}), "coin");
-    status.tarih = statusRow(sheet, "tarih", phrase(scene, {"Tarih", "Date"}), "calendar");
-    status.durum = statusRow(sheet, "durum", phrase(scene, {"Durum", "Status"}), "info");
+    cardHead(sheet, {.picture = "look/wallet", .pictureHeight = 220, .title = designText(scene, "Son talebin")});
+    status.miktar = statusRow(sheet, "miktar", designText(scene, "Tutar"), "coin");
+    status.tarih = statusRow(sheet, "tarih", designText(scene, "Tarih"), "calendar");
+    status.durum = statusRow(sheet, "durum", designText(scene, "Durum"), "info");
 }
 
 }  // namespace tembarol::rewards

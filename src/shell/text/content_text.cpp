@@ -53,13 +53,4 @@ std::string languageLine(const Behaviour& reader, Line line, std::string fallbac
     return contentText(reader).get(line.number, std::move(fallback));
 }
 
-std::string phrase(const Settings& settings, Wording wording) {
-    const bool inEnglish = textPath(TextFolder::Ulke, language(settings)).ends_with(fmt::format("/{}.txt", english));
-    return std::string(inEnglish ? wording.english : wording.turkish);
-}
-
-std::string phrase(const Scene& scene, Wording wording) {
-    return phrase(scene.engine().platform.settings, wording);
-}
-
 }  // namespace tembarol

@@ -17,7 +17,7 @@ enum class TextFolder {
     Ulke,    ///< Screen texts; their line numbers are in lines.h.
     Koyum,   ///< The farm.
     Destek,  ///< Help.
-    Sozluk,  ///< "Dictionary": the layouts' own texts, Turkish and translated.
+    Sozluk,  ///< "Dictionary": the texts that the code writes in Turkish, and their translations.
 };
 
 /// The file that serves a language code, such as "ulke/us.txt" for "de". Empty for a code that the app does not know.
@@ -29,16 +29,5 @@ const Fields& contentText(const Behaviour& reader, TextFolder folder = TextFolde
 
 /// One screen text, or `fallback` when the language file lacks it.
 std::string languageLine(const Behaviour& reader, Line line, std::string fallback = {});
-
-/// A game's own text that the language files do not carry, written in both of the app's languages.
-struct Wording {
-    std::string_view turkish;
-    std::string_view english;
-};
-
-/// The wording in the player's language: English wherever the language files serve English, Turkish elsewhere.
-std::string phrase(const Settings& settings, Wording wording);
-/// The same, read while a scene is built.
-std::string phrase(const Scene& scene, Wording wording);
 
 }  // namespace tembarol

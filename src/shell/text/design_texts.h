@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
 #include "engine/scene/behaviour.h"
 
 namespace tembarol {
@@ -13,8 +18,17 @@ public:
     void onCreate() override;
 };
 
-/// One layout text in the player's language, for a screen that sets it as it runs; itself when no translation is
-/// listed.
+/// A text that the code writes in Turkish, in the player's language: its translation in the dictionary, or itself
+/// when none is listed. The dictionary is read once per scene, so a screen may ask each time a score changes.
 std::string designText(const Behaviour& reader, std::string_view turkish);
+/// The same, for a scene being built.
+std::string designText(const Scene& scene, std::string_view turkish);
+
+/// The translated text filled with `values`, as in `designText(*this, "Puan: {}", score)`; a translation keeps the
+/// Turkish text's fields.
+template <class Reader, class Value, class... Values>
+std::string designText(const Reader& reader, std::string_view turkish, const Value& value, const Values&... values) {
+    return fmt::format(fmt::runtime(designText(reader, turkish)), value, values...);
+}
 
 }  // namespace tembarol

@@ -133,7 +133,7 @@ void GameManager11::EndGame() {
     widgets._endPanel.show();
     widgets._endScoreText.setText(std::to_string(score));
     showSound(*this, widgets._soundImage);
-    widgets._bestScoreText.setText(fmt::format("{} {}", designText(*this, "Skorun:"), score));
+    widgets._bestScoreText.setText(designText(*this, "Skorun: {}", score));
     if (Camera* camera = activeCamera(scene())) camera->shake(0.2f, 0.35f);
     frame->skorkontrol(score);
     frame->setPlaying(false);

@@ -1,9 +1,9 @@
 // The run: its start, pause, end and replay, the score, and the music.
 #include "engine/engine.h"
-#include "games/arcade/words.h"
 #include "games/arcade1/Avoidance/avoidance.h"
 #include "look/effects.h"
 #include "shell/kept_objects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::avoidance {
 
@@ -114,7 +114,7 @@ void GameStateController::SetPauseText() {
 void GameStateController::SetGameOverText() {
     const Score& score = instance<Score>(scene());
     widgets.gameOverScoreText.setText(d2(score.currentScore()));
-    widgets.gameOverHighscoreText.setText(arcade::say(*this, "En iyi: {}", d2(score.highScore())));
+    widgets.gameOverHighscoreText.setText(designText(*this, "En iyi: {}", d2(score.highScore())));
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
-#include "games/arcade/words.h"
 #include "look/effects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::catch_the_balls {
 namespace {
@@ -54,7 +54,7 @@ void Player::onTriggerEnter(const Contact& contact) {
     contact.other.destroy();
     int& score = vars(*this).score;
     ++score;
-    scoreText.setText(arcade::say(*this, "Puan: {}", score));
+    scoreText.setText(designText(*this, "Puan: {}", score));
     tween::punch(scoreText.object(), 0.2f);
     tween::punch(object(), 0.12f);
     frame->roundEnd(score);
@@ -85,7 +85,7 @@ void MenuSelect::onStart() {
 }
 
 void MenuSelect::showBest() {
-    widgets.mainMenu.best.setText(arcade::say(*this, "En iyi: {}", frame->bestScore()));
+    widgets.mainMenu.best.setText(designText(*this, "En iyi: {}", frame->bestScore()));
 }
 
 void MenuSelect::click() {
@@ -125,7 +125,7 @@ void MenuSelect::replay() {
     balls().setEnabled(true);
     balls().reset();
     vars(*this).score = 0;
-    widgets.scoreText.setText(arcade::say(*this, "Puan: {}", 0));
+    widgets.scoreText.setText(designText(*this, "Puan: {}", 0));
     destroyBalls();
     frame->roundStart();
 }
@@ -139,7 +139,7 @@ void MenuSelect::mainMenu() {
     balls().setEnabled(false);
     balls().reset();
     vars(*this).score = 0;
-    widgets.scoreText.setText(arcade::say(*this, "Puan: {}", 0));
+    widgets.scoreText.setText(designText(*this, "Puan: {}", 0));
     destroyBalls();
     showBest();
 }

@@ -4,8 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "games/arcade/keys.h"
-#include "games/arcade/words.h"
 #include "look/effects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::color_cube {
 namespace {
@@ -49,7 +49,7 @@ bool PlayerLogic2::isCyan(int lane) const {
 
 void PlayerLogic2::onStart() {
     score = settings().get(key::lastScore);
-    scoreText.setText(arcade::say(*this, "Puan: {}", score));
+    scoreText.setText(designText(*this, "Puan: {}", score));
     if (Vars::of(*this).collision > 0) {
         if (MenuSelect* menus = menusOf(scene())) menus->makeWall(nextWall());
         speed = static_cast<float>(score) / 100 + 0.3f;
@@ -76,7 +76,7 @@ void PlayerLogic2::pass(Obstacle& wall) {
     wall.passed = true;
     ++score;
     arcade::recordRunnerScore(settings(), score);
-    scoreText.setText(arcade::say(*this, "Puan: {}", score));
+    scoreText.setText(designText(*this, "Puan: {}", score));
     tween::punch(scoreText.object(), 0.25f);
     if (MenuSelect* menus = menusOf(scene())) menus->makeWall(nextWall());
     wall.object().destroyAfter(0.5f);
@@ -198,7 +198,7 @@ void MenuSelect::pauseRunner(bool paused) {
 
 std::vector<std::string> MenuSelect::statistics() {
     const Settings& s = settings();
-    return {arcade::say(*this, "Puan: {}", s.get(key::lastScore)), fmt::format("BEST SCORE: {}", s.get(key::bestScore)),
+    return {designText(*this, "Puan: {}", s.get(key::lastScore)), fmt::format("BEST SCORE: {}", s.get(key::bestScore)),
             fmt::format("GAMES PLAYED: {}", s.get(key::gamesPlayed)),
             fmt::format("COLOR SWAP: {}", s.get(colorChange))};
 }

@@ -4,8 +4,8 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
-#include "games/arcade/words.h"
 #include "look/effects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::endless_maze {
 namespace {
@@ -148,7 +148,7 @@ void PlayerLogic::pass(Ring& ring) {
     ring.passed = true;
     sound(*this, "score", {.pitch = static_cast<float>(run.combo) / 10 + 0.9f});
     run.score += run.combo;
-    score.setText(arcade::say(*this, "Puan: {}", run.score));
+    score.setText(designText(*this, "Puan: {}", run.score));
     combo.setText(fmt::format("+{}", run.combo));
     combo.show(run.combo > 1);
     if (run.combo > 1) tween::punch(combo.object(), 0.3f);
@@ -205,7 +205,7 @@ void Menus::onStart() {
     arcade::keepMusic(scene(), "EndlessMaze/music");
     widgets.gamePlayMenu.hide();
     widgets.soundOff.show(engine().service<Audio>().volume == 0);
-    widgets.mainMenu.best.setText(arcade::say(*this, "En iyi: {}", settings().get(arcade::key::BestScore)));
+    widgets.mainMenu.best.setText(designText(*this, "En iyi: {}", settings().get(arcade::key::BestScore)));
     restCamera();
 }
 
@@ -215,7 +215,7 @@ void Menus::Play() {
     click();
     widgets.gameOverMenu.dialog.root.hide();
     widgets.pauseMenu.dialog.root.hide();
-    widgets.score.setText(arcade::say(*this, "Puan: {}", 0));
+    widgets.score.setText(designText(*this, "Puan: {}", 0));
     widgets.combo.hide();
     Object* cube = scene().findNamed("PlayerCube");
     if (cube) {
@@ -293,7 +293,7 @@ void Menus::BackToMainMenu() {
     if (Object* cube = scene().findNamed("PlayerCube")) cube->destroy();
     widgets.gamePlayMenu.hide();
     widgets.mainMenu.root.show();
-    widgets.mainMenu.best.setText(arcade::say(*this, "En iyi: {}", settings().get(arcade::key::BestScore)));
+    widgets.mainMenu.best.setText(designText(*this, "En iyi: {}", settings().get(arcade::key::BestScore)));
 }
 
 void Menus::ShowGameOverMenu() {
@@ -303,7 +303,7 @@ void Menus::ShowGameOverMenu() {
 void Menus::GameOver() {
     Vars& run = vars(*this);
     widgets.gameOverMenu.dialog.root.show();
-    widgets.gameOverMenu.score.setText(arcade::say(*this, "Puan: {}", run.score));
+    widgets.gameOverMenu.score.setText(designText(*this, "Puan: {}", run.score));
     if (run.score > settings().get(arcade::key::BestScore)) settings().set(arcade::key::BestScore, run.score);
     frame->roundEnd(run.score);
     widgets.gameOverMenu.best.setText(fmt::format("BEST SCORE: {}", settings().get(arcade::key::BestScore)));

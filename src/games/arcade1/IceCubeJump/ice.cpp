@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
-#include "games/arcade/words.h"
 #include "look/effects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::ice_cube_jump {
 namespace {
@@ -108,7 +108,7 @@ void BallInCup::scored() {
     auto* menus = scene().find<GameMenus>();
     if (!menus || !menus->widgets.scoreText) return;
     ++run.score;
-    menus->widgets.scoreText.setText(arcade::say(*this, "Puan: {}", run.score));
+    menus->widgets.scoreText.setText(designText(*this, "Puan: {}", run.score));
     tween::punch(menus->widgets.scoreText.object(), 0.25f);
     floatText(scene(), onScreen(scene(), object().worldPosition()) + Vec2{0, 120}, "+1");
     menus->frame->roundEnd(run.score);
@@ -135,7 +135,7 @@ void GameMenus::onStart() {
     widgets.mainUI.root.show();
     widgets.gameUI.hide();
     widgets.gameOverMenuUI.hide();
-    widgets.mainUI.best.setText(arcade::say(*this, "En iyi: {}", frame->bestScore()));
+    widgets.mainUI.best.setText(designText(*this, "En iyi: {}", frame->bestScore()));
 }
 
 void GameMenus::reset() {
@@ -144,7 +144,7 @@ void GameMenus::reset() {
     run.cupMovementSpeed = 0;
     run.score = 0;
     run.canJump = true;
-    widgets.scoreText.setText(arcade::say(*this, "Puan: {}", 0));
+    widgets.scoreText.setText(designText(*this, "Puan: {}", 0));
 }
 
 void GameMenus::play() {
@@ -169,7 +169,7 @@ void GameMenus::exitToMainMenu() {
     widgets.gameOverMenuUI.hide();
     widgets.mainUI.root.show();
     widgets.gameUI.hide();
-    widgets.mainUI.best.setText(arcade::say(*this, "En iyi: {}", frame->bestScore()));
+    widgets.mainUI.best.setText(designText(*this, "En iyi: {}", frame->bestScore()));
     sound(*this, "button");
 }
 

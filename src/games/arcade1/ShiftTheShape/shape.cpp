@@ -4,8 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "games/arcade/keys.h"
-#include "games/arcade/words.h"
 #include "look/effects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::shift_the_shape {
 namespace {
@@ -53,7 +53,7 @@ void PlayerLogic::onStart() {
     if (settings().get(sensitivity) == 0) settings().set(sensitivity, defaultSensitivity);
     mouseDragSensitivity = settings().get(sensitivity);
     score = settings().get(key::lastScore);
-    scoreText.setText(arcade::say(*this, "Puan: {}", score));
+    scoreText.setText(designText(*this, "Puan: {}", score));
     if (Vars::of(*this).collision > 0) {
         if (MenuSelect* menus = menusOf(scene())) menus->makeObstacle(nextObstacle());
         speed = static_cast<float>(score) / 50 + 1;
@@ -109,7 +109,7 @@ void PlayerLogic::fit(Obstacle& obstacle) {
     ++score;
     arcade::recordRunnerScore(settings(), score);
     settings().add(shapeFitted);
-    scoreText.setText(arcade::say(*this, "Puan: {}", score));
+    scoreText.setText(designText(*this, "Puan: {}", score));
     tween::punch(scoreText.object(), 0.25f);
     if (MenuSelect* menus = menusOf(scene())) menus->makeObstacle(nextObstacle());
     obstacle.object().destroyAfter(0.5f);
@@ -190,7 +190,7 @@ void MenuSelect::pauseRunner(bool paused) {
 
 std::vector<std::string> MenuSelect::statistics() {
     const Settings& s = settings();
-    return {arcade::say(*this, "Puan: {}", s.get(key::lastScore)), fmt::format("BEST SCORE: {}", s.get(key::bestScore)),
+    return {designText(*this, "Puan: {}", s.get(key::lastScore)), fmt::format("BEST SCORE: {}", s.get(key::bestScore)),
             fmt::format("GAMES PLAYED: {}", s.get(key::gamesPlayed)),
             fmt::format("SHAPES FITTED: {}", s.get(shapeFitted))};
 }

@@ -4,8 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "games/arcade/keys.h"
-#include "games/arcade/words.h"
 #include "look/effects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::through_the_hoop {
 namespace {
@@ -214,7 +214,7 @@ void Menus::ShowTheMainMenu() {
     makeArea(-2.76f);
     makeArea(-2.76f + tuning.areaSpacing);
     if (Camera* camera = activeCamera(scene())) camera->object().position = {-2, 0, -10};
-    widgets.mainMenu.best.setText(arcade::say(*this, "En iyi: {}", settings().get(key::BestScore)));
+    widgets.mainMenu.best.setText(designText(*this, "En iyi: {}", settings().get(key::BestScore)));
 }
 
 void Menus::ShowTapToStartDialog() {

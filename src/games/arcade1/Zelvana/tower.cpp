@@ -4,11 +4,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "engine/ui/controls.h"
-#include "games/arcade/words.h"
 #include "look/effects.h"
 #include "shell/kept_objects.h"
 #include "shell/net/request.h"
 #include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::zelvana {
 namespace {
@@ -370,7 +370,7 @@ void Panels::onStart() {
 
 void Panels::Initialize(Zelvana& engine, ZelvanaRenderer& renderer) {
     tower = &engine;
-    widgets.highscore.setText(arcade::say(*this, "En iyi: {}", tower->scoreKeeper.HighestScore()));
+    widgets.highscore.setText(designText(*this, "En iyi: {}", tower->scoreKeeper.HighestScore()));
     tower->OnNewGame.add(*this, [this] {
         widgets.kazanildi.hide();
         fade(widgets.idlePanel, false);
@@ -429,7 +429,7 @@ Sequence Panels::resizeBar(float target) {
 }
 
 void Panels::gameOver() {
-    widgets.highscore.setText(arcade::say(*this, "En iyi: {}", tower->scoreKeeper.HighestScore()));
+    widgets.highscore.setText(designText(*this, "En iyi: {}", tower->scoreKeeper.HighestScore()));
     fade(widgets.idlePanel, true);
     // The run's score as the panel shows it.
     const int apuan = std::stoi(widgets.score.text());

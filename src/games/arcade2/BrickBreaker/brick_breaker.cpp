@@ -208,7 +208,7 @@ void Menus::ExitTheGame() {
 void Menus::ShowGameoverMenu() {
     if (widgets.over.dialog.root.shown()) return;
     showGameOver(std::to_string(vars(*this).score),
-                 fmt::format("{} {}", designText(*this, "En iyi:"), settings().get(arcade::key::bestScore)));
+                 designText(*this, "En iyi: {}", settings().get(arcade::key::bestScore)));
 }
 
 int Menus::level() const {

@@ -69,8 +69,7 @@ void Menus::onStart() {
     vars(*this).RestartVariables();
     vars(*this).restart = 0;
     arcade::keepMusic(scene(), "ColorBlocks/music");
-    widgets.mainMenuUI.best.setText(
-        fmt::format("{} {}", designText(*this, "En iyi:"), settings().get(bestScoreStandard)));
+    widgets.mainMenuUI.best.setText(designText(*this, "En iyi: {}", settings().get(bestScoreStandard)));
 }
 
 void Menus::click() {
@@ -183,8 +182,7 @@ void Menus::BackToMainMenu() {
     widgets.gameplayUI.hide();
     if (boardFrame) boardFrame->hide();
     widgets.mainMenuUI.root.show();
-    widgets.mainMenuUI.best.setText(
-        fmt::format("{} {}", designText(*this, "En iyi:"), settings().get(bestScoreStandard)));
+    widgets.mainMenuUI.best.setText(designText(*this, "En iyi: {}", settings().get(bestScoreStandard)));
 }
 
 void Menus::ShowGameOverMenu() {

@@ -42,10 +42,7 @@ void buildScene(Scene& scene) {
     parts.livesText = pill(canvas, "livesText", Picture::emoji("❤️"), "3").right(margin).top(36);
     parts.icerde = pill(canvas, "icerde", "games/BlockStacking/block_blue", "0").right(margin + 320).top(36);
     parts.gerisay = canvas.label("gerisay", "5", type::display.sized(300)).top(360).height(320);
-    grid::fadingHint(canvas,
-                     {"Dokun, blok düşsün! 10 blok üst üste gelince geri sayım başlar.",
-                      "Tap to drop a block! With 10 on the stack the countdown starts."},
-                     8);
+    grid::fadingHint(canvas, "Dokun, blok düşsün! 10 blok üst üste gelince geri sayım başlar.", 8);
 
     auto& game = scene.add("Game").attach<GameManager5>(tuning, parts);
     GameRewardFrame& frame =

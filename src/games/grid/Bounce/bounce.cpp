@@ -5,12 +5,13 @@
 #include "engine/render/camera.h"
 #include "games/grid/common/start_card.h"
 #include "look/effects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::bounce {
 namespace {
 
-std::string pointsText(const Settings& settings, int points) {
-    return fmt::format("{} {}", phrase(settings, {"Puan:", "Points:"}), points);
+std::string pointsText(const Behaviour& game, int points) {
+    return designText(game, "Puan: {}", points);
 }
 
 constexpr std::string_view platformTag = "platform";
@@ -38,7 +39,7 @@ void MenuSelect3::onStart() {
 }
 
 void MenuSelect3::showBest() {
-    parts.bestText.setText(grid::bestScoreText(settings(), frame->bestScore()));
+    parts.bestText.setText(grid::bestScoreText(*this, frame->bestScore()));
 }
 
 void MenuSelect3::startFade(int menu) {
@@ -128,7 +129,7 @@ void MenuSelect3::restart() {
     movement_->setEnabled(true);
     parts.pauseMenuUI.hide();
     parts.gameOverUI.hide();
-    parts.heightText.setText(pointsText(settings(), 0));
+    parts.heightText.setText(pointsText(*this, 0));
     camera_->restartPosition();
 }
 
@@ -162,7 +163,7 @@ void PlayerMovement::update() {
     }
     if (object().position.y > static_cast<float>(height)) {
         height = static_cast<int>(object().position.y);
-        scoreText.setText(pointsText(settings(), height));
+        scoreText.setText(pointsText(*this, height));
         frame->roundEnd(height);
     }
 }

@@ -3,7 +3,7 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/Bounce/bounce.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::bounce {
 namespace {
@@ -37,18 +37,15 @@ ui::Widget menuCard(ui::Widget canvas, MenuSelect3& menus) {
     const ui::Widget root = canvas.group("mainUI");
     const ui::Widget card = root.panel("Card", surface::card).sides(110).top(420).height(1100).column(24).padding(50);
     card.image("Picture", "games/Bounce/ball").height(180);
-    card.label("Title", phrase(scene, {"Topla Tırman", "Bounce Climb"}), type::title).height(80);
-    card.label("Hint",
-               phrase(scene, {"Dokun, top zıplasın. Parmağını kaydır, top peşinden gelsin!",
-                              "Tap to bounce the ball. Slide your finger and it follows!"}),
-               type::body)
+    card.label("Title", designText(scene, "Topla Tırman"), type::title).height(80);
+    card.label("Hint", designText(scene, "Dokun, top zıplasın. Parmağını kaydır, top peşinden gelsin!"), type::body)
         .height(110);
     menus.parts.bestText =
-        card.label("Best", phrase(scene, {"En iyi: 0", "Best: 0"}), type::heading.colored(palette::violet)).height(60);
-    button(card, "play", phrase(scene, {"Oyna", "Play"}), "play", palette::green).onClick(menus, &MenuSelect3::play);
-    button(card, "skorGoster", phrase(scene, {"Arkadaş Skorları", "Friends' Scores"}), "friends", palette::sky)
+        card.label("Best", designText(scene, "En iyi: 0"), type::heading.colored(palette::violet)).height(60);
+    button(card, "play", designText(scene, "Oyna"), "play", palette::green).onClick(menus, &MenuSelect3::play);
+    button(card, "skorGoster", designText(scene, "Arkadaş Skorları"), "friends", palette::sky)
         .onClick(menus, &MenuSelect3::skorGoster);
-    answersBackKey(button(card, "anamenu", phrase(scene, {"Ana Menü", "Main Menu"}), "home"))
+    answersBackKey(button(card, "anamenu", designText(scene, "Ana Menü"), "home"))
         .onClick(menus, &MenuSelect3::anamenu);
     popsIn(card);
     return root;
@@ -91,11 +88,10 @@ void buildScene(Scene& scene) {
     menus.frame = &frame;
 
     menus.parts.gameUI = canvas.group("gameUI");
-    menus.parts.heightText =
-        menus.parts.gameUI.label("scoreText", phrase(scene, {"Puan: 0", "Points: 0"}), type::hud.sized(72))
-            .sides(200)
-            .top(44)
-            .height(100);
+    menus.parts.heightText = menus.parts.gameUI.label("scoreText", designText(scene, "Puan: 0"), type::hud.sized(72))
+                                 .sides(200)
+                                 .top(44)
+                                 .height(100);
     movement.scoreText = menus.parts.heightText;
     answersBackKey(iconButton(menus.parts.gameUI, "pause", "pause"))
         .right(margin)
@@ -103,23 +99,21 @@ void buildScene(Scene& scene) {
         .onClick(menus, &MenuSelect3::pause);
     menus.parts.mainUI = menuCard(canvas, menus);
 
-    const Dialog paused = panel(canvas, "pauseMenuUI", phrase(scene, {"Duraklatıldı", "Paused"}), {});
-    answersBackKey(button(paused.card, "resume", phrase(scene, {"Devam Et", "Resume"}), "play", palette::green))
+    const Dialog paused = panel(canvas, "pauseMenuUI", designText(scene, "Duraklatıldı"), {});
+    answersBackKey(button(paused.card, "resume", designText(scene, "Devam Et"), "play", palette::green))
         .onClick(menus, &MenuSelect3::resume);
-    button(paused.card, "restart", phrase(scene, {"Yeniden Başla", "Restart"}), "replay", palette::sky)
+    button(paused.card, "restart", designText(scene, "Yeniden Başla"), "replay", palette::sky)
         .onClick(menus, &MenuSelect3::restart);
-    button(paused.card, "exit", phrase(scene, {"Menüye Dön", "Back to Menu"}), "back")
-        .onClick(menus, &MenuSelect3::exit);
+    button(paused.card, "exit", designText(scene, "Menüye Dön"), "back").onClick(menus, &MenuSelect3::exit);
     menus.parts.pauseMenuUI = paused.root;
 
-    const Dialog over = panel(canvas, "gameOverUI", phrase(scene, {"Düştün!", "You fell!"}), "look/heartbreak");
+    const Dialog over = panel(canvas, "gameOverUI", designText(scene, "Düştün!"), "look/heartbreak");
     menus.parts.finalText =
         over.card.label("Points", "0", type::title.sized(140).colored(palette::violet).oneLine()).height(170);
-    button(over.card, "restart", phrase(scene, {"Tekrar Oyna", "Play Again"}), "replay", palette::green)
+    button(over.card, "restart", designText(scene, "Tekrar Oyna"), "replay", palette::green)
         .onClick(menus, &MenuSelect3::restart);
-    button(over.card, "exit", phrase(scene, {"Menüye Dön", "Back to Menu"}), "back", palette::sky)
-        .onClick(menus, &MenuSelect3::exit);
-    answersBackKey(button(over.card, "anamenu", phrase(scene, {"Ana Menü", "Main Menu"}), "home"))
+    button(over.card, "exit", designText(scene, "Menüye Dön"), "back", palette::sky).onClick(menus, &MenuSelect3::exit);
+    answersBackKey(button(over.card, "anamenu", designText(scene, "Ana Menü"), "home"))
         .onClick(menus, &MenuSelect3::anamenu);
     menus.parts.gameOverUI = over.root;
 

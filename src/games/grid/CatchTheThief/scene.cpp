@@ -3,7 +3,7 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/CatchTheThief/game.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::thief {
 
@@ -42,10 +42,7 @@ void buildScene(Scene& scene) {
 
     homeButton(canvas, frame);
     game.message = pill(canvas, "message", "look/coin", "0").right(margin).top(52);
-    canvas
-        .label("Goal",
-               phrase(scene, {"50 puana ulaş, köpekbalığından kaç!", "Reach 50 points and keep away from the shark!"}),
-               type::lightCaption)
+    canvas.label("Goal", designText(scene, "50 puana ulaş, köpekbalığından kaç!"), type::lightCaption)
         .left(180)
         .right(380)
         .top(52)

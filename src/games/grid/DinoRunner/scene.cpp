@@ -77,8 +77,7 @@ void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Desert);
     homeButton(canvas, frame);
     game.scoreText = pill(canvas, "Score", Picture::emoji("🦖"), "0").right(margin).top(36);
-    grid::fadingHint(canvas, {"Dokun ya da boşluk tuşuna bas: zıpla! 50 metreyi geçersen kazanırsın.",
-                              "Tap or press space to jump! Run past 50 metres to win."});
+    grid::fadingHint(canvas, "Dokun ya da boşluk tuşuna bas: zıpla! 50 metreyi geçersen kazanırsın.");
 
     FrameWidgets widgets = resultPanel(canvas);
     widgets.tekraroyna.onClick(game, &GameManager6::NewGame);

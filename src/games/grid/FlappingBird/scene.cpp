@@ -67,11 +67,10 @@ void buildScene(Scene& scene) {
     const auto start = grid::startCard(
         canvas, {.name = "playButton",
                  .picture = "games/FlappingBird/brain2",
-                 .title = {"Uçan Beyin", "Flying Brain"},
-                 .hint = {"Dokun, beyin kanat çırpsın. Kalemlere değmeden 10 aralıktan geçersen kazanırsın!",
-                          "Tap to flap! Fly through 10 gaps without touching the pencils to win."},
+                 .title = "Uçan Beyin",
+                 .hint = "Dokun, beyin kanat çırpsın. Kalemlere değmeden 10 aralıktan geçersen kazanırsın!",
                  .buttonName = "oyna",
-                 .caption = {"Oyna", "Play"}});
+                 .caption = "Oyna"});
     start.button.onClick(game, &GameManager3::Play);
     game.playButton = start.card;
 

@@ -38,9 +38,8 @@ void buildScene(Scene& scene) {
     const auto start = grid::startCard(
         canvas, {.name = "oyunubaslat",
                  .picture = Picture::emoji("🍉"),
-                 .title = {"Keskin Kılıç", "Fruit Slice"},
-                 .hint = {"Meyveleri kesmek için parmağını hızla sürükle. 30 meyve kes, bombalara dokunma!",
-                          "Swipe fast across the fruit to slice it. Slice 30 and stay clear of the bombs!"}});
+                 .title = "Keskin Kılıç",
+                 .hint = "Meyveleri kesmek için parmağını hızla sürükle. 30 meyve kes, bombalara dokunma!"});
     start.button.onClick(game, &GameManager8::NewGame);
     game.oyunubaslat = start.card;
 

@@ -4,6 +4,7 @@
 #include "games/frame/frame_layout.h"
 #include "games/grid/Game2048/game.h"
 #include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 #include "shell/text/lines.h"
 
 namespace tembarol::game2048 {
@@ -78,11 +79,7 @@ void buildScene(Scene& scene) {
     // The friends' scores stay on the panel, which shows and hides as a whole.
     const ui::Widget friends = friendsButton(gameOver).sides(160).top(610).onClick(frame, &GameRewardFrame::skorGoster);
 
-    canvas
-        .label("Hint",
-               phrase(scene,
-                      {"Kaydır: aynı sayılar birleşir. 250 puanı geç!", "Swipe: equal numbers merge. Score over 250!"}),
-               type::lightBody)
+    canvas.label("Hint", designText(scene, "Kaydır: aynı sayılar birleşir. 250 puanı geç!"), type::lightBody)
         .sides(margin)
         .top(topBarHeight + 240 + side)
         .height(60);

@@ -4,7 +4,7 @@
 #include "games/grid/SlidingPuzzle/game.h"
 #include "look/look.h"
 #include "shell/kept_objects.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::puzzle {
 
@@ -22,7 +22,7 @@ void buildScene(Scene& scene) {
         picture);
 
     backButton(canvas).onClick(game, [&game] { loadMainMenu(game); });
-    canvas.label("Title", phrase(scene, {"Yapboz", "Puzzle"}), type::display).left(180).right(180).top(40).height(130);
+    canvas.label("Title", designText(scene, "Yapboz"), type::display).left(180).right(180).top(40).height(130);
 
     const ui::Widget frame =
         canvas.panel("Frame", surface::raised(palette::night, 48)).size(boardSize + 60).top(topBarHeight + 40);
@@ -31,10 +31,7 @@ void buildScene(Scene& scene) {
     const ui::Widget goal =
         canvas.panel("Goal", surface::glass).size(boardSize + 60, 300).top(topBarHeight + boardSize + 140);
     goal.image("Preview", picture).left(24).size(252).at(0, 0);
-    goal.label("Caption",
-               phrase(scene, {"Resmi tamamla: boşluğun yanındaki parçaya dokun.",
-                              "Complete the picture: tap a piece beside the gap."}),
-               type::lightBody)
+    goal.label("Caption", designText(scene, "Resmi tamamla: boşluğun yanındaki parçaya dokun."), type::lightBody)
         .left(300)
         .right(24);
 }

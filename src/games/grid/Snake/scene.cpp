@@ -3,7 +3,7 @@
 
 #include "games/frame/frame_layout.h"
 #include "games/grid/Snake/game.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::snake {
 
@@ -45,11 +45,7 @@ void buildScene(Scene& scene) {
     game.widgets.board = tray.group("Board").top(14).clip();
     tray.size(board.width + 28, Board::heightFor(board) + 28);
 
-    canvas
-        .label("Hint",
-               phrase(scene,
-                      {"Dönmek için ekranın soluna ya da sağına dokun", "Tap the left or right of the screen to turn"}),
-               type::lightCaption)
+    canvas.label("Hint", designText(scene, "Dönmek için ekranın soluna ya da sağına dokun"), type::lightCaption)
         .sides(margin)
         .bottom(BannerSlot::height + 20)
         .height(50);

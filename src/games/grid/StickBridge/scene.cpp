@@ -5,6 +5,7 @@
 #include "games/grid/StickBridge/stick_bridge.h"
 #include "games/grid/common/decoration.h"
 #include "games/grid/common/start_card.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::stick_bridge {
 namespace {
@@ -76,12 +77,10 @@ void buildScene(Scene& scene) {
     const auto start =
         grid::startCard(canvas, {.name = "startPanel",
                                  .picture = "games/StickBridge/hero",
-                                 .title = {"Uzayan Sopa", "Bridge"},
-                                 .hint = {"Basılı tut, sopa uzasın. Bırak, köprü olsun! 25 köprü geçersen kazanırsın.",
-                                          "Hold to grow the stick, let go to bridge the gap. Cross 25 to win."}});
+                                 .title = "Uzayan Sopa",
+                                 .hint = "Basılı tut, sopa uzasın. Bırak, köprü olsun! 25 köprü geçersen kazanırsın."});
     parts.highScoreText =
-        start.card
-            .label("highScoreText", phrase(scene, {"En iyi: 0", "Best: 0"}), type::heading.colored(palette::violet))
+        start.card.label("highScoreText", designText(scene, "En iyi: 0"), type::heading.colored(palette::violet))
             .height(60);
     start.button.onClick(game, &GameManager12::GameStart).object().bringToFront();
     parts.startPanel = start.card;

@@ -39,7 +39,7 @@ void GameManager12::onStart() {
     highScore = settings().get(HighScore);
     parts.scoreText.setText("0");
     parts.diamondsText.setText(std::to_string(diamonds));
-    parts.highScoreText.setText(grid::bestScoreText(settings(), highScore));
+    parts.highScoreText.setText(grid::bestScoreText(*this, highScore));
     CreateStartObjects();
     cameraOffsetX = cameraObject(scene()).position.x - player->position.x;
     if (stateManager().hasSceneStarted) GameStart();
@@ -161,7 +161,7 @@ void GameManager12::GameOver() {
         settings().set(HighScore, highScore);
     }
     parts.scoreEndText.setText(std::to_string(score));
-    parts.highScoreEndText.setText(grid::bestScoreText(settings(), highScore));
+    parts.highScoreEndText.setText(grid::bestScoreText(*this, highScore));
     parts.scorePanel.hide();
     frame->showResult(score);
     if (Camera* camera = activeCamera(scene()); camera && !won) camera->shake(0.25f);

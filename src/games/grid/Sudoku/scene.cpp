@@ -6,7 +6,7 @@
 #include "games/grid/Sudoku/game.h"
 #include "games/grid/common/decoration.h"
 #include "shell/kept_objects.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::sudoku {
 
@@ -34,7 +34,7 @@ public:
     void SliderChange() {
         const int difficulty = static_cast<int>(difficultySlider.as<ui::Slider>().value());
         engine().service<PlayerSettings>().difficulty = difficulty;
-        shown.setText(fmt::format("{} {}", difficulty, phrase(settings(), {"boş kare", "blank squares"})));
+        shown.setText(fmt::format("{} {}", difficulty, designText(*this, "boş kare")));
     }
 };
 
@@ -62,16 +62,13 @@ void buildMenu(Scene& scene) {
 
     const ui::Widget card = look::card(screen.body(), "Card").sides(40).top(160).fitHeight().column(36).padding(60);
     card.image("Picture", Picture::emoji("🧩")).height(220);
-    card.label("Heading", phrase(scene, {"Zorluk", "Difficulty"}), type::title).height(90);
-    card.label("Intro",
-               phrase(scene, {"Kaç kare boş kalsın? Az boşluk kolay, çok boşluk zor.",
-                              "How many squares should be blank? Few is easy, many is hard."}),
-               type::body)
+    card.label("Heading", designText(scene, "Zorluk"), type::title).height(90);
+    card.label("Intro", designText(scene, "Kaç kare boş kalsın? Az boşluk kolay, çok boşluk zor."), type::body)
         .fitHeight();
     slider.difficultySlider = look::slider(card, "difficultySlider", lowestDifficulty, highestDifficulty, 5);
     slider.difficultySlider.as<ui::Slider>().wholeNumbers = true;
     slider.shown = card.label("Value", "", type::heading.colored(palette::violet)).height(70);
-    button(card, "Start", phrase(scene, {"Başla", "Start"}), "play", palette::green)
+    button(card, "Start", designText(scene, "Başla"), "play", palette::green)
         .onClick(play, &PlayButton::StartButtonClicked);
 }
 
@@ -99,17 +96,14 @@ void buildScene(Scene& scene) {
 
     const float below = topBarHeight + 30 + 3 * squareSize + 2 * squareGap + 40 + 30;
     const ui::Widget message =
-        canvas
-            .label("loseText",
-                   phrase(scene, {"Bir yerde hata var, tekrar bak!", "Something is wrong somewhere, look again!"}),
-                   type::hud.colored(palette::gold))
+        canvas.label("loseText", designText(scene, "Bir yerde hata var, tekrar bak!"), type::hud.colored(palette::gold))
             .sides(margin)
             .top(below)
             .height(80)
             .hide();
     board.widgets.loseText = message;
     pad.wrongText = message;
-    button(canvas, "Check", phrase(scene, {"Kontrol Et", "Check"}), "check", palette::green)
+    button(canvas, "Check", designText(scene, "Kontrol Et"), "check", palette::green)
         .sides(240)
         .top(below + 100)
         .onClick(board, &Board2::CheckComplete);
@@ -125,13 +119,13 @@ void buildScene(Scene& scene) {
     }
 
     // The win covers the board; closing it shows the solved grid again.
-    const Dialog win = dialog(canvas, "winMenu", phrase(scene, {"Tebrikler, çözdün!", "Well done, you solved it!"}),
-                              Picture::emoji("🏆"));
+    const Dialog win = dialog(canvas, "winMenu", designText(scene, "Tebrikler, çözdün!"), Picture::emoji("🏆"));
     win.addClose("closeWin");
-    win.addText("Text", phrase(scene, {"Yeni bir bulmacaya hazır mısın?", "Ready for a new puzzle?"}));
-    button(win.card, "NewPuzzle", phrase(scene, {"Yeni Bulmaca", "New Puzzle"}), "refresh", palette::green)
-        .onClick([&scene] { scene.load("Sudoku"); });
-    button(win.card, "Menu", phrase(scene, {"Zorluk Seç", "Difficulty"}), "settings", palette::sky).onClick([&scene] {
+    win.addText("Text", designText(scene, "Yeni bir bulmacaya hazır mısın?"));
+    button(win.card, "NewPuzzle", designText(scene, "Yeni Bulmaca"), "refresh", palette::green).onClick([&scene] {
+        scene.load("Sudoku");
+    });
+    button(win.card, "Menu", designText(scene, "Zorluk Seç"), "settings", palette::sky).onClick([&scene] {
         scene.load("SudokuMenu");
     });
     const ui::Widget home = mainMenuButton(win.card);

@@ -5,6 +5,7 @@
 #include "games/grid/WhackAMole/game.h"
 #include "games/grid/common/decoration.h"
 #include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 #include "shell/text/lines.h"
 
 namespace tembarol::mole {
@@ -57,10 +58,9 @@ void buildScene(Scene& scene) {
                                  .grid(columns, 30, holeHeight);
     for (int i = 0; i < columns * rows; ++i) addHole(field, i);
 
-    game.widgets.playButton =
-        pulses(button(canvas, "playButton", phrase(scene, {"Oyna", "Play"}), "play", palette::green)
-                   .sides(240)
-                   .bottom(BannerSlot::height + 80));
+    game.widgets.playButton = pulses(button(canvas, "playButton", designText(scene, "Oyna"), "play", palette::green)
+                                         .sides(240)
+                                         .bottom(BannerSlot::height + 80));
     game.widgets.playButton.onClick(game, &GameManager::StartGame);
 
     // The end of a round: what ended it, the score and the ways on.
@@ -70,10 +70,7 @@ void buildScene(Scene& scene) {
     game.widgets.outOfTimeText = backg.label("outOfTimeText", "Süre doldu!", type::display.sized(84)).height(110);
     game.widgets.bombText = backg.label("bombText", "Bombaya vurdun!", type::display.sized(84)).height(110);
     widgets.message =
-        backg
-            .label("Message", phrase(scene, {"Oyun bitti!\nBir tur daha?", "Game over!\nOne more round?"}),
-                   type::lightHeading)
-            .height(130);
+        backg.label("Message", designText(scene, "Oyun bitti!\nBir tur daha?"), type::lightHeading).height(130);
     widgets.score = backg.label("Score", "0", type::score.colored(palette::gold)).height(150);
     widgets.extra = bonusButton(backg);
     widgets.arkadas = friendsButton(backg);

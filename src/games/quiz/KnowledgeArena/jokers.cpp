@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "platform/adverts.h"
 #include "shell/kept_objects.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 #include "shell/text/questions.h"
 
 namespace tembarol::arena {
@@ -111,7 +111,7 @@ Sequence oyun::telefonJokerKullan2() {
     komut = false;
     bubble_.show();
     playSound(*this, "arena/ring");
-    say(std::string(uncle), phrase(settings(), {"Telefon bağlanıyor...", "Calling..."}));
+    say(std::string(uncle), designText(*this, "Telefon bağlanıyor..."));
     co_await seconds(2);
 
     const std::string right = dogrucevap;
@@ -159,21 +159,21 @@ void oyun::OyuncuyaOdulVer() {
 
 void oyun::jokerAc() {
     // By the draw of 1 to 5: 50:50, x2, audience, phone, time.
-    constexpr std::array<std::pair<Joker, Wording>, 5> prizes{{
-        {Joker50, {"%50 jokeri kazandınız.", "You won the 50:50 joker."}},
-        {Joker2x, {"2x jokeri kazandınız.", "You won the 2x joker."}},
-        {JokerSeyirci, {"Seyirci jokeri kazandınız.", "You won the audience joker."}},
-        {JokerTelefon, {"Telefon jokeri kazandınız.", "You won the phone joker."}},
-        {JokerSure, {"Süre jokeri kazandınız.", "You won the time joker."}},
+    constexpr std::array<std::pair<Joker, std::string_view>, 5> prizes{{
+        {Joker50, "%50 jokeri kazandınız."},
+        {Joker2x, "2x jokeri kazandınız."},
+        {JokerSeyirci, "Seyirci jokeri kazandınız."},
+        {JokerTelefon, "Telefon jokeri kazandınız."},
+        {JokerSure, "Süre jokeri kazandınız."},
     }};
     bubble_.show();
     if (std::ranges::all_of(unused, [](bool fresh) { return fresh; })) {
-        say("", phrase(settings(), {"Joker kazanamadınız.", "No joker this time."}));
+        say("", designText(*this, "Joker kazanamadınız."));
     } else {
         for (int draw = 0; draw < 51; ++draw) {
             const auto& [joker, message] = prizes[random().between(1, 5) - 1];
             if (unused[joker]) continue;
-            say("", phrase(settings(), message));
+            say("", designText(*this, message));
             jokers_[joker].button.setInteractable(true);
             jokers_[joker].block.hide();
             tween::popIn(jokers_[joker].button.object());

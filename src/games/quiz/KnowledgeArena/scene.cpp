@@ -3,7 +3,7 @@
 #include "games/frame/frame_layout.h"
 #include "games/quiz/KnowledgeArena/arena.h"
 #include "games/quiz/common/layout.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 #include "shell/text/questions.h"
 
 namespace tembarol::arena {
@@ -115,7 +115,7 @@ void ladder(Scene& scene) {
     const ui::Widget root = ui::canvas(scene, "SkorTablosu", 1);
     root.panel("Scrim", surface::scrim);
     root.panel("Card", surface::card).sides(cardSides).top(cardTop).bottom(180);
-    root.label("Title", phrase(scene, {"Ödül Basamakları", "Prize Ladder"}), type::title.sized(56))
+    root.label("Title", designText(scene, "Ödül Basamakları"), type::title.sized(56))
         .sides(cardSides)
         .top(cardTop + 30)
         .height(80);
@@ -126,8 +126,7 @@ void ladder(Scene& scene) {
                                    .top(rowsTop + (questionCount - n) * rowHeight)
                                    .height(rowHeight - 14);
         row.label("Number", std::to_string(n), type::heading.sized(44).oneLine()).left(20).width(80);
-        row.label("SkorText",
-                  n == questionCount ? phrase(scene, {"Büyük Ödül", "Grand Prize"}) : scoreText(n, "").substr(11),
+        row.label("SkorText", n == questionCount ? designText(scene, "Büyük Ödül") : scoreText(n, "").substr(11),
                   type::heading.sized(40).oneLine())
             .left(120)
             .right(110);
@@ -141,7 +140,7 @@ ui::Widget gameOver(Scene& scene) {
     const ui::Widget root = ui::canvas(scene, "OyunBitti", 2);
     root.panel("Scrim", surface::scrim);
     root.panel("Card", surface::card).sides(cardSides).top(cardTop).height(1060);
-    root.label("Title", phrase(scene, {"Yarışma bitti!", "The quiz is over!"}), type::title.sized(72))
+    root.label("Title", designText(scene, "Yarışma bitti!"), type::title.sized(72))
         .sides(cardSides)
         .top(cardTop + 50)
         .height(100);
@@ -149,10 +148,10 @@ ui::Widget gameOver(Scene& scene) {
     popsIn(root.image("tebrikler", "look/trophy").size(260).top(cardTop + 170));
     root.label("score", "", type::heading.sized(60)).sides(cardSides + 40).top(cardTop + 450).height(100);
     const ui::Widget extra = bonusButton(root).sides(cardSides + 60).top(cardTop + 570);
-    button(root, "yenioyun", phrase(scene, {"Tekrar Oyna", "Play Again"}), "replay", palette::green)
+    button(root, "yenioyun", designText(scene, "Tekrar Oyna"), "replay", palette::green)
         .sides(cardSides + 60)
         .top(cardTop + 750);
-    answersBackKey(button(root, "anamenu", phrase(scene, {"Ana Menü", "Main Menu"}), "home"))
+    answersBackKey(button(root, "anamenu", designText(scene, "Ana Menü"), "home"))
         .sides(cardSides + 60)
         .top(cardTop + 900);
     return extra;
@@ -188,15 +187,12 @@ void buildScene(Scene& scene) {
     const ui::Widget top = ui::canvas(scene, "Notices", 3);
     game.widgets.bekle2 = top.panel("bekle2", pill).size(420, 100).top(200).passThrough();
     spinner(game.widgets.bekle2, "Spinner").size(60).left(30);
-    game.widgets.bekle2
-        .label("Text", phrase(scene, {"Lütfen bekleyin...", "Please wait..."}), type::lightBody.sized(34).oneLine())
+    game.widgets.bekle2.label("Text", designText(scene, "Lütfen bekleyin..."), type::lightBody.sized(34).oneLine())
         .left(100)
         .right(20);
-    const Dialog warning = dialog(top, "dikkat", phrase(scene, {"Dikkat!", "Warning!"}), Picture::emoji("⚠️"));
-    warning.addText(
-        "Text",
-        phrase(scene, {"Puanların hesabına işlenemedi. Sorun sürerse destek ekibine yazabilirsin.",
-                       "Your points could not be added to your account. If it keeps happening, write to support."}));
+    const Dialog warning = dialog(top, "dikkat", designText(scene, "Dikkat!"), Picture::emoji("⚠️"));
+    warning.addText("Text",
+                    designText(scene, "Puanların hesabına işlenemedi. Sorun sürerse destek ekibine yazabilirsin."));
     warning.addClose();
     game.widgets.dikkat = warning.root;
 }

@@ -2,7 +2,7 @@
 
 #include "games/quiz/NumberGuess/number_guess.h"
 #include "games/quiz/common/play_screen.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::number_guess {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using namespace look;
 
 constexpr quiz::ResultScreens results{.game = GameId::NumberGuess,
-                                      .title = {"Sayı Tuttum", "Number Guess"},
+                                      .title = "Sayı Tuttum",
                                       .playScene = "SayiTuttum",
                                       .levelPoints = {15, 15, 20, 20, 25},
                                       .ground = Backdrop::Candy};
@@ -34,8 +34,7 @@ void buildScene(Scene& scene) {
 
     canvas.image("Wizard", Picture::emoji("🧙")).size(300).left(30).top(590);
     const ui::Widget bubble = quiz::speechBubble(canvas, "balon").left(330).right(margin).top(570).height(300);
-    bubble.label("yazi", phrase(scene, {"Hadi, bir sayı söyle!", "Go on, say a number!"}), type::heading.sized(56))
-        .inset(40, 26);
+    bubble.label("yazi", designText(scene, "Hadi, bir sayı söyle!"), type::heading.sized(56)).inset(40, 26);
 
     canvas.panel("sayi", surface::card)
         .sides(200)
@@ -53,7 +52,7 @@ void buildScene(Scene& scene) {
     const Vec2 zero = keyCorner(0, 3);
     quiz::letterKey(canvas, "a0", "0", palette::sky).left(zero.x).top(zero.y).size(keyWidth, keyHeight);
     const Vec2 check = keyCorner(1, 3);
-    button(canvas, "ok", phrase(scene, {"Tahmin Et", "Guess"}), "check", palette::green)
+    button(canvas, "ok", designText(scene, "Tahmin Et"), "check", palette::green)
         .left(check.x)
         .top(check.y)
         .size(2 * keyWidth + keyGap, keyHeight);

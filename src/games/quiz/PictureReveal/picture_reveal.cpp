@@ -7,6 +7,7 @@
 #include "look/look.h"
 #include "shell/kept_objects.h"
 #include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::picture_reveal {
 
@@ -64,8 +65,7 @@ void PictureRevealWordGame::kazi(int number) {
 }
 
 void PictureRevealWordGame::showLifts() {
-    lifts_.setText(hak > 0 ? phrase(settings(), {"Kutu açma hakkın: ", "Boxes left to open: "}) + std::to_string(hak)
-                           : phrase(settings(), {"Açma hakkın bitti", "No boxes left to open"}));
+    lifts_.setText(hak > 0 ? designText(*this, "Kutu açma hakkın: {}", hak) : designText(*this, "Açma hakkın bitti"));
 }
 
 void PictureRevealWordGame::herseyiac() {

@@ -2,17 +2,15 @@
 
 #include "games/quiz/PictureReveal/picture_reveal.h"
 #include "games/quiz/common/play_screen.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::picture_reveal {
 namespace {
 
 using namespace look;
 
-constexpr quiz::ResultScreens results{.game = GameId::PictureWord,
-                                      .title = {"Resmi Bul", "Hidden Picture"},
-                                      .playScene = "ResimBul",
-                                      .ground = Backdrop::Day};
+constexpr quiz::ResultScreens results{
+    .game = GameId::PictureWord, .title = "Resmi Bul", .playScene = "ResimBul", .ground = Backdrop::Day};
 
 constexpr int tileColumns = 4;
 constexpr float pictureSize = 560, pictureTop = 450;
@@ -21,10 +19,7 @@ constexpr float pictureSize = 560, pictureTop = 450;
 
 void buildScene(Scene& scene) {
     const ui::Widget canvas = quiz::playScreen<PictureRevealWordGame>(scene, results, {.backName = "geriDon"});
-    canvas.label("soru", phrase(scene, {"Resimde ne var?", "What is in the picture?"}), type::hud.sized(56))
-        .sides(margin)
-        .top(350)
-        .height(80);
+    canvas.label("soru", designText(scene, "Resimde ne var?"), type::hud.sized(56)).sides(margin).top(350).height(80);
 
     canvas.panel("Frame", surface::card).width(pictureSize + 40).top(pictureTop - 20).height(pictureSize + 40);
     const ui::Widget picture = canvas.image("resim", Picture()).size(pictureSize).top(pictureTop);

@@ -2,7 +2,7 @@
 
 #include "games/quiz/QuickAddition/quick_addition.h"
 #include "games/quiz/common/play_screen.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::quick_addition {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using namespace look;
 
 constexpr quiz::ResultScreens results{.game = GameId::QuickAddition,
-                                      .title = {"Hızlı Toplama", "Quick Sums"},
+                                      .title = "Hızlı Toplama",
                                       .playScene = "HizliToplama",
                                       .ground = Backdrop::Classroom};
 
@@ -30,7 +30,7 @@ void buildScene(Scene& scene) {
     }
 
     const ui::Widget board = canvas.panel("Board", surface::card).sides(120).top(510).height(330);
-    board.label("Caption", phrase(scene, {"Hedef sayı", "Target"}), type::caption.sized(40)).top(24).height(60);
+    board.label("Caption", designText(scene, "Hedef sayı"), type::caption.sized(40)).top(24).height(60);
     canvas.label("otosayi", "", type::title.sized(190).colored(palette::violet).oneLine())
         .sides(120)
         .top(590)

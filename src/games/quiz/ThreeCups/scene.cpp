@@ -2,7 +2,7 @@
 
 #include "games/quiz/ThreeCups/three_cups.h"
 #include "games/quiz/common/play_screen.h"
-#include "shell/text/content_text.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::three_cups {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using namespace look;
 
 constexpr quiz::ResultScreens results{.game = GameId::ThreeCups,
-                                      .title = {"Üç Bardak", "Three Cups"},
+                                      .title = "Üç Bardak",
                                       .playScene = "UcBardak",
                                       .levelPoints = {15, 20, 20, 25, 30},
                                       .ground = Backdrop::Stage};
@@ -22,9 +22,7 @@ constexpr float holderWidth = 300, holderHeight = 520, holdersTop = 820, holderS
 
 void buildScene(Scene& scene) {
     const ui::Widget canvas = quiz::playScreen<ThreeCupsGame>(scene, results);
-    canvas
-        .label("Hint", phrase(scene, {"Topu izle, doğru bardağı seç!", "Watch the ball, pick the right cup!"}),
-               type::hud.sized(54))
+    canvas.label("Hint", designText(scene, "Topu izle, doğru bardağı seç!"), type::hud.sized(54))
         .sides(margin)
         .top(200)
         .height(90);

@@ -9,7 +9,7 @@ namespace {
 using namespace look;
 
 constexpr quiz::ResultScreens results{
-    .game = GameId::Hangman, .title = {"Adam Asmaca", "Hangman"}, .playScene = "ManOyunu", .ground = Backdrop::Sunset};
+    .game = GameId::Hangman, .title = "Adam Asmaca", .playScene = "ManOyunu", .ground = Backdrop::Sunset};
 
 /// The hangman's won screen reports its second task beside the first.
 class SecondTask : public Behaviour {

@@ -9,7 +9,7 @@ namespace {
 using namespace look;
 
 constexpr quiz::ResultScreens results{.game = GameId::VisualMemory,
-                                      .title = {"Görsel Hafıza", "Memory"},
+                                      .title = "Görsel Hafıza",
                                       .playScene = "GorselHafiza",
                                       .levelPoints = {15, 20, 20, 25, 30},
                                       .ground = Backdrop::Forest};

@@ -1,13 +1,14 @@
 #include "games/quiz/common/layout.h"
 
 #include "shell/kept_objects.h"
+#include "shell/text/design_texts.h"
 
 namespace tembarol::quiz {
 
 using namespace look;
 
-ui::Widget titleLabel(ui::Widget canvas, Wording title) {
-    return canvas.label("Title", phrase(canvas.object().scene(), title), type::hud.sized(64))
+ui::Widget titleLabel(ui::Widget canvas, std::string_view title) {
+    return canvas.label("Title", designText(canvas.object().scene(), title), type::hud.sized(64))
         .sides(170)
         .top(36)
         .height(112);

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "look/look.h"
-#include "shell/text/content_text.h"
 
 /// Pieces of layout that the quiz games share.
 namespace tembarol::quiz {
 
 /// The game's name at the top of the screen, beside the back button.
-ui::Widget titleLabel(ui::Widget canvas, Wording title);
+ui::Widget titleLabel(ui::Widget canvas, std::string_view title);
 /// A rounded key with one big character on it; the game places it and gives it its handler.
 ui::Widget letterKey(ui::Widget parent, std::string name, std::string character, Color color = look::palette::paper);
 /// A white speech bubble whose tail points left, at whoever is speaking. Put its text inside.

@@ -1,5 +1,7 @@
 #include "games/quiz/common/result_screens.h"
 
+#include "shell/text/design_texts.h"
+
 namespace tembarol::quiz {
 namespace {
 
@@ -13,11 +15,9 @@ GameRewardFrame& buildResult(Scene& scene, const ResultScreens& screens, GameRew
     // The shared result screen is written in Turkish; these games speak the player's language on it.
     const bool won = variant == GameRewardFrame::Variant::WonScreen;
     const ui::Widget canvas(scene.find("Canvas"));
-    canvas.find("Game").setText(phrase(scene, screens.title));
-    canvas.find("Heading").setText(
-        phrase(scene, won ? Wording{"Kazandın!", "You won!"} : Wording{"Bu sefer olmadı", "Not this time"}));
-    canvas.find("Note").setText(phrase(scene, won ? Wording{"Harikasın, böyle devam!", "Brilliant, keep it up!"}
-                                                  : Wording{"Pes etme, bir daha dene!", "Don't give up, try again!"}));
+    canvas.find("Game").setText(designText(scene, screens.title));
+    canvas.find("Heading").setText(designText(scene, won ? "Kazandın!" : "Bu sefer olmadı"));
+    canvas.find("Note").setText(designText(scene, won ? "Harikasın, böyle devam!" : "Pes etme, bir daha dene!"));
     return frame;
 }
 

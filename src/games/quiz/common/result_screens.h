@@ -1,14 +1,13 @@
 #pragma once
 
 #include "games/frame/frame_layout.h"
-#include "shell/text/content_text.h"
 
 namespace tembarol::quiz {
 
 /// What a game's won and lost screens need: the scenes "<playScene>Bitti" and "<playScene>Kazanamadi".
 struct ResultScreens {
     GameId game;
-    Wording title;               ///< The game's name, over its play screen and its result screens.
+    std::string_view title;      ///< The game's name, over its play screen and its result screens.
     std::string_view playScene;  ///< Replay loads it.
     std::array<int, 5> levelPoints{15, 20, 25, 25, 30};
     look::Backdrop ground = look::Backdrop::Classroom;
