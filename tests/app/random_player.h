@@ -78,7 +78,7 @@ public:
             if (const auto error = firstError()) return fail("error logged: " + *error);
             // Neighbouring scenes are explored for a while, then the scene under test is opened again.
             away = app_.scene().name() == scene_ ? 0 : away + frames_ - before;
-            if (away > 180 || app_.scene().name() == mainMenu) {
+            if (away > 180 || (app_.scene().name() == mainMenu && scene_ != mainMenu)) {
                 note("reopen");
                 app_.load(scene_);
                 ++frames_;
@@ -97,7 +97,7 @@ public:
         for (int attempt = 0; attempt < 30 && app_.scene().name() != mainMenu; ++attempt) {
             const std::string name = app_.scene().name();
             const auto tried = [&](const std::string& way) {
-                note("back by " + way);
+                note(way.empty() ? "back key" : "back by " + way);
                 if (way.empty())
                     app_.key(KeyCode::Escape);
                 else

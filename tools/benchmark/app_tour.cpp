@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view mainMenu = "AnaProfil";
 /// The chat loads a web engine of its own; the memory figures leave it out, and it opens last.
 constexpr std::string_view chat = "Mesajlar";
-/// Scenes that change the session as they open (the language picker forgets the language, the logout signs out),
+/// Scenes that change the player's state as they open (the language picker forgets the language, the logout signs out),
 /// so each tour ends with them.
 const std::set<std::string_view> lastInTour = {"dil", "outPage"};
 
@@ -158,7 +158,7 @@ public:
         while (harness_.scene().name() != mainMenu);
     }
 
-    /// Every scene's first name, the chat left out and the scenes that end a session last.
+    /// Every scene's first name, the chat left out and the scenes that sign out or forget the language last.
     std::vector<std::string> scenes() const {
         std::vector<std::string> names, last;
         for (const SceneEntry& entry : sceneTable()) {
@@ -187,7 +187,7 @@ public:
         const std::string start(game.id == GameId::OnlineDuel ? duelPlayedAlone
                                 : game.menuScene.empty()      ? game.listScene
                                                               : game.menuScene);
-        PlayFigures figures{.game = std::string(game.title), .scene = start};
+        PlayFigures figures{.game = std::string(game.title), .scene = firstName(start)};
         if (!wanted({start})) return figures;
         begin(start);
         const std::string playing = harness_.scene().name();
@@ -227,6 +227,13 @@ public:
     bool visits(std::string_view scene) const { return wanted({std::string(scene)}); }
 
 private:
+    /// The name that the tour knows the scene by: the first of its entry in the scene table.
+    static std::string firstName(const std::string& name) {
+        for (const SceneEntry& entry : sceneTable())
+            if (std::ranges::count(entry.names, name)) return entry.names.front();
+        return name;
+    }
+
     bool wanted(const std::vector<std::string>& names) const {
         return run_.only.empty() ||
                std::ranges::any_of(names, [&](const std::string& name) { return std::ranges::count(run_.only, name); });

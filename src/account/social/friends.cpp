@@ -170,6 +170,7 @@ void buildAddFriendScene(Scene& scene) {
     add.ara = iconButton(search, "ara", "search", palette::sky);
     add.sonuc = message(card, "sonuc");
     const ui::Widget found = card.panel("Found", surface::well).height(150).row(24).padding(24, 0);
+    add.badge = personBadge(found);
     add.nick = found.label("nick", "", type::heading.left().oneLine()).weight(1);
     add.ekle = button(found, "ekle", "İstek Gönder", "user_add", palette::green).width(400);
     add.found = found;
@@ -229,6 +230,7 @@ Sequence AddFriendScreen::kontrolEt() {
         sonuc.setText("");
         arkadasid = fields[1];
         nick.setText(name);
+        showPerson(badge, name);
         showFound(true);
         islem = action;
         no = check;

@@ -58,6 +58,7 @@ public:
     ui::Widget sonuc, nick, adi;
     ui::Widget ara, ekle, geri;
     ui::Widget found;  ///< The card of the player found, with `nick` and `ekle`.
+    ui::Widget badge;  ///< The found player's round badge.
 
     void onStart() override;
     void update() override;

@@ -28,12 +28,21 @@ ui::Widget peopleList(ui::Widget canvas, float top, std::string_view emptyIcon, 
     return list;
 }
 
+ui::Widget personBadge(ui::Widget row) {
+    const ui::Widget badge = row.panel("Badge", surface::flat(badgeColors[0])).size(100);
+    badge.label("Letter", "", type::lightHeading.oneLine());
+    return badge;
+}
+
+void showPerson(ui::Widget badge, std::string_view name) {
+    badge.setColor(badgeColors[std::hash<std::string_view>{}(name) % std::size(badgeColors)]);
+    badge.find("Letter").setText(initialOf(name));
+}
+
 ui::Widget personRow(ui::Widget list, std::string_view name, std::string_view id) {
     const ui::Widget row =
         list.panel("Row" + std::string(id), surface::well).height(150).row(24, Align::Start).padding(24, 0);
-    const std::size_t shade = std::hash<std::string_view>{}(name) % std::size(badgeColors);
-    const ui::Widget badge = row.panel("Badge", surface::flat(badgeColors[shade])).size(100);
-    badge.label("Letter", initialOf(name), type::lightHeading.oneLine());
+    showPerson(personBadge(row), name);
     row.label("Name", std::string(name), type::heading.left().oneLine()).weight(1);
     row.group("Actions").width(260).row(16, Align::End);
     return row;

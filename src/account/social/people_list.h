@@ -13,6 +13,11 @@ ui::Widget peopleList(ui::Widget canvas, float top, std::string_view emptyIcon, 
 /// text. Returns the row; put its buttons into `row.find("Actions")`.
 ui::Widget personRow(ui::Widget list, std::string_view name, std::string_view id);
 
+/// The round badge that stands for a player, as the rows have it; `showPerson` fills it.
+ui::Widget personBadge(ui::Widget row);
+/// Gives the badge the name's first letter and its colour, the same for the same name wherever it is shown.
+void showPerson(ui::Widget badge, std::string_view name);
+
 /// Shows the list's empty-state text while it has no rows.
 void showWhenEmpty(ui::Widget list);
 

@@ -5,7 +5,7 @@
 namespace tembarol::bomb_escape {
 namespace {
 
-using action::HighScore;
+using tembarol::HighScore;
 using testing::Eq;
 
 class BombEscapeTest : public AppTest {

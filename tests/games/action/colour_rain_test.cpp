@@ -5,7 +5,7 @@
 namespace tembarol::colour_rain {
 namespace {
 
-using action::HighScore;
+using tembarol::HighScore;
 using testing::Eq;
 
 class ColourRainTest : public AppTest {

@@ -5,7 +5,7 @@
 namespace tembarol::ring_orbit {
 namespace {
 
-using action::HighScore;
+using tembarol::HighScore;
 using testing::ElementsAre;
 using testing::Eq;
 

@@ -6,7 +6,7 @@
 namespace tembarol::rotating_blade {
 namespace {
 
-using action::HighScore;
+using tembarol::HighScore;
 using testing::ElementsAre;
 using testing::Eq;
 using testing::HasSubstr;

@@ -3,14 +3,12 @@
 #include <functional>
 
 #include "games/frame/game_reward_frame.h"
+#include "games/frame/shared_keys.h"
 #include "look/look.h"
 
 /// What the ring orbit, the rotating blade, the colour rain and the bomb escape share: the kept score holder, the
 /// kept effect sounds, the menu that counts the last score up, and the reward steps in the family's orders.
 namespace tembarol::action {
-
-/// The best score that the family's four menus show and keep. Another game of the app reads and writes it too.
-inline constexpr IntKey HighScore{"HighScore"};
 
 /// The score holder (`GameManager9`, `GameManager10`, `GameManager13`, `GameManager14`): one per game, kept across
 /// screens from the first scene that holds it. It carries the last game's score from the play scene to the menu.

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "games/frame/game_reward_frame.h"
+#include "games/frame/shared_keys.h"
 
 /// Hold to grow a stick, let go to drop it across the gap; the hero walks over if it reaches the next pillar.
 namespace tembarol::stick_bridge {
 
 /// Diamonds collected on this device.
 inline constexpr IntKey Diamonds{"Diamonds"};
-/// The device's best bridge score. Four action games keep their best under the same name, so the five share it.
-inline constexpr IntKey HighScore{"HighScore"};
 
 enum class GameState { START, INPUT, GROWING, NONE };
 
