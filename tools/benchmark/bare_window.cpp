@@ -1,16 +1,24 @@
 // The yardstick: the least an OpenGL ES window of the app's size costs on this machine, one full-screen quad a
-// frame with the same attributes the app asks for.
+// frame with the same attributes the app asks for. A program of its own, so that none of the app's libraries is
+// loaded or counted; the benchmark runs it and reads its figures.
+//
+//     tembarol-bench-bare --child bare --out FILE --since TICKS --frames N
 
+#include <fstream>
+#include <iostream>
 #include <stdexcept>
+#include <string>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#include "engine/window.h"
 #include "figures.h"
 
 namespace tembarol::bench {
 namespace {
+
+// The app's window at its normal size, in pixels.
+constexpr int windowWidth = 540, windowHeight = 960;
 
 constexpr const char* vertexShader =
     "#version 300 es\nlayout(location = 0) in vec2 p;\nvoid main() { gl_Position = vec4(p, 0, 1); }";
@@ -25,8 +33,7 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        const Cell size = Window::normalSize;
-        window_ = SDL_CreateWindow("bare", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL);
+        window_ = SDL_CreateWindow("bare", 0, 0, windowWidth, windowHeight, SDL_WINDOW_OPENGL);
         if (window_) context_ = SDL_GL_CreateContext(window_);
         if (!context_) throw std::runtime_error(SDL_GetError());
 
@@ -61,7 +68,7 @@ public:
     }
 
     void frame() const {
-        glViewport(0, 0, Window::normalSize.x, Window::normalSize.y);
+        glViewport(0, 0, windowWidth, windowHeight);
         glClearColor(0.1f, 0.1f, 0.2f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glDrawArrays(GL_TRIANGLES, 0, 6);
@@ -73,8 +80,6 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
 };
-
-}  // namespace
 
 BareFigures measureBareWindow(Clock::time_point started, int frames) {
     const BareWindow window;
@@ -90,4 +95,23 @@ BareFigures measureBareWindow(Clock::time_point started, int frames) {
     return figures;
 }
 
+}  // namespace
 }  // namespace tembarol::bench
+
+int main(int argc, char** argv) try {
+    using namespace tembarol::bench;
+    std::string out;
+    Clock::time_point started = Clock::now();
+    int frames = 200;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view option = argv[i];
+        if (option == "--out") out = argv[i + 1];
+        if (option == "--since") started = Clock::time_point(Clock::duration(std::stoll(argv[i + 1])));
+        if (option == "--frames") frames = std::stoi(argv[i + 1]);
+    }
+    std::ofstream(out) << toJson(measureBareWindow(started, frames));
+    return out.empty() ? 1 : 0;
+} catch (const std::exception& failure) {
+    std::cerr << "tembarol-bench-bare: " << failure.what() << '\n';
+    return 1;
+}

@@ -74,7 +74,6 @@ std::string toJson(const AppFigures& figures);
 BareFigures bareFromJson(const std::string& text);
 AppFigures appFromJson(const std::string& text);
 
-BareFigures measureBareWindow(Clock::time_point started, int frames);
 AppFigures measureApp(Clock::time_point started, const AppRun& run);
 
 }  // namespace tembarol::bench

@@ -1,6 +1,6 @@
-// Measures the app against a bare OpenGL ES window of its size, in one run, and prints a table or JSON:
-// the launch to the main menu, the memory held after visiting every scene and after a second tour, each scene's
-// first frame, and the frames of every game in play. Each of the two is measured in a child process of its own.
+// Measures the app against a bare OpenGL ES window of its size (tembarol-bench-bare), in one run, and prints a table
+// or JSON: the launch to the main menu, the memory held after visiting every scene and after a second tour, each
+// scene's first frame, and the frames of every game in play. Each of the two is measured in a process of its own.
 // With no display settings it renders offscreen and in software, the worst case.
 //
 //     tembarol-bench [--json] [--quick] [--only NAME,...]
@@ -60,16 +60,21 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-/// Runs this program again to measure one of the two, and gives back its figures. The clock starts as the child
-/// is spawned, so its figures include loading the program and its libraries.
+/// Runs a program to measure one of the two, and gives back its figures: this one again for the app, and the bare
+/// window beside it, which loads none of the app's libraries. The clock starts as the child is spawned, so its
+/// figures include loading the program and its libraries.
 std::string runChild(const std::string& mode, const Options& options) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path();
     const std::string stem = fmt::format("tembarol-bench-{}-{}", getpid(), mode);
     const std::filesystem::path out = folder / (stem + ".json"), log = folder / (stem + ".log");
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    const std::filesystem::path program = mode == "bare" ? self.parent_path() / "tembarol-bench-bare" : self;
 
-    std::vector<std::string> words = {"tembarol-bench", "--child", mode, "--out", out.string(), "--since", ""};
-    if (options.quick) words.push_back("--quick");
-    for (const std::string& name : options.only) words.insert(words.end(), {"--only", name});
+    std::vector<std::string> words = {program.filename(), "--child", mode, "--out", out.string(), "--since", ""};
+    if (mode == "bare") words.insert(words.end(), {"--frames", std::to_string(bareFrames)});
+    if (options.quick && mode == "app") words.push_back("--quick");
+    for (const std::string& name : options.only)
+        if (mode == "app") words.insert(words.end(), {"--only", name});
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!options.verbose) {
@@ -82,7 +87,7 @@ std::string runChild(const std::string& mode, const Options& options) {
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     pid_t child = 0;
-    const int failed = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments.data(), environ);
+    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed) throw std::runtime_error(fmt::format("cannot start the {} measure: {}", mode, std::strerror(failed)));
     int status = 0;
@@ -100,9 +105,7 @@ int child(const Options& options) {
     const Clock::time_point started = options.since ? fromTicks(options.since) : Clock::now();
     const AppRun run =
         options.quick ? AppRun{.settleFrames = 1, .playFrames = 5, .only = options.only} : AppRun{.only = options.only};
-    const std::string figures =
-        options.child == "bare" ? toJson(measureBareWindow(started, bareFrames)) : toJson(measureApp(started, run));
-    std::ofstream(options.out) << figures;
+    std::ofstream(options.out) << toJson(measureApp(started, run));
     return 0;
 }
 
@@ -195,7 +198,7 @@ int main(int argc, char** argv) try {
     commandLine.add_flag("--quick", options.quick, "Only a handful of frames: proves that the benchmark runs");
     commandLine.add_option("--only", options.only, "Visit only these scenes")->delimiter(',');
     commandLine.add_flag("--verbose", options.verbose, "Let the app's log through");
-    commandLine.add_option("--child", options.child)->check(CLI::IsMember({"app", "bare"}))->group("");
+    commandLine.add_option("--child", options.child)->check(CLI::IsMember({"app"}))->group("");
     commandLine.add_option("--since", options.since)->group("");
     commandLine.add_option("--out", options.out)->group("");
     CLI11_PARSE(commandLine, argc, argv);
