@@ -8,6 +8,10 @@
 #include <memory>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <SDL_image.h>
 #include <fmt/format.h>
 
@@ -118,6 +122,10 @@ std::optional<Bitmap> Bitmap::rasterise(std::string_view svg, int width, int hei
     }
     if (!whole) return rasteriseWhole(svg, width, height);
     whole->height = wholeHeight;
+#if defined(__GLIBC__)
+    // Each band thread allocated in a heap of its own, which would keep what it freed; give that back.
+    malloc_trim(0);
+#endif
     return whole;
 }
 
