@@ -4,11 +4,7 @@
 #include <SDL.h>
 
 #include "engine/engine.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <dlfcn.h>
-#include <link.h>
-#endif
+#include "engine/keep_libraries.h"
 
 namespace tembarol {
 namespace {
@@ -29,22 +25,6 @@ Cell fittingSize() {
     if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.h - titleBar >= Window::normalSize.y)
         return Window::normalSize;
     return Cell{9, 16} * std::max((room.h - titleBar) / 16, 20);
-}
-
-/// Under the leak checker, keeps every library loaded so far (the GL driver among them) until the process ends. The
-/// checker looks for pointers only in loaded libraries, so what a library still holds when SDL unloads it would look
-/// leaked.
-void keepLibrariesLoaded() {
-#if defined(__SANITIZE_ADDRESS__)
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, size_t, void* found) {
-            if (*library->dlpi_name) static_cast<std::vector<std::string>*>(found)->push_back(library->dlpi_name);
-            return 0;
-        },
-        &names);
-    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-#endif
 }
 
 }  // namespace

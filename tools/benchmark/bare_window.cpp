@@ -14,6 +14,8 @@
 
 #include "figures.h"
 
+#include "engine/keep_libraries.h"
+
 namespace tembarol::bench {
 namespace {
 
@@ -62,6 +64,7 @@ public:
     BareWindow& operator=(const BareWindow&) = delete;
 
     ~BareWindow() {
+        keepLibrariesLoaded();
         SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
         SDL_Quit();

@@ -28,6 +28,8 @@ Stream streamOf(std::string_view bytes) {
 }
 
 std::optional<Bitmap> rasteriseWhole(std::string_view svg, int width, int height) {
+    // Text with no picture element is no picture; the library's loader would also keep a little of its parser.
+    if (svg.find("<svg") == std::string_view::npos) return std::nullopt;
     const Stream stream = streamOf(svg);
     return stream ? Bitmap::adopt(IMG_LoadSizedSVG_RW(stream.get(), width, height)) : std::nullopt;
 }
