@@ -9,7 +9,8 @@ namespace tembarol {
 
 class Camera;
 
-/// Collects one frame as batches of triangles. Everything is transformed and lit here, so the GPU needs one shader.
+/// Collects one frame as batches of triangles. Everything is transformed and lit here, so the GPU needs only a shader
+/// for pictures and one for plain colour.
 /// Shapes take the current object's own coordinates and come out with smooth edges.
 class Painter {
 public:
