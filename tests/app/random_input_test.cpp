@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "app/random_player.h"
-#include "app/scenes.h"
+#include "app/scene_names.h"
 
 namespace tembarol {
 namespace {
@@ -44,26 +44,13 @@ void playAndCheck(TestApp& app, const std::string& scene, std::uint64_t seed, in
     app.logged.clear();
 }
 
-std::vector<std::string> everySceneName() {
-    std::vector<std::string> names;
-    for (const SceneEntry& entry : sceneTable()) names.insert(names.end(), entry.names.begin(), entry.names.end());
-    return names;
-}
-
-std::string readable(const testing::TestParamInfo<std::string>& info) {
-    std::string name = info.param;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return "scene_" + name;
-}
-
 class RandomInput : public AppTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(RandomInput, LeavesTheAppWhole) {
     playAndCheck(*this, GetParam(), runSeed, framesPerScene);
 }
 
-INSTANTIATE_TEST_SUITE_P(App, RandomInput, testing::ValuesIn(everySceneName()), readable);
+INSTANTIATE_TEST_SUITE_P(App, RandomInput, testing::ValuesIn(everySceneName()), readableSceneName);
 
 }  // namespace
 }  // namespace tembarol

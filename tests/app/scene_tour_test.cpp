@@ -1,6 +1,6 @@
 #include <set>
 
-#include "app/scenes.h"
+#include "app/scene_names.h"
 #include "engine/ui/controls.h"
 #include "shell/keys.h"
 #include "support/app_test.h"
@@ -20,19 +20,6 @@ const std::set<std::string> noWayBack = {
 constexpr std::string_view backButtons[] = {"geri", "geriTusu", "geriDon", "anamenuDon"};
 
 constexpr std::string_view unknownScene = "There is no scene named '";
-
-std::vector<std::string> everySceneName() {
-    std::vector<std::string> names;
-    for (const SceneEntry& entry : sceneTable()) names.insert(names.end(), entry.names.begin(), entry.names.end());
-    return names;
-}
-
-std::string readable(const testing::TestParamInfo<std::string>& info) {
-    std::string name = info.param;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return "scene_" + name;
-}
 
 class SceneTour : public AppTest, public testing::WithParamInterface<std::string> {
 protected:
@@ -119,7 +106,7 @@ TEST_P(SceneTour, ButtonsLeadToExistingScenes) {
     EXPECT_THAT(missing, IsEmpty()) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(App, SceneTour, testing::ValuesIn(everySceneName()), readable);
+INSTANTIATE_TEST_SUITE_P(App, SceneTour, testing::ValuesIn(everySceneName()), readableSceneName);
 
 }  // namespace
 }  // namespace tembarol
