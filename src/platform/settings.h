@@ -23,7 +23,8 @@ using SettingValue = std::variant<int, float, std::string>;
 
 /// The persistent key-value store: `settings.json` in the data folder, one flat JSON object. Names are
 /// case-sensitive. Reads come from memory and are cheap enough for every frame; changes reach the disk in batches,
-/// and when the store is destroyed. A damaged file is set aside as `settings.json.damaged`, never overwritten.
+/// and when the store is destroyed. A damaged file is set aside as `settings.json.damaged` (`.damaged-2` and on when
+/// that name is taken), never overwritten.
 class Settings {
 public:
     explicit Settings(Files& files);

@@ -80,9 +80,10 @@ Database open(const std::filesystem::path& file) {
 }
 
 void setAside(const std::filesystem::path& file) {
-    std::filesystem::path aside = file;
-    do aside += ".damaged";
-    while (std::filesystem::exists(aside));
+    // Named as the app's own damaged files are: ".damaged", then ".damaged-2" and on.
+    std::filesystem::path aside = file.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
     std::filesystem::rename(file, aside);
     log::warning("Local server: its database was damaged and is now {}", aside.filename().string());
 }
