@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "core/text.h"
@@ -65,6 +66,22 @@ TEST(LanguageFiles, EachGameHasOneEnglishName) {
             EXPECT_EQ(halves[1], named->second) << "the dictionary's " << halves[0];
         }
     }
+}
+
+TEST(LanguageFiles, EnglishTextsUseUsSpelling) {
+    const auto read = [](const char* folder) {
+        std::ifstream file(std::filesystem::path(TEMBAROL_CONTENT) / folder / "us.txt", std::ios::binary);
+        std::stringstream whole;
+        whole << file.rdbuf();
+        return whole.str();
+    };
+    std::string english = read("ulke") + read("destek") + read("koyum");
+    for (const std::string& row : text::split(read("sozluk"), '\n'))
+        if (const std::size_t tab = row.find('\t'); tab != std::string::npos) english += row.substr(tab) + '\n';
+    const std::regex british(R"(\b(colour|advert|centre|metre|favourite|honour|cancelled|grey)s?\b)",
+                             std::regex::icase);
+    for (std::sregex_iterator found(english.begin(), english.end(), british), end; found != end; ++found)
+        ADD_FAILURE() << "British spelling: " << found->str();
 }
 
 }  // namespace
