@@ -36,6 +36,12 @@ std::string deepJson(int depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
 
+std::string deepObject(int depth) {
+    std::string text;
+    for (int level = 0; level < depth; ++level) text += "{\"a\":";
+    return text + "1" + std::string(depth, '}');
+}
+
 /// A JSON text over the clients' 16 MB.
 std::string hugeJson() {
     return "\"" + std::string(17 << 20, 'a') + "\"";
@@ -292,7 +298,8 @@ Verdict localServer(Shape shape) {
     TestApp app;
     app.step();
     const std::string address = app.engine().platform.addresses.realtime_database;
-    const std::string value = shape == Shape::Huge ? "\"" + std::string(2 << 20, 'a') + "\"" : deepJson(30'000);
+    // Objects, which the server walks by recursion as it stores them.
+    const std::string value = shape == Shape::Huge ? "\"" + std::string(2 << 20, 'a') + "\"" : deepObject(30'000);
     const std::string status =
         post(address, "/.realtime/ops?client=x", R"([{"op":"set","path":"odalar/1","value":)" + value + "}]");
     if (status.find(" 200 ") != std::string::npos) return "the value was taken: " + status;
