@@ -156,7 +156,13 @@ public:
 
     Pending<DatabaseResult> write(const std::string& path, std::optional<std::string> json) override {
         Pending<DatabaseResult> result;
-        Json op{{"op", "set"}, {"path", path}, {"value", json ? parseBoundedJson<Json>(*json) : Json()}};
+        Json value = json ? parseBoundedJson<Json>(*json) : Json();
+        // Sent, it would spoil the whole batch that carries it.
+        if (value.is_discarded()) {
+            due_.push_back([result] { result.resolve({false, "The value is no JSON text, or too large or deep"}); });
+            return result;
+        }
+        Json op{{"op", "set"}, {"path", path}, {"value", std::move(value)}};
         send(std::move(op), [result](const Json& answer) {
             result.resolve({flag(answer, "ok"), text(answer, "error")});
         });
