@@ -251,6 +251,8 @@ Verdict realtimeEvent(Shape shape) {
                 if (!peer.send(piece)) return;
             peer.send("\n");
         }
+        // Fields that lie about their types.
+        if (shape == Shape::LyingHeader) peer.send("{\"n\":\"7\",\"l\":[1],\"v\":\"x\"}\n{\"n\":-3,\"l\":1.5}\n");
         if (shape == Shape::Dripping)
             for (const char byte : std::string_view("{\"n\":1,\"l\":1,\"v\":\"x"))
                 if (!peer.send({&byte, 1}) || !peer.hold(100ms)) return;
@@ -409,6 +411,7 @@ const Row rows[] = {
     {"realtime_event", Shape::Deep, realtimeEvent},
     {"realtime_event", Shape::Endless, realtimeEvent},
     {"realtime_event", Shape::Dripping, realtimeEvent},
+    {"realtime_event", Shape::LyingHeader, realtimeEvent},
     {"local_server", Shape::Deep, localServer},
     {"local_server", Shape::Huge, localServer},
     {"settings_file", Shape::Deep, [](Shape shape) { return dataFile("settings.json", shape); }},
