@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json_limits.h"
 #include "local_server/areas/areas.h"
 
 namespace tembarol::server {
@@ -29,6 +30,9 @@ using Path = std::vector<std::string>;
 constexpr std::size_t maxDepth = 32;
 constexpr std::size_t maxBacklog = 20000;  // Events waiting for a client that never reads them.
 constexpr auto heartbeat = std::chrono::seconds(10);
+// A value is copied, compared and written out by recursion. Below the clients' own limit, so that a value stored
+// under the deepest path still reaches a listener at the root.
+constexpr JsonLimits requestLimits{.maxDepth = 256};
 
 std::optional<Path> parsePath(std::string_view text) {
     Path path;
@@ -75,7 +79,7 @@ struct Client {
 class Tree {
 public:
     Reply apply(const Request& request) {
-        const Json ops = Json::parse(request.body, nullptr, false);
+        const Json ops = parseBoundedJson<Json>(request.body, requestLimits);
         if (!ops.is_array()) return refuse("Not an array of operations", Status::BadRequest);
         const std::string clientId = request.text("client");
         Json results = Json::array();
