@@ -119,8 +119,8 @@ TEST_F(BotDuelTest, AWinOverThePendingThousandIsBankedOnlyOnTheServersYes) {
         bool banked;
     };
     // The duel reads its report on success only: an error page that says "1" banks nothing.
-    const Row table[]{{"1", true},        {"0", false},       {"blank 1", false}, {"garbage", false},
-                      {"empty", false},   {"error 1", false}, {"dropped", false}, {"refused", false}};
+    const Row table[]{{"1", true},      {"0", false},       {"blank 1", false}, {"garbage", false},
+                      {"empty", false}, {"error 1", false}, {"dropped", false}, {"refused", false}};
     for (const Row& row : table) {
         SCOPED_TRACE(row.reply);
         for (const replies::Named& reply : replies::statusReplies())
