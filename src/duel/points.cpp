@@ -12,7 +12,9 @@ namespace {
 /// Unlike the games' report, the duel's clears nothing before it leaves: only the server's "1" banks the bundle,
 /// and every other reply, a failure among them, leaves the pending points and the tokens as they were.
 Sequence reportBundle(const Platform& platform, Request report, ui::Widget wait) {
+    // A failed request counts for nothing here, whatever its page says.
     const Reply reply = co_await report.send();
+    if (!reply.ok()) co_return;
     if (reply.says("1")) {
         PlayerFile(platform).change([](PlayerData& player) {
             increase(player.oj);

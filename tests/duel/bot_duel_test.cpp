@@ -123,8 +123,7 @@ TEST_F(BotDuelTest, AWinOverThePendingThousandIsBankedOnlyOnTheServersYes) {
                       {"empty", false}, {"error 1", false}, {"dropped", false}, {"refused", false}};
     for (const Row& row : table) {
         SCOPED_TRACE(row.reply);
-        for (const replies::Named& reply : replies::statusReplies())
-            if (reply.name == row.reply) http().answer("binpuan2.php", reply.response);
+        http().answer("binpuan2.php", replies::named(row.reply));
         editPlayer([](PlayerData& record) {
             record.jpuan = 975;
             record.oj = 3;

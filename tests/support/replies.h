@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,13 @@ inline std::vector<Named> statusReplies() {
         {"dropped", dropped()},
         {"refused", refused()},
     };
+}
+
+/// The reply of `statusReplies` by that name.
+inline HttpResponse named(std::string_view name) {
+    for (Named& reply : statusReplies())
+        if (reply.name == name) return std::move(reply.response);
+    throw std::invalid_argument("no reply named " + std::string(name));
 }
 
 }  // namespace tembarol::replies

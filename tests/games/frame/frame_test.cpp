@@ -3,6 +3,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "support/app_test.h"
+#include "support/replies.h"
 
 namespace tembarol {
 namespace {
@@ -400,6 +401,60 @@ TEST_F(Frame, PlayCounterThenLostScreenCountThePlayAndTheLoss) {
     EXPECT_EQ(settings().get(key::ciftlikReklam), 0);
     tap("yenidenoyna");
     EXPECT_EQ(scene().name(), "AnaKontrol");
+}
+
+// The task and bundle replies are read whatever the outcome: an error page that says "2" marks the task done.
+TEST_F(Frame, TaskAndBundleRepliesAreReadWhateverTheOutcome) {
+    struct Row {
+        std::string reply;
+        bool done, token, warned;
+    };
+    const Row table[]{
+        {"1", true, true, false},         {"2", true, false, false},        {"0", false, false, true},
+        {"blank 1", false, false, false}, {"garbage", false, false, false}, {"empty", false, false, false},
+        {"error 1", true, true, false},   {"error 2", true, false, false},  {"error 0", false, false, true},
+        {"dropped", false, false, false}, {"refused", false, false, false},
+    };
+    for (const Row& row : table) {
+        for (const Variant variant : {Variant::Plain, Variant::Waiting}) {
+            SCOPED_TRACE(fmt::format("{}, {}", row.reply, variant == Variant::Plain ? "plain" : "waiting"));
+            http().answer("gorev2.php", replies::named(row.reply));
+            http().answer("binpuan.php", replies::named(row.reply));
+            editPlayer([](PlayerData& player) {
+                player.gokdelen40 = 39;
+                player.gokdelen40durum = 0;
+                player.jpuan = 990;
+                player.oj = 3;
+            });
+            play({.game = GameId::StackTower, .variant = variant});
+            if (variant == Variant::Waiting) tap("Controls/start");
+            scorePoints(3);
+            step(3);
+            const PlayerData after = player();
+            EXPECT_EQ(after.gokdelen40durum, row.done ? 1 : 0);
+            EXPECT_EQ(after.gokdelen40, 39);
+            const bool waiting = variant == Variant::Waiting;
+            // A waiting frame's token for the bundle is put back only when the report never left.
+            const int bundleToken = waiting && row.reply != "refused" ? 1 : 0;
+            EXPECT_EQ(after.oj, 3 + bundleToken + (waiting && row.token ? 1 : 0));
+            EXPECT_EQ(after.jpuan, row.reply == "refused" ? 990 : 0);
+            EXPECT_EQ(visible("dikkat"), waiting && row.warned);
+            EXPECT_FALSE(visible("bekle"));
+        }
+    }
+}
+
+TEST_F(Frame, OnlyACopyThatLogsItsTaskReplyWritesIt) {
+    editPlayer([](PlayerData& player) { player.gokdelen40 = 39; });
+    http().answer("gorev2.php", replies::saying("0"));
+    for (const bool logs : {false, true}) {
+        logged.clear();
+        play({.game = GameId::StackTower, .logsTaskReply = logs});
+        scorePoints(3);
+        step(2);
+        EXPECT_EQ(logged.contains("web : 0"), logs);
+    }
+    EXPECT_THAT(http().requests("gorev2.php"), SizeIs(2));
 }
 
 }  // namespace

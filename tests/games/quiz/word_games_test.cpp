@@ -1,9 +1,11 @@
 #include <set>
 
 #include "core/text.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "games/quiz/PictureReveal/picture_reveal.h"
 #include "games/quiz/TimedHangman/hangman.h"
+#include "shell/kept_objects.h"
 #include "support/app_test.h"
 
 namespace tembarol {
@@ -100,7 +102,15 @@ TEST_F(WordGamesTest, HangmanWinThatReachesBothGoalsReportsBothTasks) {
     http().answer("gorev2.php", " 1");
     open("ManOyunu");
     for (const std::string& letter : lettersOf(behaviour<TimedHangmanGame>().keyboard.answer).hits) tapKey(letter);
+    // The second task waits for the first one's reply.
+    waitsForReplies = false;
+    http().hold("gorev2.php");
     ASSERT_TRUE(stepUntil([&] { return scene().name() == "ManOyunuBitti"; }, 1));
+    step(5);
+    EXPECT_THAT(http().requests("gorev2.php"), testing::ElementsAre(testing::HasSubstr("gorev=adamasmaca30")));
+    EXPECT_EQ(player().adamasmaca30durum, 0);
+    http().release();
+    waitsForReplies = true;
     step(5);
     EXPECT_THAT(http().requests("gorev2.php"), testing::ElementsAre(testing::HasSubstr("gorev=adamasmaca30"),
                                                                     testing::HasSubstr("gorev=adamasmaca75")));
@@ -198,6 +208,39 @@ TEST_F(WordGamesTest, ThePictureGameOnlyAsksForPicturesThatItHas) {
         open("ResimBul");
         const auto& game = behaviour<PictureRevealWordGame>();
         EXPECT_TRUE(engine().pictures.exists("resimbul/" + game.resim)) << game.resim;
+    }
+}
+
+// Of the quiz games' result screens, the hangman's and the picture game's keep the texts they were built with.
+TEST_F(WordGamesTest, OnlyTheResultScreensWithLanguageLinesFillThem) {
+    signIn();
+    for (const auto& [sceneName, fills] : {std::pair{"ManOyunuBitti", false},
+                                           {"ManOyunuKazanamadi", false},
+                                           {"ResimBulBitti", false},
+                                           {"ResimBulKazanamadi", false},
+                                           {"GorselHafizaBitti", true},
+                                           {"GorselHafizaKazanamadi", true}}) {
+        load(sceneName);
+        ui::Widget(&object("yenidenoyna")).setText("mark");
+        step(3);
+        EXPECT_EQ(text("yenidenoyna") != "mark", fills) << sceneName;
+    }
+}
+
+// The visual memory's fanfare ignores the sound switch; the other won screens heed it.
+TEST_F(WordGamesTest, TheWonScreensFanfareFollowsTheSoundSwitchSaveTheVisualMemorys) {
+    signIn();
+    Audio& audio = engine().service<Audio>();
+    for (const auto& [sceneName, sounds, heard] : {std::tuple{"UcBardakBitti", 0, false},
+                                                   {"UcBardakBitti", 1, true},
+                                                   {"ManOyunuBitti", 0, false},
+                                                   {"GorselHafizaBitti", 0, true},
+                                                   {"GorselHafizaBitti", 1, true}}) {
+        behaviour<DontDestroy>().seskontrol = sounds;
+        const int before = audio.timesPlayed("fanfare");
+        load(sceneName);
+        step(3);
+        EXPECT_EQ(audio.timesPlayed("fanfare") - before, heard ? 1 : 0) << sceneName << " with sounds " << sounds;
     }
 }
 
