@@ -247,6 +247,32 @@ TEST_F(ArenaTest, ATaskReplyThatComesAfterTheRoundKeepsTheRoundsCounts) {
     EXPECT_FALSE(visible("bekle2"));
 }
 
+TEST_F(ArenaTest, RightAnswerCountsAreWrittenOnceTheLastTaskReplyIsIn) {
+    if (const std::string missing = missingUpTo(1); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
+    editPlayer([](PlayerData& player) {
+        player.soru250 = 10;
+        player.soru500 = 499;
+    });
+    start();
+    answerRight();
+    answerRight();
+    waitsForReplies = false;
+    http().hold("gorev2.php");
+    tap(option((rightOption() + 1) % 4));
+    stepSeconds(1.1f);
+    EXPECT_THAT(http().requests("gorev2.php"), testing::ElementsAre(testing::HasSubstr("gorev=soru500")));
+    EXPECT_EQ(player().soru250, 10);
+    EXPECT_EQ(player().bilgiy, before.bilgiy + 1);
+    http().release();
+    waitsForReplies = true;
+    step(3);
+    const PlayerData after = player();
+    EXPECT_EQ(after.soru250, 12);
+    EXPECT_EQ(after.soru500, 499);
+    EXPECT_EQ(after.soru500durum, 1);
+    EXPECT_EQ(after.bilgiy, before.bilgiy + 1);
+}
+
 using ArenaContentTest = AppTest;
 
 TEST_F(ArenaContentTest, ThePhoneFriendsCallsNameTheLettersTheirKindPromises) {

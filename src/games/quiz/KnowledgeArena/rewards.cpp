@@ -76,15 +76,22 @@ Sequence oyun::soruartir(int gelendeger) {
     if (answered <= 0) co_return;
     const std::optional<PlayerData> player = PlayerFile(platform()).read();
     if (!player) co_return;
+    // The counts below their goals are written together once the last report is answered, so a round whose report
+    // is still out when the screen goes counts no right answers.
+    std::vector<Counter> counted;
     for (const std::string_view key : rightAnswerTasks) {
         const DailyTask& task = dailyTask(key);
         if ((*player).*task.done == 1) continue;
         if ((*player).*task.count + answered < task.goal) {
-            PlayerFile(platform()).change([&](PlayerData& fresh) { increase(fresh.*task.count, answered); });
+            counted.push_back(task.count);
             continue;
         }
         co_await completeTask(task);
     }
+    if (counted.empty()) co_return;
+    PlayerFile(platform()).change([&](PlayerData& fresh) {
+        for (const Counter count : counted) increase(fresh.*count, answered);
+    });
 }
 
 }  // namespace tembarol::arena
