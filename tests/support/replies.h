@@ -43,6 +43,7 @@ inline std::vector<Named> statusReplies() {
         {"error 1", errorSaying("1")},
         {"error 2", errorSaying("2")},
         {"error 0", errorSaying("0")},
+        {"error blank 1", errorSaying(" 1")},
         {"dropped", dropped()},
         {"refused", refused()},
     };
