@@ -5,6 +5,7 @@
 #include "shell/keys.h"
 #include "shell/text/questions.h"
 #include "support/app_test.h"
+#include "support/replies.h"
 
 namespace tembarol {
 namespace {
@@ -271,6 +272,43 @@ TEST_F(ArenaTest, RightAnswerCountsAreWrittenOnceTheLastTaskReplyIsIn) {
     EXPECT_EQ(after.soru500, 499);
     EXPECT_EQ(after.soru500durum, 1);
     EXPECT_EQ(after.bilgiy, before.bilgiy + 1);
+}
+
+// The arena reads its task and bundle replies whatever the outcome; its bundle earns a token however it ends.
+TEST_F(ArenaTest, TaskAndBundleRepliesAreReadWhateverTheOutcome) {
+    if (const std::string missing = missingUpTo(3); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
+    struct Row {
+        std::string reply;
+        bool done, token, warned;
+    };
+    const Row table[]{{"1", true, true, false},        {"2", true, false, false},
+                      {"0", false, false, true},       {"garbage", false, false, false},
+                      {"error 1", true, true, false},  {"error 2", true, false, false},
+                      {"error 0", false, false, true}, {"dropped", false, false, false}};
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.reply);
+        http().answer("gorev2.php", replies::named(row.reply));
+        http().answer("binpuan.php", replies::named(row.reply));
+        editPlayer([](PlayerData& player) {
+            player.x2jokeri = 49;
+            player.x2jokeridurum = 0;
+            player.jpuan = 2000;  // banked as the screen opens
+            player.oj = 3;
+        });
+        start();
+        step(2);
+        EXPECT_EQ(visible("dikkat"), row.warned);
+        if (row.warned) tap("cancel");
+        for (int question = 1; question <= 5; ++question) answerRight();  // the x2 joker comes at question 6
+        tapJoker("2xJoker");
+        step(2);
+        EXPECT_THAT(http().requests("gorev=x2jokeri"), testing::SizeIs(&row - table + 1));
+        const PlayerData after = player();
+        EXPECT_EQ(after.x2jokeridurum, row.done ? 1 : 0);
+        EXPECT_EQ(after.x2jokeri, 49);
+        EXPECT_EQ(after.jpuan, 0);
+        EXPECT_EQ(after.oj, 4 + (row.token ? 1 : 0));
+    }
 }
 
 using ArenaContentTest = AppTest;
