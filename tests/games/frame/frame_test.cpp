@@ -416,8 +416,8 @@ TEST_F(Frame, TaskAndBundleRepliesAreReadWhateverTheOutcome) {
         {"dropped", false, false, false}, {"refused", false, false, false},
     };
     for (const Row& row : table) {
-        for (const Variant variant : {Variant::Plain, Variant::Waiting}) {
-            SCOPED_TRACE(fmt::format("{}, {}", row.reply, variant == Variant::Plain ? "plain" : "waiting"));
+        for (const Variant variant : {Variant::Plain, Variant::Waiting, Variant::WonScreen}) {
+            SCOPED_TRACE(fmt::format("{}, variant {}", row.reply, static_cast<int>(variant)));
             http().answer("gorev2.php", replies::named(row.reply));
             http().answer("binpuan.php", replies::named(row.reply));
             editPlayer([](PlayerData& player) {
@@ -426,15 +426,21 @@ TEST_F(Frame, TaskAndBundleRepliesAreReadWhateverTheOutcome) {
                 player.jpuan = 990;
                 player.oj = 3;
             });
-            play({.game = GameId::StackTower, .variant = variant});
-            if (variant == Variant::Waiting) tap("Controls/start");
-            scorePoints(3);
+            if (variant == Variant::WonScreen) {
+                load("AdsSettings");
+                buildResultScene(scene(), {.game = GameId::StackTower, .variant = variant}, look::Backdrop::Stage);
+            } else {
+                play({.game = GameId::StackTower, .variant = variant});
+                if (variant == Variant::Waiting) tap("Controls/start");
+                scorePoints(3);
+            }
             step(3);
             const PlayerData after = player();
             EXPECT_EQ(after.gokdelen40durum, row.done ? 1 : 0);
             EXPECT_EQ(after.gokdelen40, 39);
-            const bool waiting = variant == Variant::Waiting;
-            // A waiting frame's token for the bundle is put back only when the report never left.
+            // The waiting and won-screen frames earn tokens with their bundles and tasks.
+            const bool waiting = variant != Variant::Plain;
+            // The bundle's token is put back only when the report never left.
             const int bundleToken = waiting && row.reply != "refused" ? 1 : 0;
             EXPECT_EQ(after.oj, 3 + bundleToken + (waiting && row.token ? 1 : 0));
             EXPECT_EQ(after.jpuan, row.reply == "refused" ? 990 : 0);
