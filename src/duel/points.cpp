@@ -10,21 +10,23 @@ namespace tembarol::duel {
 namespace {
 
 /// Unlike the games' report, the duel's clears nothing before it leaves: only the server's "1" banks the bundle,
-/// and every other reply, a failure among them, leaves the pending points and the tokens as they were.
-Sequence reportBundle(const Platform& platform, Request report, ui::Widget wait) {
-    // A failed request counts for nothing here, whatever its page says.
-    const Reply reply = co_await report.send();
-    if (!reply.ok()) co_return;
-    if (reply.says("1")) {
-        PlayerFile(platform).change([](PlayerData& player) {
-            increase(player.oj);
-            player.jpuan = 0;
-            player.guncelleme = 1;
-        });
-    } else if (!reply.says("0")) {
-        co_return;
-    }
-    if (wait) wait.show(false);
+/// and every other reply, a failure among them, leaves the pending points and the tokens as they were. The reply
+/// is applied even when the duel screen has gone meanwhile, since the server has credited the bundle by then.
+void reportBundle(const Platform& platform, const Request& report, ui::Widget wait) {
+    report.send().then([&platform, wait](const Reply& reply) {
+        // A failed request counts for nothing here, whatever its page says.
+        if (!reply.ok()) return;
+        if (reply.says("1")) {
+            PlayerFile(platform).change([](PlayerData& player) {
+                increase(player.oj);
+                player.jpuan = 0;
+                player.guncelleme = 1;
+            });
+        } else if (!reply.says("0")) {
+            return;
+        }
+        if (wait) wait.show(false);
+    });
 }
 
 }  // namespace
@@ -37,8 +39,8 @@ void creditDuel(Behaviour& screen, int points, ui::Widget wait) {
     kept<DontDestroy2>(screen).puani = total;
     if (!online(screen)) return;
     if (total >= bundlePoints) {
-        screen.run(reportBundle(screen.platform(),
-                                request(screen, Server::Main, "t1a2/binpuan2.php").with("id", userId(screen)), wait));
+        reportBundle(screen.platform(), request(screen, Server::Main, "t1a2/binpuan2.php").with("id", userId(screen)),
+                     wait);
         return;
     }
     player->count(&PlayerData::onlinei);

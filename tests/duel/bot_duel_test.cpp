@@ -144,15 +144,21 @@ TEST_F(BotDuelTest, AWinOverThePendingThousandIsBankedOnlyOnTheServersYes) {
     }
     EXPECT_THAT(http().requests("binpuan2.php").back(), testing::EndsWith("/t1a2/binpuan2.php?id=1001"));
 
-    // Until the reply is in, nothing is banked; the local server's own yes then banks it.
+    // Until the reply is in, nothing is banked; the local server's own yes then banks it, though the player has
+    // left the duel meanwhile.
     http().forgetAnswers();
+    waitsForReplies = false;
     http().hold("binpuan2.php");
     open("onlineBot");
     winRigged(*this, duel());
     step(10);
     EXPECT_EQ(player().jpuan, 975);
     EXPECT_EQ(player().oj, 3);
+    tap("SkorTablosu/anamenu");
+    step(2);
+    EXPECT_EQ(scene().name(), "AnaProfil");
     http().release();
+    waitsForReplies = true;
     step(3);
     EXPECT_EQ(player().jpuan, 0);
     EXPECT_EQ(player().oj, 4);
