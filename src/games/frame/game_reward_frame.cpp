@@ -220,7 +220,12 @@ Sequence GameRewardFrame::advanceTasks() {
         // The reply is read whatever the outcome: an error page that says "1" counts as "1".
         const Reply reply = co_await report.send();
         if (--openTaskReports_ == 0) show(widgets.bekle, false);
-        if (options_.logsTaskReply && !reply.body().empty()) log::debug("web : {}", reply.strippedText());
+        // A request that brought nothing ends the step: no count is written, but what an earlier reply granted is.
+        if (reply.body().empty()) {
+            counted.clear();
+            break;
+        }
+        if (options_.logsTaskReply) log::debug("web : {}", reply.strippedText());
         if (reply.says("1") || reply.says("2")) done.push_back(task);
         if (reply.says("1") && earnsTokens()) ++tokens;
     }

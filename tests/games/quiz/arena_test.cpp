@@ -272,6 +272,17 @@ TEST_F(ArenaTest, RightAnswerCountsAreWrittenOnceTheLastTaskReplyIsIn) {
     EXPECT_EQ(after.soru500, 499);
     EXPECT_EQ(after.soru500durum, 1);
     EXPECT_EQ(after.bilgiy, before.bilgiy + 1);
+
+    // A report that brings nothing ends the step: the round's right answers are not counted.
+    editPlayer([](PlayerData& player) { player.soru1000 = 999; });
+    http().refuse("gorev2.php");
+    start();
+    answerRight();
+    tap(option((rightOption() + 1) % 4));
+    stepSeconds(1.1f);
+    EXPECT_THAT(http().requests("gorev=soru1000"), testing::SizeIs(1));
+    EXPECT_EQ(player().soru250, 12);
+    EXPECT_EQ(player().soru1000, 999);
 }
 
 // The arena reads its task and bundle replies whatever the outcome; its bundle earns a token however it ends.

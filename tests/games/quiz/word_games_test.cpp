@@ -7,6 +7,7 @@
 #include "games/quiz/TimedHangman/hangman.h"
 #include "shell/kept_objects.h"
 #include "support/app_test.h"
+#include "support/replies.h"
 
 namespace tembarol {
 namespace {
@@ -119,6 +120,31 @@ TEST_F(WordGamesTest, HangmanWinThatReachesBothGoalsReportsBothTasks) {
     EXPECT_EQ(after.adamasmaca75durum, 1);
     EXPECT_EQ(after.adamasamca30, 29);
     EXPECT_EQ(after.oj, tokens + 2);
+}
+
+// A 30-task request that brings no reply ends the task step: the 75-task is neither asked nor counted.
+TEST_F(WordGamesTest, HangmanTaskRequestThatFailsEndsTheTaskStep) {
+    signIn();
+    for (const std::string_view failure : {"refused", "dropped"}) {
+        SCOPED_TRACE(failure);
+        editPlayer([](PlayerData& player) {
+            player.adamasamca30 = 29;
+            player.adamasmaca75 = 10;
+        });
+        http().answer("gorev2.php", replies::named(failure));
+        const auto asked = http().requests("gorev2.php").size();
+        load("ManOyunuBitti");
+        step(3);
+        EXPECT_THAT(http().requests("gorev2.php"), testing::SizeIs(asked + 1));
+        EXPECT_EQ(player().adamasamca30, 29);
+        EXPECT_EQ(player().adamasmaca30durum, 0);
+        EXPECT_EQ(player().adamasmaca75, 10);
+    }
+    // With a reply, the 75-task's count goes on.
+    http().answer("gorev2.php", replies::saying("0"));
+    load("ManOyunuBitti");
+    step(3);
+    EXPECT_EQ(player().adamasmaca75, 11);
 }
 
 TEST_F(WordGamesTest, HangmanSixWrongLettersLoseAtOnceAndShowTheAnswer) {

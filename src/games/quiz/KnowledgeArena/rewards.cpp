@@ -62,6 +62,8 @@ Sequence oyun::completeTask(DailyTask task) {
                             .send();
     // The overlay goes when the request ends, whatever it brought.
     if (--openRequests_ == 0) widgets.bekle2.hide();
+    // Read at once by a step that awaits this one, before any other sequence resumes.
+    taskAnswered_ = !reply.body().empty();
     const bool rewarded = reply.says("1");
     if (!rewarded && !reply.says("2")) co_return;
     // Read again: other steps may have written the file while the request was out.
@@ -77,7 +79,7 @@ Sequence oyun::soruartir(int gelendeger) {
     const std::optional<PlayerData> player = PlayerFile(platform()).read();
     if (!player) co_return;
     // The counts below their goals are written together once the last report is answered, so a round whose report
-    // is still out when the screen goes counts no right answers.
+    // fails, or is still out when the screen goes, counts no right answers.
     std::vector<Counter> counted;
     for (const std::string_view key : rightAnswerTasks) {
         const DailyTask& task = dailyTask(key);
@@ -87,6 +89,8 @@ Sequence oyun::soruartir(int gelendeger) {
             continue;
         }
         co_await completeTask(task);
+        // A request that brought nothing ends the step: this round's counts are not written.
+        if (!taskAnswered_) co_return;
     }
     if (counted.empty()) co_return;
     PlayerFile(platform()).change([&](PlayerData& fresh) {
