@@ -147,6 +147,21 @@ TEST_F(Frame, PointsOfAWinReachTheBundleAtAThousand) {
     }
     EXPECT_THAT(http().requests("binpuan.php").back(),
                 HasSubstr("binpuan.php?id=1001&uid=test-device&platform=android"));
+
+    // The plain win reports the bundle first and the task after it.
+    editPlayer([](PlayerData& player) {
+        player.jpuan = 990;
+        player.yilan40 = 39;
+    });
+    playSnake();
+    scorePoints(3);
+    step(2);
+    const auto asked = http().requests(".php");
+    const auto bundle =
+        std::ranges::find_if(asked, [](const std::string& url) { return url.find("binpuan") != std::string::npos; });
+    const auto task =
+        std::ranges::find_if(asked, [](const std::string& url) { return url.find("gorev2") != std::string::npos; });
+    EXPECT_LT(bundle - asked.begin(), task - asked.begin());
     EXPECT_EQ(player().oj, tokens);  // the plain frame earns no token with a bundle
 }
 
