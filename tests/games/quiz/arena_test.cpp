@@ -210,17 +210,26 @@ TEST_F(ArenaTest, TheAdvertJokerIsOfferedFromQuestionSevenAndItsAdvertGivesAJoke
     EXPECT_FALSE(game().ended());  // The advert joker stopped this question's clock.
 }
 
-TEST_F(ArenaTest, AFailedTaskRequestStillAdvancesTheCounterAndLiftsTheWaitOverlay) {
+TEST_F(ArenaTest, AFailedQuestionSevenTaskRequestLeavesTheCounterButTheRoundGoesOn) {
     if (const std::string missing = missingUpTo(3); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
-    editPlayer([](PlayerData& player) { player.yedincisoru = 14; });
-    http().refuse("gorev2.php");
-    start();
-    for (int question = 1; question <= 6; ++question) answerRight();
-    EXPECT_EQ(text("Canvas/kacinciSoru"), "7/12");
-    EXPECT_FALSE(visible("bekle2"));
-    EXPECT_THAT(http().requests("gorev=yedincisoru"), testing::SizeIs(1));
-    EXPECT_EQ(player().yedincisoru, 14);
-    EXPECT_EQ(player().yedincisorudurum, 0);
+    // Only a request that brought nothing ends the step between questions; any reply lets it finish.
+    const std::pair<std::string, std::string> table[]{
+        {"refused", "6/12"}, {"dropped", "6/12"}, {"empty", "6/12"}, {"0", "7/12"}, {"error 0", "7/12"}};
+    for (const auto& [reply, counter] : table) {
+        SCOPED_TRACE(reply);
+        editPlayer([](PlayerData& player) { player.yedincisoru = 14; });
+        http().answer("gorev2.php", replies::named(reply));
+        start();
+        for (int question = 1; question <= 6; ++question) answerRight();
+        EXPECT_EQ(text("Canvas/kacinciSoru"), counter);
+        EXPECT_FALSE(visible("bekle2"));
+        EXPECT_EQ(player().yedincisoru, 14);
+        EXPECT_EQ(player().yedincisorudurum, 0);
+        answerRight();  // question 7 is open and plays as any other
+        EXPECT_FALSE(game().ended());
+        EXPECT_EQ(text("Canvas/kacinciSoru"), "8/12");
+    }
+    EXPECT_THAT(http().requests("gorev=yedincisoru"), testing::SizeIs(std::size(table)));
 }
 
 TEST_F(ArenaTest, ATaskReplyThatComesAfterTheRoundKeepsTheRoundsCounts) {
