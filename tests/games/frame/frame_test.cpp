@@ -380,6 +380,34 @@ TEST_F(Frame, LightKeepsItsCountersInTheSettings) {
     EXPECT_EQ(scene().name(), "AnaProfil");
 }
 
+TEST_F(Frame, EveryLightGameAsksForItsOwnFriendsScores) {
+    // Two of them ask under a key other than the one their counters are kept under.
+    const std::pair<std::string_view, std::string_view> games[]{{"ThroughTheHoop", "basket"},
+                                                                {"EndlessMaze", "sonsuzengel"},
+                                                                {"CatchTheBalls", "toplariyakala"},
+                                                                {"IceCubeJump", "buzkupu"},
+                                                                {"ShiftTheShape", "uzaykupu"},
+                                                                {"ColorCube", "9blok"},
+                                                                {"BrickBreaker", "pinpon"},
+                                                                {"Quorrin", "kupleripatlat"},
+                                                                {"ColorBlocks", "renklibloklar"},
+                                                                {"ColorRun", "renklikosu"},
+                                                                {"Lines", "lines"},
+                                                                {"FillTheTrucks", "kamyon"}};
+    for (const auto& [sceneName, overlayKey] : games) {
+        SCOPED_TRACE(sceneName);
+        open(sceneName);
+        step(2);
+        settings().set(key::aktifoyun, "");
+        tap("arkadas");
+        step(3);
+        EXPECT_EQ(settings().get(key::aktifoyun), overlayKey);
+        EXPECT_TRUE(visible("yuksekskor"));
+        tap("yuksekskor/Card/kapat");
+        step();
+    }
+}
+
 TEST_F(Frame, WonScreenRewardsAtOnceAndCountsTheWinBelowTheBundle) {
     load("AdsSettings");
     buildResultScene(scene(),
