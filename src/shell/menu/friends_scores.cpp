@@ -88,8 +88,12 @@ Sequence FriendsScores::VeriCek() {
                             .with("oyun", game)
                             .send();
 
-    const Fields lists = reply.ok() ? reply.rawList() : Fields();
-    if (!reply.ok())
+    // Only a failed connection or an error status is a failure; a reply that could not be decoded is read for
+    // whatever it holds.
+    const bool failed =
+        reply.outcome() == HttpOutcome::ConnectionError || reply.outcome() == HttpOutcome::ProtocolError;
+    const Fields lists = failed ? Fields() : reply.rawList();
+    if (failed)
         log::warning("Hata: {}", reply.error());
     else if (lists.size() < 2)
         log::warning("Veri beklenen formatta değil!");

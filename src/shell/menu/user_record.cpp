@@ -118,7 +118,7 @@ void anamenu::applyUserRecord(const Fields& record) {
         visits = kayiticin + 1;
     }
 
-    link_ = platform().addresses.main_server + "r.php?r=" + record[field::referralCode];
+    link_ = platform().addresses.main_server + "/r.php?r=" + record[field::referralCode];
     if (const std::string unread = record[field::unreadNotices]; unread != "0") {
         showIfMade(w.zil);
         showIfMade(w.normalzil, false);

@@ -322,7 +322,7 @@ TEST_F(MenuTest, InvitationSharesAndCopiesTheReferralLink) {
     step();
     tap("kopyala");
     step();
-    EXPECT_THAT(device().clipboard(), testing::EndsWith("r.php?r=ABC123"));
+    EXPECT_EQ(device().clipboard(), engine().platform.addresses.main_server + "/r.php?r=ABC123");
     EXPECT_TRUE(visible("kopyalandi"));
     tap("paylas");
     step();
