@@ -32,6 +32,8 @@ public:
     void post(std::string path, Script script) { add("POST", std::move(path), std::move(script)); }
     /// For what must not wait its turn among the scripts: fixed files, streams, an area with state of its own.
     Routes& routes() { return routes_; }
+    /// The local time, for an area that keeps time of its own.
+    DateTime now() const { return now_(); }
 
 private:
     void add(std::string method, std::string path, Script script);
