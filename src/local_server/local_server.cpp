@@ -22,10 +22,12 @@ DateTime systemTime() {
 struct LocalServer::Running {
     explicit Running(const Options& options)
         : site(routes, options.dataFolder, options.now ? options.now : systemTime,
-               options.seed ? *options.seed : std::random_device()()) {
+               options.seed ? *options.seed : std::random_device()(), options.outOfTurn) {
         for (const auto addArea : server::areas) addArea(site);
         http.emplace(routes, options.port);
     }
+    // Before the server waits for its handlers.
+    ~Running() { site.stop(); }
 
     server::Routes routes;
     server::Site site;

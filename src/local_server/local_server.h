@@ -24,6 +24,9 @@ public:
         std::function<DateTime()> now;
         /// Makes the draws (chests, races, codes) repeatable.
         std::optional<std::uint64_t> seed;
+        /// Called on a request's thread each time a script steps out of its turn for slow work, such as a password
+        /// hash, so that a test can hold a request there.
+        std::function<void()> outOfTurn;
     };
 
     /// Throws `std::runtime_error`, with one line for the user, when the port or the folder cannot be used.

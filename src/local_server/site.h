@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct Call : Request {
     Database& db;
     Random& random;
     DateTime now;
+    /// Runs slow work that touches no shared state, such as a password hash, while other scripts take their turn.
+    /// What the script has done so far is committed first, and what it read may have changed when this returns.
+    std::function<void(const std::function<void()>& work)> outOfTurn;
 };
 
 /// The scripts of both web servers, and the state that they share.
@@ -26,7 +30,9 @@ public:
     /// Scripts run one at a time, each in a transaction of its own.
     using Script = std::function<Reply(Call&)>;
 
-    Site(Routes& routes, const std::filesystem::path& dataFolder, std::function<DateTime()> now, std::uint64_t seed);
+    /// `onOutOfTurn` is called before each piece of work that a script does out of its turn.
+    Site(Routes& routes, const std::filesystem::path& dataFolder, std::function<DateTime()> now, std::uint64_t seed,
+         std::function<void()> onOutOfTurn = {});
 
     void get(std::string path, Script script) { add("GET", std::move(path), std::move(script)); }
     void post(std::string path, Script script) { add("POST", std::move(path), std::move(script)); }
@@ -34,12 +40,17 @@ public:
     Routes& routes() { return routes_; }
     /// The local time, for an area that keeps time of its own.
     DateTime now() const { return now_(); }
+    /// Asks the scripts that wait out of their turn to give up, so that the server can stop.
+    void stop() { stopping_.request_stop(); }
+    std::stop_token stopping() const { return stopping_.get_token(); }
 
 private:
     void add(std::string method, std::string path, Script script);
 
     Routes& routes_;
     std::function<DateTime()> now_;
+    std::function<void()> onOutOfTurn_;
+    std::stop_source stopping_;
     std::mutex turn_;
     Database database_;
     Random random_;

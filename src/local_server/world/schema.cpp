@@ -20,6 +20,9 @@ CREATE TABLE IF NOT EXISTS players (
     points INTEGER DEFAULT 0, tokens INTEGER DEFAULT 0, keys INTEGER DEFAULT 0, farm_points INTEGER DEFAULT 0,
     balance INTEGER DEFAULT 0, earned INTEGER DEFAULT 0, farm_earned INTEGER DEFAULT 0,
     paid_spins INTEGER DEFAULT 0, village INTEGER DEFAULT 0);
+CREATE INDEX IF NOT EXISTS players_by_points ON players (points DESC, id);
+CREATE INDEX IF NOT EXISTS players_by_name ON players (folded_name);
+CREATE INDEX IF NOT EXISTS players_by_email ON players (email COLLATE NOCASE);
 
 -- A device without a player has been signed out.
 CREATE TABLE IF NOT EXISTS devices (
@@ -34,6 +37,7 @@ CREATE TABLE IF NOT EXISTS claims (
 CREATE TABLE IF NOT EXISTS scores (
     player REFERENCES players ON DELETE CASCADE, game TEXT, day INTEGER, score INTEGER, wins INTEGER DEFAULT 0,
     PRIMARY KEY (player, game, day)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS scores_by_game ON scores (game, day, score);
 
 -- A row says that `player` wants `other` as a friend. Friends have a row each way; a request has only one.
 CREATE TABLE IF NOT EXISTS wishes (
