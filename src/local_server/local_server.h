@@ -16,8 +16,11 @@ namespace tembarol {
 class LocalServer {
 public:
     struct Options {
-        /// Holds the database, and is created if missing. With no folder the state lives in memory.
+        /// Holds the database, and is created if missing; it is made private to its user. With no folder the state
+        /// lives in memory.
         std::filesystem::path dataFolder;
+        /// Refuses to start when the folder cannot hold the database, rather than keep the state in memory and lose it.
+        bool diskOnly = false;
         /// 0 takes any free port.
         int port = 0;
         /// The local time, asked for on the server's threads. The system's unless given.

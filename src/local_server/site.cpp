@@ -7,13 +7,11 @@
 
 namespace tembarol::server {
 
-Site::Site(Routes& routes, const std::filesystem::path& dataFolder, std::function<DateTime()> now, std::uint64_t seed,
-           std::function<void()> onOutOfTurn)
+Site::Site(Routes& routes, LocalServer::Options options)
     : routes_(routes),
-      now_(std::move(now)),
-      onOutOfTurn_(std::move(onOutOfTurn)),
-      database_(openDatabase(dataFolder)),
-      random_(seed) {}
+      options_(std::move(options)),
+      database_(openDatabase(options_.dataFolder, !options_.diskOnly)),
+      random_(*options_.seed) {}
 
 void Site::add(std::string method, std::string path, Script script) {
     routes_.add(std::move(method), std::move(path), [this, script = std::move(script)](const Request& request) {
@@ -23,12 +21,12 @@ void Site::add(std::string method, std::string path, Script script) {
             transaction->commit();
             transaction.reset();
             turn.unlock();
-            if (onOutOfTurn_) onOutOfTurn_();
+            if (options_.outOfTurn) options_.outOfTurn();
             work();
             turn.lock();
             transaction.emplace(database_);
         };
-        Call call{request, database_, random_, now_(), outOfTurn};
+        Call call{request, database_, random_, now(), outOfTurn};
         Reply reply = script(call);
         transaction->commit();
         return reply;
