@@ -25,6 +25,20 @@ protected:
     }
 };
 
+TEST_F(AccountsTest, NamesWithHiddenCharactersAreRefused) {
+    using namespace std::string_literals;
+    signIn("a");
+    // NUL, other controls, a mark that turns the writing direction, a character of no width.
+    for (const std::string name : {"Kap\0tan"s, "Kap\x01tan"s, "Kap\x7Ftan"s, "Kap\u202Etan"s, "Kap\u2066tan"s,
+                                   "Kap\u200Btan"s, "Kaptan\uFEFF"s, "Kap\ttan"s})
+        EXPECT_THAT(ask("kayitislem", {{"id", name}, {"sifre", "secret1"}, {"email", "k@example.org"}, {"uid", "a"}}),
+                    ElementsAre("6"))
+            << testing::PrintToString(name);
+    EXPECT_THAT(
+        ask("kayitislem", {{"id", "Kaptan Çağrı"}, {"sifre", "secret1"}, {"email", "k@example.org"}, {"uid", "a"}}),
+        ElementsAre("4"));
+}
+
 TEST_F(AccountsTest, OtherRequestsAreAnsweredWhileAPasswordIsChecked) {
     signUp("Kaptan77", "a");
     std::latch checking(1);

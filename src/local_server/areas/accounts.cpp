@@ -1,10 +1,12 @@
 // Registration, login and the password: what makes a device's guest a member with a name of its own.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include <fmt/format.h>
 
+#include "core/text.h"
 #include "local_server/areas/areas.h"
 #include "local_server/world/notices.h"
 #include "local_server/world/passwords.h"
@@ -29,7 +31,8 @@ bool plausibleEmail(std::string_view email) {
 
 bool acceptableName(std::string_view name) {
     return name.size() >= shortestName && name.size() <= longestName &&
-           name.find_first_of("<>&\"'~`\n\r\t") == std::string_view::npos;
+           name.find_first_of("<>&\"'~`") == std::string_view::npos &&
+           std::ranges::none_of(text::decode(name), text::isHidden);
 }
 
 Reply signUp(Call& call, Passwords& passwords) {
