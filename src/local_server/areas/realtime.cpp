@@ -10,8 +10,9 @@
 // and an empty line now and then to show that the connection lives.
 //
 // Nothing here has accounts, so what any one caller can make the server hold is bounded: a stored value, the whole
-// tree, a batch's reply, the events waiting for a client, and the number of clients and of their listeners. A client
-// that has no stream and is not heard from for a minute is forgotten.
+// tree, a batch's reply, the events waiting for a client, and the number of clients and of their listeners. An
+// operation beyond a bound answers {"ok":false,"error":why}; a client that falls too far behind is forgotten, and so
+// is one that has no stream and is not heard from for a minute.
 
 #include <algorithm>
 #include <chrono>
