@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/text.h"
 #include "engine/engine.h"
 #include "look/look.h"
 #include "shell/game_registry.h"
@@ -100,7 +101,7 @@ Sequence FriendsScores::VeriCek() {
 
     if (lists.size() >= 2) {
         listsOf_ = game;
-        showLists(oneALine(lists[0]), oneALine(lists[1]));
+        showLists(text::shownNames(oneALine(lists[0])), oneALine(lists[1]));
     } else if (listsOf_ != game) {
         // The lists of the last fetch belong to another game: showing them under this one's title would mislead.
         listsOf_.clear();
