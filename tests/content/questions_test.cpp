@@ -239,7 +239,9 @@ TEST(QuestionFiles, LongestOptionIsRightNoMoreOftenThanTheOthers) {
 
 // Right letters dealt as A, B, C and D in each run of four let a player strike out the letters already used.
 TEST(QuestionFiles, RightLettersFollowNoRunOfFour) {
-    EXPECT_DOUBLE_EQ(question_checks::shareOfFourLetterRuns({"B", "D", "A", "C", "C", "A", "B", "D"}), 1.0);
+    EXPECT_DOUBLE_EQ(question_checks::shareOfFourLetterRuns({"A", "B", "C", "D", "A", "B", "C", "D"}), 1.0);
+    // Each four dealt afresh still shows through the windows that straddle two of them.
+    EXPECT_DOUBLE_EQ(question_checks::shareOfFourLetterRuns({"B", "D", "A", "C", "C", "A", "B", "D"}), 0.4);
     EXPECT_DOUBLE_EQ(question_checks::shareOfFourLetterRuns({"A", "A", "B", "C", "D", "D"}), 1.0 / 3);
     for (const Level& level : levels()) {
         std::vector<std::string> letters;
