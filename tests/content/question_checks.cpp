@@ -22,6 +22,9 @@ constexpr int rareInQuestions = 10;
 constexpr double sameFactShare = 0.5;
 // How much two mirrored questions must share besides each other's answer: "başkent" in both, say.
 constexpr double mirrorShare = 0.15;
+// The same when one answer is asked only in part ("Haritalar kitabı" beside "Haritalardan oluşan kitaplar"), which
+// happens by chance more often and so asks for more shared wording.
+constexpr double partMirrorShare = 0.35;
 
 bool isApostrophe(char32_t c) {
     return c == U'\'' || c == U'\u2019' || c == U'\u02BC';
@@ -136,8 +139,11 @@ std::optional<std::string> Repeats::why(const Read& a, const Read& b) const {
         std::set_difference(from.begin(), from.end(), taken.begin(), taken.end(), std::inserter(rest, rest.end()));
         return rest;
     };
-    const auto holds = [](const Stems& whole, const Stems& part) {
-        return std::includes(whole.begin(), whole.end(), part.begin(), part.end());
+    // How much of an answer the other question's stem holds.
+    const auto askedShare = [](const Stems& answer, const Stems& stem) {
+        const auto held =
+            std::count_if(answer.begin(), answer.end(), [&](const std::string& s) { return stem.count(s); });
+        return static_cast<double>(held) / static_cast<double>(answer.size());
     };
     const auto rare = [this](const std::string& s) { return rareWeight(s); };
     const auto any = [this](const std::string& s) { return weight(s); };
@@ -148,11 +154,16 @@ std::optional<std::string> Repeats::why(const Read& a, const Read& b) const {
     // Numbers answer many different questions; a number and a few shared words are no repeat.
     if (sameAnswer && !a.answerIsNumber && shared(a.stem, b.stem, rare) >= sameFactShare)
         return "the same answer to much the same question";
-    if (!a.answer.empty() && !b.answer.empty() && holds(b.stem, a.answer) && holds(a.stem, b.answer)) {
+    if (!a.answer.empty() && !b.answer.empty()) {
         Stems common;
         std::set_intersection(a.answer.begin(), a.answer.end(), b.answer.begin(), b.answer.end(),
                               std::inserter(common, common.end()));
-        if (common.empty() && shared(without(a.stem, b.answer), without(b.stem, a.answer), any) >= mirrorShare)
+        const double aAsked = askedShare(a.answer, b.stem), bAsked = askedShare(b.answer, a.stem);
+        const bool whole = aAsked == 1 && bAsked == 1;
+        const bool part = std::max(aAsked, bAsked) == 1 && std::min(aAsked, bAsked) >= 0.5;
+        if (common.empty() && (whole || part) &&
+            shared(without(a.stem, b.answer), without(b.stem, a.answer), any) >=
+                (whole ? mirrorShare : partMirrorShare))
             return "each one's answer asked in the other";
     }
     return {};

@@ -155,6 +155,12 @@ TEST(RepeatedQuestions, AreToldFromQuestionsThatOnlyShareAnAnswerOrTheirWording)
         // Mirrored: each answer is asked in the other's stem.
         {ask("Letonya'nın başkenti hangi şehirdir?", {"Riga", "Tallinn", "Vilnius", "Minsk"}),
          ask("Riga hangi Baltık ülkesinin başkentidir?", {"Letonya", "Estonya", "Litvanya", "Polonya"}), true},
+        // One answer asked in full in the other's stem, the other in part.
+        {ask("Haritalardan oluşan kitaplara ne ad verilir?", {"Atlas", "Sözlük", "Antoloji", "Takvim"}),
+         ask("Atlas ne tür bir kitaptır?", {"Haritalar kitabı", "Şiir kitabı", "Yemek kitabı", "Masal kitabı"}), true},
+        {ask("Bulgur ve kıymadan yapılan, içi doldurulup kızartılan köfte hangi adla anılır?",
+             {"İçli köfte", "İnegöl köfte", "Kadınbudu köfte", "Çiğ köfte"}),
+         ask("Köfte genellikle hangi malzemeden yapılır?", {"Kıyma", "Pirinç", "Mercimek", "Patates"}), false},
         // A name spelled two ways, the stem worded anew.
         {ask("Don Kişot'un atı romanda hangi adla geçer?", {"Rocinante", "Düldül", "Kırat", "Bucephalus"}),
          ask("Don Kişot'un atının adı nedir?", {"Bucephalus", "Rosinante", "Pegasus", "Dulcinea"}, "B"), true},
