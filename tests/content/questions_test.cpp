@@ -202,7 +202,7 @@ TEST(GivenAwayOptions, AreTheRightOnesAloneRepeatingTheQuestionsWords) {
              {"Hulusi Behçet", "Cemil Topuzlu", "Akif Şakir", "Tevfik Sağlam"}),
          "behçet"},
         // The suffix differs; the word is the same.
-        {ask("Adını Mendeleyev'den alan element hangisidir?", {"Nobelyum", "Mendelevyum", "Fermiyum", "Kürium"}, "B"),
+        {ask("Adını Mendeleyev'den alan element hangisidir?", {"Nobelyum", "Mendelevyum", "Fermiyum", "Küriyum"}, "B"),
          "mendelevyum"},
         // A wrong option repeats a word too, so the wording points nowhere.
         {ask("Kanun hangi tür çalgıdır?", {"Telli çalgı", "Vurmalı çalgı", "Üflemeli", "Yaylı"}), std::nullopt},
