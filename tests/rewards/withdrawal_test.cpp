@@ -94,5 +94,18 @@ TEST_F(WithdrawalTest, WithWithdrawalsClosedTheEntryScreenAsksTheServer) {
     EXPECT_EQ(scene().name(), "TalepOlustur");
 }
 
+// The app's own server answers within the frame in which the entry screen has already asked to be replaced.
+TEST_F(WithdrawalTest, AnUnverifiedPlayerFromTheMenuIsSentToVerification) {
+    signIn();
+    settings().put("yardim", std::string("1"));  // No welcome over the menu.
+    load("AnaProfil");
+    step(3);
+    ASSERT_EQ(settings().get(TextKey{"telefon"}), "0");
+    tap("para");
+    step(5);
+    EXPECT_EQ(scene().name(), "HesapDogrulama");
+    EXPECT_EQ(http().requests("t1a2/talep.php").size(), 1u);
+}
+
 }  // namespace
 }  // namespace tembarol
