@@ -107,5 +107,18 @@ TEST_F(WithdrawalTest, AnUnverifiedPlayerFromTheMenuIsSentToVerification) {
     EXPECT_EQ(http().requests("t1a2/talep.php").size(), 1u);
 }
 
+TEST_F(WithdrawalTest, AStatusReplyShortOfAFieldChangesNothing) {
+    signIn();
+    for (const char* body : {"x5.00~01.03.2026", "x", ""}) {
+        http().answer("talepler.php", body);
+        load("Talepisteklerim");
+        step(3);
+        EXPECT_EQ(text("miktar"), "-") << body;
+        EXPECT_EQ(text("tarih"), "-") << body;
+        EXPECT_EQ(text("durum"), "-") << body;
+    }
+    logged.clear();  // The short replies are logged as they end the step.
+}
+
 }  // namespace
 }  // namespace tembarol
