@@ -111,7 +111,7 @@ Sequence RegistrationScreen::kontrol() {
 
 void RegistrationScreen::sifregoster() {
     auto& field = passwordbox.as<ui::InputField>();
-    field.options.masked = suan;
+    field.setMasked(suan);
     suan = !suan;
     field.focus();
 }
