@@ -8,6 +8,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/player_file.h"
+#include "shell/sound_switch.h"
 
 namespace tembarol {
 namespace {
@@ -34,6 +35,9 @@ GameRewardFrame& GameRewardFrame::bind(FrameWidgets frameWidgets) {
 }
 
 void GameRewardFrame::screenStart() {
+    const bool copiesSoundSwitch =
+        is(Variant::Plain) || is(Variant::Waiting) || is(Variant::WonScreen) || is(Variant::PlayCounter);
+    if (copiesSoundSwitch && !options_.gameTestsSoundSwitch) copySoundSwitch(*this);
     switch (options_.variant) {
         case Variant::Plain:
             diller();
@@ -66,7 +70,7 @@ void GameRewardFrame::startWonScreen() {
     diller();
     countDailyWin();
     for (const ui::Widget& widget : {widgets.extra, widgets.bekle, widgets.dikkat}) show(widget, false);
-    playSound(*this, "fanfare");
+    playSound(*this, "fanfare", {.always = options_.fanfareAlways});
     look::confetti(scene());
     offerBonus();
     pushInterstitial();

@@ -49,6 +49,9 @@ public:
         std::string taskScript = "t1a2/gorev2.php";
         bool taskOverPlainHttp = false;
         bool bundleOverPlainHttp = false;  ///< The bundle report goes to the same host over plain HTTP.
+        bool fanfareAlways = false;        ///< A won screen's fanfare is heard whatever the sound switch.
+        /// The game tests the sound switch itself, sound by sound, so the screen start leaves the sounds alone.
+        bool gameTestsSoundSwitch = false;
     };
 
     explicit GameRewardFrame(Options options) : options_(std::move(options)), game_(gameInfo(options_.game)) {}
@@ -60,7 +63,9 @@ public:
     std::vector<LabelText> labels;
 
     // Hooks: the steps in the variant's order.
-    /// From the game's `onStart`. For a plain, reduced or play-counter frame this also counts the play.
+    /// From the game's `onStart`. For a plain, reduced or play-counter frame this also counts the play. A plain,
+    /// waiting, won-screen or play-counter frame copies the sound switch here, which silences the screen while it is
+    /// off.
     void screenStart();
     /// Waiting, full and light frames: counts the play, holds adverts back and clears the last round's result.
     void roundStart();

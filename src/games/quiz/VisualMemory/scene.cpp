@@ -12,7 +12,8 @@ constexpr quiz::ResultScreens results{.game = GameId::VisualMemory,
                                       .title = "Görsel Hafıza",
                                       .playScene = "GorselHafiza",
                                       .levelPoints = {15, 20, 20, 25, 30},
-                                      .ground = Backdrop::Forest};
+                                      .ground = Backdrop::Forest,
+                                      .fanfareAlways = true};
 
 constexpr int columns = 4;
 constexpr float cardWidth = 228, cardHeight = 262, cardGap = 26, cardsTop = 370;

@@ -10,7 +10,8 @@ GameRewardFrame& buildResult(Scene& scene, const ResultScreens& screens, GameRew
                                               {.game = screens.game,
                                                .variant = variant,
                                                .replayScene = std::string(screens.playScene),
-                                               .levelPoints = screens.levelPoints},
+                                               .levelPoints = screens.levelPoints,
+                                               .fanfareAlways = screens.fanfareAlways},
                                               screens.ground);
     // The shared result screen is written in Turkish; these games speak the player's language on it.
     const bool won = variant == GameRewardFrame::Variant::WonScreen;
