@@ -27,7 +27,8 @@ const Round rounds[] = {
          app.tap(Vec2{540, 1100});
      }},
     {"carkAndroid", "whoosh", [](TestApp& app) { app.tap("uiSpinButton"); }},
-    // An arcade game with a sound switch of its own.
+    // Arcade games: one that takes no notice of the menu's switch, and one with a sound switch of its own.
+    {"ColorBlocks", "ColorBlocks/click", [](TestApp& app) { app.tap("Canvas/mainMenu/Card/playButton"); }, false},
     {"ShiftTheShape", "ShiftTheShape/button", [](TestApp& app) { app.tap("Canvas/mainMenu/Card/More/settingsButton"); },
      false},
 };
