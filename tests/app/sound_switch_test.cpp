@@ -16,7 +16,14 @@ struct Round {
 const Round rounds[] = {
     {"Tistis", "snake/crash",
      [](TestApp& app) { ASSERT_TRUE(app.stepUntil([&] { return app.visible("Result"); }, 40)); }},
+    {"2048", "swap",
+     [](TestApp& app) {
+         app.key(KeyCode::Left);
+         app.stepSeconds(0.3f);
+         app.key(KeyCode::Right);
+     }},
     {"SayiTuttum", "click", [](TestApp& app) { app.tap("Canvas/a1"); }},
+    {"UcBardak", "whoosh", [](TestApp& app) { app.stepSeconds(2); }},
     {"SayiTuttumBitti", "fanfare", [](TestApp& app) { app.step(2); }},
     // The visual memory sounds its fanfare whatever the switch.
     {"GorselHafizaBitti", "fanfare", [](TestApp& app) { app.step(2); }, false},

@@ -34,10 +34,13 @@ GameRewardFrame& GameRewardFrame::bind(FrameWidgets frameWidgets) {
     return *this;
 }
 
-void GameRewardFrame::screenStart() {
+void GameRewardFrame::onStart() {
     const bool copiesSoundSwitch =
         is(Variant::Plain) || is(Variant::Waiting) || is(Variant::WonScreen) || is(Variant::PlayCounter);
     if (copiesSoundSwitch && !options_.gameTestsSoundSwitch) copySoundSwitch(*this);
+}
+
+void GameRewardFrame::screenStart() {
     switch (options_.variant) {
         case Variant::Plain:
             diller();

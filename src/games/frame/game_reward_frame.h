@@ -63,9 +63,7 @@ public:
     std::vector<LabelText> labels;
 
     // Hooks: the steps in the variant's order.
-    /// From the game's `onStart`. For a plain, reduced or play-counter frame this also counts the play. A plain,
-    /// waiting, won-screen or play-counter frame copies the sound switch here, which silences the screen while it is
-    /// off.
+    /// From the game's `onStart`. For a plain, reduced or play-counter frame this also counts the play.
     void screenStart();
     /// Waiting, full and light frames: counts the play, holds adverts back and clears the last round's result.
     void roundStart();
@@ -111,6 +109,9 @@ public:
     void anamenuDon();  ///< To the main menu; a light frame ends the kept music "Sound" first.
     void tekrarOyna();  ///< Replay.
 
+    /// A plain, waiting, won-screen or play-counter frame copies the sound switch as its screen starts, which
+    /// silences the screen while the switch is off.
+    void onStart() override;
     void update() override;
     void onDestroy() override;
 
