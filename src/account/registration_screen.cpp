@@ -113,7 +113,7 @@ Sequence RegistrationScreen::kontrol() {
 
 void RegistrationScreen::sifregoster() {
     auto& field = passwordbox.as<ui::InputField>();
-    field.options.masked = suan;
+    field.setMasked(suan);
     suan = !suan;
     field.focus();
 }

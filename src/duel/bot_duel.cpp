@@ -16,6 +16,7 @@
 #include "shell/keys.h"
 #include "shell/net/request.h"
 #include "shell/player_file.h"
+#include "shell/sound_switch.h"
 #include "shell/text/design_texts.h"
 
 namespace tembarol::duel {
@@ -27,6 +28,7 @@ constexpr int player = 0, bot = 1;
 }  // namespace
 
 void BotQuizDuel::onStart() {
+    copySoundSwitch(*this);
     settings().set(tembarol::key::ciftlikReklam, 1);
     board_.find(scene());
     board_.back.onClick(*this, [this] { leave("AnaProfil"); });

@@ -13,6 +13,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/net/request.h"
+#include "shell/sound_switch.h"
 #include "shell/text/design_texts.h"
 
 namespace tembarol::duel {
@@ -35,6 +36,7 @@ bool RoomQuizDuel::host() const {
 }
 
 void RoomQuizDuel::onStart() {
+    copySoundSwitch(*this);
     settings().set(tembarol::key::ciftlikReklam, 1);
     board_.find(scene());
     board_.back.onClick(*this, [this] { geri(); });

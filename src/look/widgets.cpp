@@ -133,7 +133,7 @@ ui::Widget slider(ui::Widget parent, std::string name, float lowest, float highe
         bar.fill.setFill(control.share());
         knob.across(control.share(), control.share());
     };
-    control.changed.add(place);
+    control.moved.add(place);
     place(value);
     return area;
 }

@@ -5,11 +5,11 @@
 
 namespace tembarol {
 
-/// Values of the current run. It also applies the sound switch and carries the friends' best-score overlay.
+/// Values of the current run. It also carries the friends' best-score overlay.
 class DontDestroy : public Behaviour {
 public:
     int sayi = 0;              ///< The user id; 0 for a guest.
-    int seskontrol = 1;        ///< 1 while sound is on. The audio follows it, so no screen needs to test it.
+    int seskontrol = 1;        ///< 1 while sound is on. Screens copy it through `copySoundSwitch`.
     std::string bannerdurumu;  ///< Banner state; "1" for a guest and on the registration screens.
     int bannersayi = 0;
     int kayitsayisi = 4;  ///< Menu visits since the registration prompt was last shown.

@@ -92,16 +92,26 @@ TEST_F(RegistrationTest, AReplyThatEchoesTheRequestIsNotLogged) {
     EXPECT_EQ(scene().name(), "YeniKayit");
 }
 
-TEST_F(RegistrationTest, EyeShowsThePasswordThenHidesItAgain) {
+TEST_F(RegistrationTest, EyeShowsThePasswordThenHidesItAgainAtOnce) {
     open("YeniKayit");
-    type("passwordbox", "gizli");
-    const auto& field = object("passwordbox").get<ui::InputField>();
-    EXPECT_TRUE(field->options.masked);
+    type("passwordbox", "abc");
+    const Ref<ui::InputField> field = object("passwordbox").get<ui::InputField>();
+    const auto shown = [&] { return field->label->text; };
+    EXPECT_EQ(shown(), "•••");
     tap("goz");
-    EXPECT_FALSE(field->options.masked);
+    EXPECT_EQ(shown(), "abc");
     EXPECT_TRUE(field->focused());
     tap("goz");
-    EXPECT_TRUE(field->options.masked);
+    EXPECT_EQ(shown(), "•••");
+
+    // Shown first, typed into, then hidden twice over.
+    tap("goz");
+    type("passwordbox", "abcd");
+    EXPECT_EQ(shown(), "abcd");
+    tap("goz");
+    EXPECT_EQ(shown(), "••••");
+    tap("goz");
+    EXPECT_EQ(shown(), "abcd");
 }
 
 TEST_F(RegistrationTest, BackKeyLeavesBothPages) {

@@ -140,5 +140,82 @@ TEST_F(SceneTest, OverlappingTweensLeaveTheObjectWhereTheLastOneSays) {
     EXPECT_EQ(object.scale, Vec3(2));
 }
 
+// A screen that asks at its start to be replaced, while its request is answered within the next frame.
+struct Gate : Behaviour {
+    explicit Gate(Pending<int> reply) : reply(std::move(reply)) {}
+    void onStart() override {
+        scene().load("One");
+        run(onReply());
+        every(0, 1.f / 60, [this] { ++calls; });
+    }
+    void update() override { ++updates; }
+    Sequence onReply() {
+        const int answer = co_await reply;
+        if (answer == 1) scene().load("Deux");
+    }
+
+    Pending<int> reply;
+    int updates = 0, calls = 0;
+};
+
+TEST_F(SceneTest, AScreenThatHasAskedToBeReplacedNoLongerActsButWhatOutlivesItGoesOn) {
+    const Pending<int> reply;
+    Ref<Gate> gate;
+    buildTwo = [&](Scene& two) { gate = two.add("Screen").attach<Gate>(reply); };
+    Counter& kept = scene.add("Kept").keep().attach<Counter>();
+    kept.run(kept.count(nextFrame()));
+    bool handled = false;
+    reply.then([&](int) { handled = true; });
+
+    scene.load("Two");
+    step();
+    ASSERT_TRUE(gate);
+    EXPECT_TRUE(scene.leaving());
+    EXPECT_TRUE(scene.departing(gate->object()));
+    EXPECT_FALSE(scene.departing(kept.object()));
+    const int keptUpdates = kept.updates, keptWaits = kept.waits;
+    // The answer comes in before the frame, as the app's own server gives it.
+    reply.resolve(1);
+    step();
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(scene.name(), "One");
+    EXPECT_FALSE(gate);
+    EXPECT_EQ(kept.updates, keptUpdates + 1);
+    EXPECT_EQ(kept.waits, keptWaits + 1);
+}
+
+// Counts into numbers that outlive it.
+struct Watcher : Behaviour {
+    explicit Watcher(std::array<int, 3>& counts) : counts(counts) {}
+    void onStart() override {
+        run(watch());
+        every(0, 1.f / 60, [this] { ++counts[2]; });
+    }
+    void update() override { ++counts[0]; }
+    Sequence watch() {
+        for (;;) {
+            co_await nextFrame();
+            ++counts[1];
+        }
+    }
+
+    std::array<int, 3>& counts;  // Updates, resumed sequences, delayed calls.
+};
+
+TEST_F(SceneTest, FromALoadRequestOnWhatItRemovesIsStillForTheRestOfTheFrame) {
+    bool leave = false;
+    std::array<int, 3> counts{};
+    scene.add("a").attach<EveryFrame>([&](Object& object, const Time&) {
+        if (leave) object.scene().load("Two");
+    });
+    scene.add("b").attach<Watcher>(counts);
+    step();
+    EXPECT_THAT(counts, ElementsAre(1, 0, 0));
+    leave = true;
+    step();
+    EXPECT_EQ(scene.name(), "Two");
+    EXPECT_THAT(counts, ElementsAre(1, 0, 0));
+}
+
 }  // namespace
 }  // namespace tembarol

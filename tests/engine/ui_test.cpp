@@ -79,6 +79,19 @@ TEST_F(UiTest, APressDoesNotCarryIntoTheNextScene) {
     EXPECT_FALSE(engine.input.released());
 }
 
+TEST_F(UiTest, AScreenThatHasAskedToBeReplacedTakesNoMoreClicks) {
+    int clicks = 0;
+    canvas.panel("button", {}).size(200).onClick([&] {
+        ++clicks;
+        scene.load("One");
+    });
+    pointer(middle, true);
+    scene.load("Two");
+    pointer(middle, false);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(scene.name(), "Two");
+}
+
 TEST_F(UiTest, DraggingARowScrollsTheListInPlaceOfClicking) {
     int clicks = 0;
     const auto list = canvas.scrollView("list").height(500);

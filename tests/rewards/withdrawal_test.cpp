@@ -94,5 +94,31 @@ TEST_F(WithdrawalTest, WithWithdrawalsClosedTheEntryScreenAsksTheServer) {
     EXPECT_EQ(scene().name(), "TalepOlustur");
 }
 
+// The app's own server answers within the frame in which the entry screen has already asked to be replaced.
+TEST_F(WithdrawalTest, AnUnverifiedPlayerFromTheMenuIsSentToVerification) {
+    signIn();
+    settings().put("yardim", std::string("1"));  // No welcome over the menu.
+    load("AnaProfil");
+    step(3);
+    ASSERT_EQ(settings().get(TextKey{"telefon"}), "0");
+    tap("para");
+    step(5);
+    EXPECT_EQ(scene().name(), "HesapDogrulama");
+    EXPECT_EQ(http().requests("t1a2/talep.php").size(), 1u);
+}
+
+TEST_F(WithdrawalTest, AStatusReplyShortOfAFieldChangesNothing) {
+    signIn();
+    for (const char* body : {"x5.00~01.03.2026", "x", ""}) {
+        http().answer("talepler.php", body);
+        load("Talepisteklerim");
+        step(3);
+        EXPECT_EQ(text("miktar"), "-") << body;
+        EXPECT_EQ(text("tarih"), "-") << body;
+        EXPECT_EQ(text("durum"), "-") << body;
+    }
+    logged.clear();  // The short replies are logged as they end the step.
+}
+
 }  // namespace
 }  // namespace tembarol

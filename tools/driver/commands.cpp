@@ -98,6 +98,27 @@ void set(Harness& app, const Json& command, Json&) {
         app.settings().put(name, value.get<std::string>());
 }
 
+void focus(Harness& app, const Json& command, Json&) {
+    const bool gained = command.at("value");
+    // As the window does: a faulty handler is logged and the others still hear of it.
+    guarded([&] { app.device().focusChanged(gained); });
+}
+
+void notifications(Harness& app, const Json&, Json& answer) {
+    answer["pending"] = Json::array();
+    for (const Notification& notification : app.desktop().notifications().pending())
+        answer["pending"].push_back({{"title", notification.title},
+                                     {"text", notification.text},
+                                     {"fire", notification.fireTime.iso()},
+                                     {"channel", notification.channel}});
+}
+
+void timing(Harness& app, const Json&, Json& answer) {
+    answer["scale"] = app.engine().time.scale;
+    answer["held"] = app.engine().time.held;
+    answer["now"] = app.clock().now().iso();
+}
+
 using Command = void (*)(Harness&, const Json& command, Json& answer);
 const std::map<std::string, Command> commands{
     {"step", step},
@@ -114,6 +135,10 @@ const std::map<std::string, Command> commands{
     {"adverts", [](Harness& app, const Json& command, Json&) { app.adverts().setAvailable(command.at("value")); }},
     {"shot", [](Harness& app, const Json& command, Json&) { app.shot(command.at("file")); }},
     {"clipped", [](Harness& app, const Json&, Json& answer) { answer["labels"] = app.clippedLabels(); }},
+    {"clipboard", [](Harness& app, const Json&, Json& answer) { answer["value"] = app.device().clipboard(); }},
+    {"focus", focus},
+    {"notifications", notifications},
+    {"time", timing},
 };
 
 }  // namespace

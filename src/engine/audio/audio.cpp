@@ -22,6 +22,8 @@ struct Playback {
     bool followsLoop = false;
     bool sent = false;
     bool counted = false;
+    bool ofShownScreen = true;  ///< Started since the last scene load.
+    bool silenced = false;      ///< Muted with its screen, once that screen has gone.
     float position = 0;
     std::shared_ptr<Controls> controls = std::make_shared<Controls>();
 
@@ -97,7 +99,17 @@ void AudioSource::onEnable() {
     if (playOnStart && hasStarted_) play();
 }
 
-Audio::Audio(Engine& engine) : engine_(engine) {}
+Audio::Audio(Engine& engine) : engine_(engine) {
+    engine.scene().building.add(lifetime_, [this](Scene&) { sceneLoading(); });
+}
+
+void Audio::sceneLoading() {
+    for (const auto& playback : playbacks_) {
+        if (!std::exchange(playback->ofShownScreen, false)) continue;
+        playback->silenced = muted;
+    }
+    muted = false;
+}
 
 Audio::~Audio() = default;
 
@@ -153,7 +165,8 @@ std::shared_ptr<audio::Playback> Audio::start(std::string_view name, SoundOption
 
 float Audio::gainOf(const audio::Playback& playback) const {
     const AudioSource* source = playback.source.get();
-    if (muted || (source && source->mute)) return 0;
+    const bool silencedWithScreen = !playback.options.always && (playback.ofShownScreen ? muted : playback.silenced);
+    if (silencedWithScreen || (source && source->mute)) return 0;
     return limited(volume, 0, 1) * limited(playback.options.volume * (source ? source->volume : 1), 0, loudest);
 }
 

@@ -21,7 +21,8 @@ class Speaker;
 
 struct SoundOptions {
     float volume = 1;
-    float pitch = 1;  ///< 2 is an octave higher and twice as fast.
+    float pitch = 1;      ///< 2 is an octave higher and twice as fast.
+    bool always = false;  ///< Heard even while the screen's sounds are silenced (`Audio::muted`).
 };
 
 /// Plays a clip once. It plays to its end even if the caller or the scene goes.
@@ -75,7 +76,9 @@ public:
 
     /// The listener's volume, 0 to 1, which games use as their mute. It outlasts the scene.
     float volume = 1;
-    /// The app's sound switch.
+    /// Silences the sounds of the screen being shown, those played with `SoundOptions::always` aside: what plays
+    /// now and what starts until the next scene load, which clears it. A sound that outlives its screen stays as it
+    /// was then. Screens that follow the app's sound switch set it as they start.
     bool muted = false;
 
     /// Connects to the sound device, if there is one. Until then all behaves the same, but nothing is synthesised.
@@ -100,8 +103,10 @@ private:
     float gainOf(const audio::Playback& playback) const;
     void refresh(audio::Playback& playback) const;
     void sendNewPlaybacks();
+    void sceneLoading();
 
     Engine& engine_;
+    Tracked lifetime_;
     std::map<std::string, std::unique_ptr<audio::Clip>, std::less<>> clips_;
     std::vector<std::shared_ptr<audio::Playback>> playbacks_;
     std::unique_ptr<audio::Speaker> speaker_;

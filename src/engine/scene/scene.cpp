@@ -5,7 +5,8 @@
 
 namespace tembarol {
 
-Scene::Scene(Engine& engine, SceneTable table) : engine_(engine), table_(std::move(table)), scheduler_(engine.time) {}
+Scene::Scene(Engine& engine, SceneTable table)
+    : engine_(engine), table_(std::move(table)), scheduler_(*this, engine.time) {}
 
 Scene::~Scene() {
     while (!roots_.empty()) {
@@ -110,22 +111,24 @@ void Scene::callActive(void (Behaviour::*step)()) {
     startBehaviours();
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour& behaviour = *behaviours_[i];
-        if (behaviour.active_ && behaviour.started_) guarded([&] { (behaviour.*step)(); });
+        if (behaviour.active_ && behaviour.started_ && !departing(behaviour.object()))
+            guarded([&] { (behaviour.*step)(); });
     }
 }
 
 void Scene::fixedStep() {
     callActive(&Behaviour::fixedUpdate);
-    guarded([&] { services_.call(&Service::fixedStep); });
+    // The scene's services (its physics worlds) belong to what a load removes.
+    if (!leaving()) guarded([&] { services_.call(&Service::fixedStep); });
     scheduler_.resumeFixedStep();
 }
 
 void Scene::update() {
-    guarded([&] { services_.call(&Service::beforeUpdate); });
+    if (!leaving()) guarded([&] { services_.call(&Service::beforeUpdate); });
     callActive(&Behaviour::update);
     scheduler_.resumeFrame();
     callActive(&Behaviour::lateUpdate);
-    guarded([&] { services_.call(&Service::endFrame); });
+    if (!leaving()) guarded([&] { services_.call(&Service::endFrame); });
 }
 
 void Scene::commit() {

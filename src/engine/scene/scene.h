@@ -61,11 +61,19 @@ public:
     const SceneTable& table() const { return table_; }
 
     /// Replaces the scene at the end of the frame; the last request wins. An unknown name is logged and ignored.
+    /// From the request on, the objects that the load removes are left alone (see `departing`).
     void load(std::string_view name);
     void load(int index);
     void reload() { load(name_); }
     /// Fired at each load, after the old objects are gone and before the build function.
     Event<Scene&> building;
+    /// From a load request until the load takes effect.
+    bool leaving() const { return request_.has_value(); }
+    /// Whether a requested load will remove the object. Such an object gets no more updates, fixed steps, contacts,
+    /// presses, resumed sequences or delayed calls, so nothing of a screen that has asked to be replaced acts, or loads
+    /// another scene, as if it were still showing. Requests it has sent still go out, and handlers that outlive a
+    /// scene (`Pending::then`) still run.
+    bool departing(const Object& object) const { return request_ && !object.kept(); }
 
     /// State that lasts until the next load, such as a physics world. It outlives the scene's objects.
     template <class T>

@@ -1,11 +1,12 @@
 #include "engine/scene/scheduler.h"
 
 #include "core/log.h"
+#include "engine/scene/scene.h"
 
 namespace tembarol {
 
 struct JobState {
-    const Tracked* owner;
+    const Behaviour* owner;
     JobKind kind;
     Sequence root;
     std::coroutine_handle<> innermost;
@@ -69,7 +70,7 @@ Sequence::WaitAwaiter Sequence::promise_type::await_transform(const Job& other) 
     return {until([other] { return !other.running(); })};
 }
 
-Job Scheduler::start(const Tracked& owner, JobKind kind, Sequence sequence) {
+Job Scheduler::start(const Behaviour& owner, JobKind kind, Sequence sequence) {
     const Sequence::Handle handle = sequence.handle_;
     const auto job = std::make_shared<JobState>(&owner, kind, std::move(sequence), handle);
     handle.promise().job = job.get();
@@ -78,7 +79,7 @@ Job Scheduler::start(const Tracked& owner, JobKind kind, Sequence sequence) {
     return Job(job);
 }
 
-void Scheduler::stop(const Tracked& owner, JobKind kind) {
+void Scheduler::stop(const Behaviour& owner, JobKind kind) {
     for (const auto& job : jobs_)
         if (job->owner == &owner && job->kind == kind) job->ended = true;
 }
@@ -86,7 +87,7 @@ void Scheduler::stop(const Tracked& owner, JobKind kind) {
 void Scheduler::resumeFrame() {
     for (std::size_t i = 0; i < jobs_.size(); ++i) {
         JobState& job = *jobs_[i];
-        if (job.ended || job.waitingSince == time_.frame) continue;
+        if (job.ended || job.waitingSince == time_.frame || isHeld(job)) continue;
         try {
             if (isDue(job)) resume(job);
         } catch (...) {
@@ -98,7 +99,7 @@ void Scheduler::resumeFrame() {
 
 void Scheduler::resumeFixedStep() {
     for (std::size_t i = 0, count = jobs_.size(); i < count; ++i)
-        if (!jobs_[i]->ended && jobs_[i]->wait.kind == Wait::Kind::FixedStep) resume(*jobs_[i]);
+        if (!jobs_[i]->ended && jobs_[i]->wait.kind == Wait::Kind::FixedStep && !isHeld(*jobs_[i])) resume(*jobs_[i]);
 }
 
 void Scheduler::sweep() {
@@ -119,6 +120,10 @@ void Scheduler::resume(JobState& job) {
     }
     job.waitingSince = time_.frame;
     job.deadline = job.wait.seconds + (job.wait.kind == Wait::Kind::RealSeconds ? time_.realElapsed : time_.elapsed);
+}
+
+bool Scheduler::isHeld(const JobState& job) const {
+    return scene_.departing(job.owner->object());
 }
 
 bool Scheduler::isDue(const JobState& job) const {

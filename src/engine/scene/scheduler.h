@@ -8,17 +8,21 @@
 
 namespace tembarol {
 
+class Behaviour;
+class Scene;
+
 /// Sequences end when their owner is hidden; calls (delayed, repeating, tweens) only when it is destroyed.
 enum class JobKind { Sequence, Call };
 
 /// Resumes the scene's waiting sequences. Games reach it through `Behaviour`.
 class Scheduler {
 public:
-    explicit Scheduler(const Time& time) : time_(time) {}
+    Scheduler(const Scene& scene, const Time& time) : scene_(scene), time_(time) {}
 
-    Job start(const Tracked& owner, JobKind kind, Sequence sequence);
-    void stop(const Tracked& owner, JobKind kind);
+    Job start(const Behaviour& owner, JobKind kind, Sequence sequence);
+    void stop(const Behaviour& owner, JobKind kind);
 
+    /// Neither resumes what belongs to an object that a requested load removes.
     void resumeFrame();
     void resumeFixedStep();
     /// Frees what has ended or been stopped.
@@ -27,7 +31,9 @@ public:
 private:
     void resume(JobState& job);
     bool isDue(const JobState& job) const;
+    bool isHeld(const JobState& job) const;
 
+    const Scene& scene_;
     const Time& time_;
     std::vector<std::shared_ptr<JobState>> jobs_;
 };

@@ -34,8 +34,14 @@ void Toggle::set(bool on) {
 }
 
 void Slider::set(float value) {
+    const float before = value_;
+    show(value);
+    if (value_ != before) changed(value_);
+}
+
+void Slider::show(float value) {
     value = std::clamp(wholeNumbers ? std::round(value) : value, lowest, highest);
-    if (std::exchange(value_, value) != value) changed(value);
+    if (std::exchange(value_, value) != value) moved(value);
 }
 
 void Slider::pointerDrag(Vec2 point) {

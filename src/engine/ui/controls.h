@@ -65,12 +65,16 @@ public:
 
     float lowest, highest;
     bool wholeNumbers = false;
-    Event<float> changed;
+    Event<float> changed;  ///< When the player or `set` changes the value.
+    Event<float> moved;    ///< Whenever the value changes, by `show` too: for drawing it.
 
     float value() const { return value_; }
     float share() const { return inverseLerp(lowest, highest, value_); }
     /// Fires `changed` when it changes.
     void set(float value);
+    /// Moves the handle to a value kept elsewhere, clamped to the range, and fires nothing, so that showing a stored
+    /// value never writes it back.
+    void show(float value);
 
     void pointerDown(Vec2 point) override { pointerDrag(point); }
     void pointerDrag(Vec2 point) override;

@@ -37,6 +37,11 @@ void InputField::edited() {
     changed(text());
 }
 
+void InputField::setMasked(bool masked) {
+    options.masked = masked;
+    label->text = shown(letters_.size());
+}
+
 void InputField::focus() {
     for (InputField* other : scene().findAll<InputField>())
         if (other != this) other->endEditing();

@@ -33,6 +33,9 @@ public:
     /// Types at the caret, as the player would.
     void insert(std::string_view text);
 
+    /// Shows the text hidden or in clear from now on, the text already typed included.
+    void setMasked(bool masked);
+
     bool focused() const { return focused_; }
     void focus();
     void endEditing();

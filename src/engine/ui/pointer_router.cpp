@@ -15,7 +15,9 @@ bool hasEnabled(const Object& object) {
 }
 
 Object* topmost(Object& object, Vec2 point) {
-    const Box* box = object.shown() && !object.destroyed() ? object.get<Box>() : nullptr;
+    // What a requested load removes takes no more presses.
+    const bool there = object.shown() && !object.destroyed() && !object.scene().departing(object);
+    const Box* box = there ? object.get<Box>() : nullptr;
     if (!box || box->passThrough) return nullptr;
     const bool inside = box->contains(point);
     if (!inside && hasEnabled<Mask>(object)) return nullptr;
@@ -44,7 +46,8 @@ Object* PointerRouter::hit(Vec2 point) const {
 void PointerRouter::route() {
     const Input& input = scene_.engine().input;
     const Input::Pointer pointer = input.pointer();
-    if (pressed_ && !(pressed_->active() && pressed_->interactable)) std::exchange(pressed_, nullptr)->pointerCancel();
+    if (pressed_ && !(pressed_->active() && pressed_->interactable && !scene_.departing(pressed_->object())))
+        std::exchange(pressed_, nullptr)->pointerCancel();
 
     if (pointer.pressed)
         press(pointer.position);

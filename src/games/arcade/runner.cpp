@@ -121,6 +121,7 @@ void RunnerMenus::CloseStatisticsMenu() {
 
 void RunnerMenus::OpenSettingsMenu() {
     widgets.settings.dialog.root.show();
+    settingsOpened();
     click();
 }
 

@@ -54,6 +54,8 @@ protected:
     /// How many times this run went on after a crash.
     virtual int& continues() = 0;
     virtual std::vector<std::string> statistics() = 0;
+    /// The settings panel has just been shown.
+    virtual void settingsOpened() {}
     void click();
 };
 

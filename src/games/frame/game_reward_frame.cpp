@@ -8,6 +8,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/player_file.h"
+#include "shell/sound_switch.h"
 
 namespace tembarol {
 namespace {
@@ -31,6 +32,12 @@ GameRewardFrame& GameRewardFrame::bind(FrameWidgets frameWidgets) {
     if (widgets.anamenu) widgets.anamenu.onClick(*this, &GameRewardFrame::anamenuDon);
     if (widgets.tekraroyna) widgets.tekraroyna.onClick(*this, &GameRewardFrame::tekrarOyna);
     return *this;
+}
+
+void GameRewardFrame::onStart() {
+    const bool copiesSoundSwitch =
+        is(Variant::Plain) || is(Variant::Waiting) || is(Variant::WonScreen) || is(Variant::PlayCounter);
+    if (copiesSoundSwitch && !options_.gameTestsSoundSwitch) copySoundSwitch(*this);
 }
 
 void GameRewardFrame::screenStart() {
@@ -66,7 +73,7 @@ void GameRewardFrame::startWonScreen() {
     startLabels();
     countDailyWin();
     for (const ui::Widget& widget : {widgets.extra, widgets.bekle, widgets.dikkat}) show(widget, false);
-    if (options_.fanfareWithSoundOff || kept<DontDestroy>(*this).seskontrol == 1) playSound(*this, "fanfare");
+    playSound(*this, "fanfare", {.always = options_.fanfareAlways});
     look::confetti(scene());
     offerBonus();
     pushInterstitial();

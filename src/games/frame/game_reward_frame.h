@@ -51,7 +51,9 @@ public:
         bool bundleOverPlainHttp = false;  ///< The bundle report goes to the same host over plain HTTP.
         bool logsTaskReply = false;        ///< The task step writes each reply to the debug log as "web : ...".
         bool fillsLabels = true;           ///< The start fills the labels from the language file (`diller`).
-        bool fanfareWithSoundOff = false;  ///< A won screen's fanfare plays whether or not sounds are on.
+        bool fanfareAlways = false;        ///< A won screen's fanfare is heard whatever the sound switch.
+        /// The game tests the sound switch itself, sound by sound, so the screen start leaves the sounds alone.
+        bool gameTestsSoundSwitch = false;
     };
 
     explicit GameRewardFrame(Options options) : options_(std::move(options)), game_(gameInfo(options_.game)) {}
@@ -109,6 +111,9 @@ public:
     void anamenuDon();  ///< To the main menu; a light frame ends the kept music "Sound" first.
     void tekrarOyna();  ///< Replay.
 
+    /// A plain, waiting, won-screen or play-counter frame copies the sound switch as its screen starts, which
+    /// silences the screen while the switch is off.
+    void onStart() override;
     void update() override;
     void onDestroy() override;
 

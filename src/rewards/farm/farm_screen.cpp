@@ -15,6 +15,7 @@
 #include "rewards/farm/farm_state.h"
 #include "shell/kept_objects.h"
 #include "shell/net/request.h"
+#include "shell/sound_switch.h"
 #include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 
@@ -143,7 +144,7 @@ void VillageFarmScreen::onStart() {
     gelenDegisken = userId(*this);
     if (store.get(farm::bildirim) != "0") sayi.setText(store.get(farm::bildirim)).show();
     if (auto* camera = scene().find<PanZoom>()) camera->tapped = [this](Vec2 world) { tappedPicture(world); };
-    if (kept<DontDestroy>(*this).seskontrol == 1) run(farmSounds());
+    if (copySoundSwitch(*this) == 1) run(farmSounds());
 }
 
 void VillageFarmScreen::showBalance() {

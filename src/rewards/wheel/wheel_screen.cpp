@@ -11,6 +11,7 @@
 #include "shell/keys.h"
 #include "shell/net/request.h"
 #include "shell/player_file.h"
+#include "shell/sound_switch.h"
 #include "shell/text/content_text.h"
 #include "shell/text/design_texts.h"
 
@@ -49,6 +50,7 @@ const Outcome* outcomeOf(const std::string& code) {
 }  // namespace
 
 void PrizeWheelScreen::onStart() {
+    copySoundSwitch(*this);
     if (rules_.textsFromLanguageFile) {
         // The caption comes with the language file.
         spinCaption_.clear();

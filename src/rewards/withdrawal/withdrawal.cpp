@@ -152,10 +152,12 @@ Sequence WithdrawalRequestStatusScreen::bilgicek() {
     if (!online(*this)) co_return;
     const Reply reply = co_await request(*this, Server::Main, "t1a2/talepler.php").with("id", gelenDegisken).send();
     if (!reply.ok()) co_return;
+    // A reply short of a field ends here, before any label changes.
     const Fields fields = reply.strippedList();
-    miktar.setText(fields[0]);
-    tarih.setText(fields[1]);
-    durum.setText(fields[2]);
+    const std::string amount = fields[0], date = fields[1], state = fields[2];
+    miktar.setText(amount);
+    tarih.setText(date);
+    durum.setText(state);
 }
 
 void WithdrawalRequestStatusScreen::geriDon() {

@@ -10,6 +10,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "shell/player_file.h"
+#include "shell/sound_switch.h"
 #include "shell/statistics_upload.h"
 #include "shell/text/content_text.h"
 
@@ -315,11 +316,13 @@ void anamenu::anamenuDon() {
 void anamenu::sesiac() {
     showIfMade(w.seskapat);
     kept<DontDestroy>(*this).seskontrol = 0;
+    sesdeger = copySoundSwitch(*this);
 }
 
 void anamenu::sesikapat() {
     showIfMade(w.seskapat, false);
     kept<DontDestroy>(*this).seskontrol = 1;
+    sesdeger = copySoundSwitch(*this);
 }
 
 void anamenu::yardimkapat() {

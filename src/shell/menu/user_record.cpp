@@ -7,6 +7,7 @@
 #include "shell/keys.h"
 #include "shell/menu/main_menu.h"
 #include "shell/net/request.h"
+#include "shell/sound_switch.h"
 
 namespace tembarol {
 namespace {
@@ -36,7 +37,7 @@ Sequence anamenu::DegiskeniGonder() {
     DontDestroy& current = kept<DontDestroy>(*this);
     kayiticin = current.kayitsayisi;
     gelenDegisken = current.sayi;
-    sesdeger = current.seskontrol;
+    sesdeger = copySoundSwitch(*this);
     uid = current.uid;
     current.bannersayi = 1;
     current.oyunaktif = 0;

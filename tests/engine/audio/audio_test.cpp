@@ -65,6 +65,29 @@ TEST_F(AudioTest, ALoopEndsWithItsObjectButAOneShotOutlivesTheScene) {
     EXPECT_TRUE(audio.audible("win"));
 }
 
+TEST_F(AudioTest, AMutedScreenIsSilentButForSoundsPlayedAlwaysUntilTheNextLoad) {
+    AudioSource& music = source({.clip = "pop", .loop = true, .playOnStart = true});
+    step();
+    audio.muted = true;
+    playSound(music, "win");
+    playSound(music, "fanfare", {.always = true});
+    step();
+    EXPECT_FALSE(audio.audible("pop"));
+    EXPECT_FALSE(audio.audible("win"));
+    EXPECT_TRUE(audio.audible("fanfare"));
+
+    scene.load("Two");
+    step();
+    EXPECT_FALSE(audio.muted);
+    EXPECT_FALSE(audio.audible("win")) << "a sound stays as its screen had it";
+    audio.play("win");
+    step();
+    EXPECT_TRUE(audio.audible("win"));
+    EXPECT_EQ(audio.timesPlayed("pop"), 1);
+    EXPECT_EQ(audio.timesPlayed("win"), 1);
+    EXPECT_EQ(audio.timesPlayed("fanfare"), 1);
+}
+
 TEST_F(AudioTest, AMissingClipIsLoggedOnce) {
     source({.clip = "unplayed"});
     for (const char* name : {"nothing", "nothing", "../sounds/pop", ""}) audio.play(name);

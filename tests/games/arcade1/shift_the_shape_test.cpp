@@ -115,5 +115,33 @@ TEST_F(ShiftTheShapeTest, IdlingCrashesAndTheOptionsAreKept) {
     EXPECT_EQ(text("Canvas/statsMenu/Card/gamesPlayedRow/gamesPlayed"), "GAMES PLAYED: 1");
 }
 
+// Neither the scene's start nor the settings panel stores the sensitivity; the player's start turns 0 into 7.
+TEST_F(ShiftTheShapeTest, OnlyThePlayerAndTheSliderStoreTheSensitivity) {
+    const std::pair<std::optional<float>, float> cases[] = {{std::nullopt, 7}, {0.f, 7}, {1.5f, 1.5f}, {9.f, 9}};
+    for (const auto& [stored, played] : cases) {
+        if (stored)
+            settings().set(sensitivity, *stored);
+        else
+            settings().remove(sensitivity);
+        load("ShiftTheShape");
+        step();
+        tap("Canvas/mainMenu/Card/More/settingsButton");
+        tap("Canvas/settingsMenu/Card/closeSettings");
+        EXPECT_EQ(settings().has(sensitivity), stored.has_value());
+        EXPECT_EQ(settings().get(sensitivity), stored.value_or(0));
+        tap("Canvas/mainMenu/Card/playButton");
+        step();
+        EXPECT_EQ(settings().get(sensitivity), played);
+        EXPECT_EQ(runner()->mouseDragSensitivity, played);
+    }
+    load("ShiftTheShape");
+    step();
+    tap("Canvas/mainMenu/Card/More/settingsButton");
+    stepSeconds(1);
+    const Vec2 knob = pointOf("sensitivitySlider/Knob");
+    drag(knob, knob + Vec2{600, 0});
+    EXPECT_EQ(settings().get(sensitivity), 14);
+}
+
 }  // namespace
 }  // namespace tembarol

@@ -33,30 +33,44 @@ protected:
         }
     }
 
-    /// The points that a move would score, or -1 when it would move nothing: the rows slid toward the left after
-    /// turning the board so that the move points left.
-    int pointsOf(KeyCode code) {
-        std::array<std::array<int, 4>, 4> lines{};
-        for (int i = 0; i < 4; ++i)
-            for (int j = 0; j < 4; ++j) {
-                const auto [x, y] = code == KeyCode::Left    ? std::pair{j, i}
-                                    : code == KeyCode::Right ? std::pair{3 - j, i}
-                                    : code == KeyCode::Up    ? std::pair{i, j}
-                                                             : std::pair{i, 3 - j};
-                lines[i][j] = board().numberAt(x, y);
-            }
+    using Numbers = std::array<std::array<int, 4>, 4>;  ///< By column, then row.
+
+    /// What a move would do: the board it leaves before its new tile, and the points it scores, or -1 when it would
+    /// move nothing. The rows are slid toward the left after turning the board so that the move points left.
+    std::pair<Numbers, int> slide(KeyCode code) {
+        const auto cell = [code](int i, int j) {
+            return code == KeyCode::Left    ? std::pair{j, i}
+                   : code == KeyCode::Right ? std::pair{3 - j, i}
+                   : code == KeyCode::Up    ? std::pair{i, j}
+                                            : std::pair{i, 3 - j};
+        };
+        Numbers after{};
         int points = 0;
         bool moves = false;
-        for (const auto& line : lines) {
+        for (int i = 0; i < 4; ++i) {
+            std::array<int, 4> line{};
             std::vector<int> kept;
-            for (const int number : line)
-                if (number) kept.push_back(number);
-            for (std::size_t j = 0; j + 1 < kept.size(); ++j)
-                if (kept[j] == kept[j + 1]) points += 2 * kept[j], kept.erase(kept.begin() + j + 1), moves = true;
-            for (std::size_t j = 0; j < 4; ++j) moves = moves || (j < kept.size() ? kept[j] : 0) != line[j];
+            for (int j = 0; j < 4; ++j) {
+                const auto [x, y] = cell(i, j);
+                line[j] = board().numberAt(x, y);
+                if (line[j]) kept.push_back(line[j]);
+            }
+            for (std::size_t j = 0; j + 1 < kept.size(); ++j) {
+                if (kept[j] != kept[j + 1]) continue;
+                points += kept[j] *= 2;
+                kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+                moves = true;
+            }
+            for (int j = 0; j < 4; ++j) {
+                const int number = j < std::ssize(kept) ? kept[j] : 0;
+                moves = moves || number != line[j];
+                const auto [x, y] = cell(i, j);
+                after[x][y] = number;
+            }
         }
-        return moves ? points : -1;
+        return {after, moves ? points : -1};
     }
+    int pointsOf(KeyCode code) { return slide(code).second; }
 
     /// Always the move that scores least: it jams the board early. Every move scores what the rules say: a tile
     /// merges once in a move, and the pair nearest the wall merges first.
@@ -137,13 +151,31 @@ TEST_F(Game2048Test, OneSwipeIsOneMove) {
     drag(centre, centre + Vec2{30, 0}, 0.2f);
     stepSeconds(0.3f);
     EXPECT_THAT(board().tiles().size(), Eq(2u));
-    // A long swipe each way: a tile in every frame of it would soon pass one more.
-    for (const Vec2 way : {Vec2{400, 0}, Vec2{-400, 0}, Vec2{0, 400}, Vec2{0, -400}}) {
-        const std::size_t before = board().tiles().size();
+    // A long swipe each way moves the board once, with one new tile after a move and none after a swipe that moves
+    // nothing; a move in every frame of it would slide further and add more.
+    const std::pair<Vec2, KeyCode> swipes[] = {{{400, 0}, KeyCode::Right}, {{-400, 0}, KeyCode::Left},
+                                               {{0, 400}, KeyCode::Up},    {{0, -400}, KeyCode::Down},
+                                               {{0, -400}, KeyCode::Down}, {{400, 0}, KeyCode::Right}};
+    int moved = 0;
+    for (const auto& [way, code] : swipes) {
+        const auto [expected, points] = slide(code);
+        const int score = game().score();
         drag(centre - way / 2.f, centre + way / 2.f, 0.6f);
         stepSeconds(0.3f);
-        EXPECT_LE(board().tiles().size(), before + 1);
+        int added = 0;
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 4; ++y) {
+                const int now = board().numberAt(x, y);
+                if (now == expected[x][y]) continue;
+                EXPECT_THAT(expected[x][y], Eq(0)) << x << "," << y;
+                EXPECT_TRUE(now == 2 || now == 4) << now;
+                ++added;
+            }
+        EXPECT_THAT(added, Eq(points < 0 ? 0 : 1));
+        EXPECT_THAT(game().score(), Eq(score + std::max(points, 0)));
+        moved += points >= 0;
     }
+    EXPECT_THAT(moved, Gt(2));
 }
 
 }  // namespace

@@ -69,5 +69,19 @@ TEST_F(NumberGuessTest, TheClockRunningOutLosesAndOnlyTwoDigitsAreTaken) {
     EXPECT_EQ(after.bilbakalimk, before.bilbakalimk);
 }
 
+TEST_F(NumberGuessTest, WithoutALanguageFileAWrongGuessShowsTheNumberAndASpaceOnly) {
+    signIn();
+    settings().set(TextKey{"dil"}, "zz");
+    open("SayiTuttum");
+    const int secret = behaviour<NumberGuessGame>().randomsayi;
+    tap("Canvas/ok");
+    EXPECT_EQ(text("Canvas/balon/yazi"), "0 ");
+    guess(secret == 99 ? 1 : 99);
+    EXPECT_EQ(text("Canvas/balon/yazi"), secret == 99 ? "1 " : "99 ");
+    guess(secret);
+    EXPECT_EQ(text("Canvas/balon/yazi"), "");
+    logged.clear();  // The missing file is logged.
+}
+
 }  // namespace
 }  // namespace tembarol

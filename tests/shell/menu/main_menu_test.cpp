@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/audio/audio.h"
 #include "menu_fixture.h"
 #include "platform/settings.h"
 #include "shell/menu/main_menu.h"
@@ -354,17 +355,27 @@ TEST_F(MenuTest, EachPanelOpensFromItsControlAndClosesFromItsOwn) {
 }
 
 TEST_F(MenuTest, SoundButtonsSwitchTheSound) {
+    // How often a digit key of the number guess is heard.
+    const auto keyClicks = [&] {
+        const int before = engine().service<Audio>().timesPlayed("click");
+        load("SayiTuttum");
+        step();
+        tap("Canvas/a1");
+        return engine().service<Audio>().timesPlayed("click") - before;
+    };
     openMenu();
     tap("ses");
     step();
     EXPECT_EQ(behaviour<DontDestroy>().seskontrol, 0);
     EXPECT_TRUE(visible("seskapat"));
+    EXPECT_EQ(keyClicks(), 0);
     openMenu();  // The next visit remembers it.
     EXPECT_TRUE(visible("seskapat"));
     tap("seskapat");
     step();
     EXPECT_EQ(behaviour<DontDestroy>().seskontrol, 1);
     EXPECT_FALSE(visible("seskapat"));
+    EXPECT_EQ(keyClicks(), 1);
 }
 
 TEST_F(MenuTest, PrizeButtonFollowsLanguageAndPlatform) {

@@ -50,7 +50,8 @@ EnemySpawner::Tuning enemies() {
 void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Space);
     canvas.object().attach<DesignTexts>();
-    GameRewardFrame& frame = addFrame(scene, {.game = GameId::PlanetDefence, .replayScene = "UzaySavasi"});
+    GameRewardFrame& frame =
+        addFrame(scene, {.game = GameId::PlanetDefence, .replayScene = "UzaySavasi", .gameTestsSoundSwitch = true});
 
     Camera& camera = addCamera(scene, 14);
     camera.object().tagged("MainCamera");

@@ -168,6 +168,7 @@ MenuManager& buildMenu(Scene& scene, GameRewardFrame::Options frameOptions, Menu
     addKeptObjects(scene);
     const ui::Widget canvas = menuCanvas(scene, style.ground);
     canvas.object().attach<DesignTexts>();
+    frameOptions.gameTestsSoundSwitch = true;
     GameRewardFrame& frame = addFrame(scene, std::move(frameOptions));
     const bool offersBonus = tuning.offersBonus;
     auto& menu = scene.add("Menu").attach<MenuManager>(std::move(tuning));
@@ -248,6 +249,7 @@ PlayScreen playScreen(Scene& scene, Backdrop ground, GameRewardFrame::Options fr
     const ui::Widget canvas = gameCanvas(scene, ground);
     canvas.object().attach<DesignTexts>();
     fieldCamera(scene, 8);
+    frameOptions.gameTestsSoundSwitch = true;
     return {canvas, addFrame(scene, std::move(frameOptions))};
 }
 

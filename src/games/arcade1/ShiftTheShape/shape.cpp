@@ -176,8 +176,12 @@ Object& MenuSelect::makeObstacle(int index) {
 
 void MenuSelect::onStart() {
     arcade::keepMusic(scene(), "ShiftTheShape/music");
-    sensitivitySlider.as<ui::Slider>().set(settings().get(sensitivity, defaultSensitivity));
     RunnerMenus::onStart();
+}
+
+void MenuSelect::settingsOpened() {
+    // Only the player's start and the slider's own change store the sensitivity.
+    sensitivitySlider.as<ui::Slider>().show(settings().get(sensitivity, defaultSensitivity));
 }
 
 void MenuSelect::startRunner() {

@@ -69,6 +69,7 @@ protected:
     void pauseRunner(bool paused) override;
     int& continues() override { return Vars::of(*this).collision; }
     std::vector<std::string> statistics() override;
+    void settingsOpened() override;
 };
 
 /// Plays an effect unless the game's sound switch is off.

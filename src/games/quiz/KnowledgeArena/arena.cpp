@@ -6,6 +6,7 @@
 #include "platform/adverts.h"
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
+#include "shell/sound_switch.h"
 #include "shell/text/content_text.h"
 #include "shell/text/questions.h"
 
@@ -40,6 +41,7 @@ std::string scoreText(int right, const std::string& topPrize) {
 oyun::~oyun() = default;
 
 void oyun::onStart() {
+    copySoundSwitch(*this);
     widgets.extraBtn.hide();
     settings().set(key::ciftlikReklam, 1);
 

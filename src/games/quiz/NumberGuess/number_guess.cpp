@@ -23,8 +23,11 @@ void NumberGuessGame::onStart() {
 
     const Fields& lines = contentText(*this);
     diller(*this, {{canvas.find("t1"), line::guessIntro, "\n", line::guessInvitation}});
-    cik_ = lines.get(line::guessWrong.number) + "\n" + lines.get(line::guessHigher.number);
-    inin_ = lines.get(line::guessWrong.number) + "\n" + lines.get(line::guessLower.number);
+    // Without a language file the hints stay empty, and a wrong guess shows the number and a space only.
+    if (lines.size() > 0) {
+        cik_ = lines.get(line::guessWrong.number) + "\n" + lines.get(line::guessHigher.number);
+        inin_ = lines.get(line::guessWrong.number) + "\n" + lines.get(line::guessLower.number);
+    }
     aferin_ = lines.get(line::guessRight.number);
 }
 

@@ -13,7 +13,7 @@ constexpr quiz::ResultScreens results{.game = GameId::VisualMemory,
                                       .playScene = "GorselHafiza",
                                       .levelPoints = {15, 20, 20, 25, 30},
                                       .ground = Backdrop::Forest,
-                                      .fanfareWithSoundOff = true};
+                                      .fanfareAlways = true};
 
 constexpr int columns = 4;
 constexpr float cardWidth = 228, cardHeight = 262, cardGap = 26, cardsTop = 370;

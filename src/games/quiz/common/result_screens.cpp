@@ -12,7 +12,7 @@ GameRewardFrame& buildResult(Scene& scene, const ResultScreens& screens, GameRew
                                                .replayScene = std::string(screens.playScene),
                                                .levelPoints = screens.levelPoints,
                                                .fillsLabels = screens.fillsLabels,
-                                               .fanfareWithSoundOff = screens.fanfareWithSoundOff},
+                                               .fanfareAlways = screens.fanfareAlways},
                                               screens.ground);
     // The shared result screen is written in Turkish; these games speak the player's language on it.
     const bool won = variant == GameRewardFrame::Variant::WonScreen;
