@@ -90,7 +90,9 @@ Sequence RegistrationScreen::kontrol() {
         co_return;
     }
     const std::string code = reply.strippedText();
-    log::info("Gelen sonuç:{}", code);
+    // The request carried the password, which a server may echo: only a known answer is quoted.
+    const bool known = code.size() == 1 && code >= "0" && code <= "6";
+    log::info("Gelen sonuç:{}", known ? code : "(an unknown answer)");
 
     const std::pair<std::string_view, const std::string*> refusals[] = {
         {"0", &texts_.bos},       {"1", &texts_.baska},    {"2", &texts_.mail},

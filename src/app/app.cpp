@@ -1,11 +1,9 @@
 #include "app/app.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "app/scenes.h"
 #include "app/system_overlays.h"
 #include "shell/kept_objects.h"
+#include "shell/player_file.h"
 #if __has_include("local_server/local_server.h")
 #include "local_server/local_server.h"
 #else
@@ -29,8 +27,10 @@ App::App(Options options)
                 .addresses = options.addresses.filledFrom(server_ ? server_->address() : ""),
                 .device = options.device,
                 .clock = options.clock,
-                .wrapHttp = options.wrapHttp}),
+                .wrapHttp = options.wrapHttp,
+                .network = options.network}),
       engine_(desktop_.platform(), sceneTable(), options.seed) {
+    desktop_.platform().files.removeLeftovers(PlayerFile::name);
     Scene& scene = engine_.scene();
     addSystemOverlays(scene, desktop_.adverts());
     scene.building.add(ensureKeptObjects);
@@ -56,9 +56,12 @@ void App::frame(float realSeconds) {
 
 Addresses readConfiguration(const std::filesystem::path& file) {
     if (file.empty()) return {};
-    std::ifstream stream(file);
-    if (!stream) throw ConfigError("cannot read the configuration file " + file.string());
-    return Addresses::parse((std::ostringstream() << stream.rdbuf()).str());
+    const std::optional<std::string> text = readFileAtMost(file, Addresses::maxFileBytes);
+    if (!text) throw ConfigError("cannot read the configuration file " + file.string());
+    if (text->size() > Addresses::maxFileBytes)
+        throw ConfigError(
+            fmt::format("the configuration file {} is larger than {} bytes", file.string(), Addresses::maxFileBytes));
+    return Addresses::parse(*text);
 }
 
 }  // namespace tembarol

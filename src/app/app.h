@@ -20,6 +20,7 @@ public:
         Clock& clock;
         std::uint64_t seed = 0;
         std::function<std::unique_ptr<Http>(std::unique_ptr<Http>)> wrapHttp = {};
+        NetworkLimits network = {};
     };
 
     explicit App(Options options);

@@ -29,7 +29,15 @@ spdlog::level::level_enum convert(Level level) {
 
 }  // namespace
 
-void write(Level level, std::string_view message) {
+void write(Level level, std::string_view whole) {
+    std::string cut;
+    std::string_view message = whole;
+    if (whole.size() > maxLineBytes) {
+        std::size_t end = maxLineBytes;
+        while (end > 0 && (static_cast<unsigned char>(whole[end]) & 0xC0) == 0x80) --end;
+        cut = fmt::format("{}... ({} bytes in all)", whole.substr(0, end), whole.size());
+        message = cut;
+    }
     logger().log(convert(level), message);
     const std::lock_guard lock(mutex);
     for (Recorder* recorder : recorders) recorder->lines_.emplace_back(level, message);

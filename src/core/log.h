@@ -11,6 +11,10 @@ namespace tembarol::log {
 
 enum class Level { Debug, Info, Warning, Error };
 
+/// A longer message is cut there, on a character's boundary, and says how long it was: what a line quotes of a reply
+/// or a file stays short.
+inline constexpr std::size_t maxLineBytes = 1000;
+
 void write(Level level, std::string_view message);
 /// Lines below this level are not printed; `Info` at first.
 void setLevel(Level level);

@@ -79,6 +79,23 @@ std::string sanitized(std::string_view utf8) {
     return encode(decode(utf8));
 }
 
+bool isHidden(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD || c == 0x061C || c == 0x180E ||
+           (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
+}
+
+std::string shownName(std::string_view utf8) {
+    std::u32string codePoints = decode(utf8);
+    std::erase_if(codePoints, isHidden);
+    return encode(codePoints);
+}
+
+std::string shownNames(std::string_view oneALine) {
+    std::vector<std::string> names = split(oneALine, '\n');
+    for (std::string& name : names) name = shownName(name);
+    return join(names, "\n");
+}
+
 std::string upper(std::string_view utf8) {
     return translate(utf8, smallLetters, capitalLetters);
 }

@@ -18,6 +18,14 @@ int length(std::string_view utf8);
 /// The same text with invalid bytes replaced.
 std::string sanitized(std::string_view utf8);
 
+/// A control character (NUL among them), a mark that sets or turns the writing direction, or a character of no width.
+/// None of them shows, and in a name they can make one pass for another.
+bool isHidden(char32_t codePoint);
+/// A name from outside as it is shown: without its hidden characters.
+std::string shownName(std::string_view utf8);
+/// The same for a list of one name a line, whose line feeds stay.
+std::string shownNames(std::string_view oneALine);
+
 /// Turkish casing: i pairs with İ, and ı with I.
 std::string upper(std::string_view utf8);
 std::string lower(std::string_view utf8);

@@ -1,5 +1,6 @@
 #include "duel/board.h"
 
+#include "core/text.h"
 #include "duel/records.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/tween.h"
@@ -140,8 +141,8 @@ void DuelBoard::showAvatar(int index, std::string_view number) {
 
 void DuelBoard::showName(int index, const std::string& name) {
     const Side& side = sides_.at(static_cast<std::size_t>(index));
-    side.name.setText(name);
-    side.panelName.setText(name);
+    side.name.setText(text::shownName(name));
+    side.panelName.setText(text::shownName(name));
 }
 
 void DuelBoard::showScore(int index, int score) {

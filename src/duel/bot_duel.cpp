@@ -192,7 +192,7 @@ void BotQuizDuel::end() {
         puankontrol = true;
         playSound(*this, "win");
         look::confetti(scene());
-        creditDuel(*this, winPoints);
+        creditDuel(*this, winPoints, board_.wait);
     } else if (puan[bot] > puan[player]) {
         board_.winner[1].show();
         board_.showLoss();
@@ -202,7 +202,7 @@ void BotQuizDuel::end() {
         board_.pointsWon.show().setText(designText(*this, "{} Puan Kazandın!", drawPoints));
         puankontrol = true;
         playSound(*this, "success");
-        creditDuel(*this, drawPoints);
+        creditDuel(*this, drawPoints, board_.wait);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/date_time.h"
 #include "core/log.h"
 #include "core/random.h"
+#include "core/text.h"
 #include "duel/keys.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
@@ -225,7 +226,7 @@ void FriendRoomLobby::showPlayer(int side, const User22& player, bool picture) {
         if (shown) pictures_[s].setPicture(*shown);
         tween::popIn(pictures_[s].object());
     }
-    names_[s].setText(player.kullanici);
+    names_[s].setText(text::shownName(player.kullanici));
 }
 
 void FriendRoomLobby::HandleRoomValueChanged(const DataSnapshot& value) {

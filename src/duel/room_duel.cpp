@@ -336,7 +336,7 @@ void RoomQuizDuel::win(int points, std::string_view text) {
     look::popsIn(board_.pointsWon.show());
     playSound(*this, points == winPoints ? "win" : "success");
     if (points == winPoints) look::confetti(scene());
-    creditDuel(*this, points);
+    creditDuel(*this, points, board_.wait);
 }
 
 void RoomQuizDuel::StopListening() {

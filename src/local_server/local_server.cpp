@@ -10,6 +10,14 @@
 namespace tembarol {
 namespace {
 
+DateTime systemTime();
+
+LocalServer::Options completed(LocalServer::Options options) {
+    if (!options.now) options.now = systemTime;
+    if (!options.seed) options.seed = std::random_device()();
+    return options;
+}
+
 DateTime systemTime() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -20,12 +28,12 @@ DateTime systemTime() {
 }  // namespace
 
 struct LocalServer::Running {
-    explicit Running(const Options& options)
-        : site(routes, options.dataFolder, options.now ? options.now : systemTime,
-               options.seed ? *options.seed : std::random_device()()) {
+    explicit Running(Options options) : site(routes, completed(std::move(options))) {
         for (const auto addArea : server::areas) addArea(site);
-        http.emplace(routes, options.port);
+        http.emplace(routes, site.options().port);
     }
+    // Before the server waits for its handlers.
+    ~Running() { site.stop(); }
 
     server::Routes routes;
     server::Site site;

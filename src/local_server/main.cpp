@@ -30,7 +30,7 @@ Save the next line to a file and start each app with --config FILE. Ctrl+C stops
 }  // namespace
 
 int main(int argc, char** argv) {
-    tembarol::LocalServer::Options options{.dataFolder = defaultDataFolder(), .port = defaultPort};
+    tembarol::LocalServer::Options options{.dataFolder = defaultDataFolder(), .diskOnly = true, .port = defaultPort};
     CLI::App commandLine("Tembarol's local server on its own, for several players on this machine.");
     commandLine.add_option("--port", options.port, "The loopback port; 0 takes any free one")
         ->check(CLI::Range(0, 65535))

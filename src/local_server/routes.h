@@ -23,7 +23,7 @@ struct Request {
     std::optional<int> number(std::string_view key) const;
 };
 
-enum class Status { Ok = 200, BadRequest = 400, NotFound = 404, Conflict = 409, Failed = 500 };
+enum class Status { Ok = 200, BadRequest = 400, NotFound = 404, Conflict = 409, Failed = 500, Busy = 503 };
 
 struct Reply {
     /// Sends one piece of a stream; false once the client has gone.

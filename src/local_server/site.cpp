@@ -1,20 +1,34 @@
 #include "local_server/site.h"
 
+#include <optional>
+
 #include "core/text.h"
 #include "local_server/world/schema.h"
 
 namespace tembarol::server {
 
-Site::Site(Routes& routes, const std::filesystem::path& dataFolder, std::function<DateTime()> now, std::uint64_t seed)
-    : routes_(routes), now_(std::move(now)), database_(openDatabase(dataFolder)), random_(seed) {}
+Site::Site(Routes& routes, LocalServer::Options options)
+    : routes_(routes),
+      options_(std::move(options)),
+      database_(openDatabase(options_.dataFolder, !options_.diskOnly)),
+      random_(*options_.seed) {}
 
 void Site::add(std::string method, std::string path, Script script) {
     routes_.add(std::move(method), std::move(path), [this, script = std::move(script)](const Request& request) {
-        const std::scoped_lock lock(turn_);
-        Database::Transaction transaction(database_);
-        Call call{request, database_, random_, now_()};
+        std::unique_lock turn(turn_);
+        std::optional<Database::Transaction> transaction(std::in_place, database_);
+        const auto outOfTurn = [&](const std::function<void()>& work) {
+            transaction->commit();
+            transaction.reset();
+            turn.unlock();
+            if (options_.outOfTurn) options_.outOfTurn();
+            work();
+            turn.lock();
+            transaction.emplace(database_);
+        };
+        Call call{request, database_, random_, now(), outOfTurn};
         Reply reply = script(call);
-        transaction.commit();
+        transaction->commit();
         return reply;
     });
 }

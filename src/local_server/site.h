@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "core/date_time.h"
 #include "core/random.h"
 #include "local_server/database.h"
+#include "local_server/local_server.h"
 #include "local_server/routes.h"
 
 namespace tembarol::server {
@@ -18,6 +20,9 @@ struct Call : Request {
     Database& db;
     Random& random;
     DateTime now;
+    /// Runs slow work that touches no shared state, such as a password hash, while other scripts take their turn.
+    /// What the script has done so far is committed first, and what it read may have changed when this returns.
+    std::function<void(const std::function<void()>& work)> outOfTurn;
 };
 
 /// The scripts of both web servers, and the state that they share.
@@ -26,18 +31,26 @@ public:
     /// Scripts run one at a time, each in a transaction of its own.
     using Script = std::function<Reply(Call&)>;
 
-    Site(Routes& routes, const std::filesystem::path& dataFolder, std::function<DateTime()> now, std::uint64_t seed);
+    /// The options have their clock and seed.
+    Site(Routes& routes, LocalServer::Options options);
 
     void get(std::string path, Script script) { add("GET", std::move(path), std::move(script)); }
     void post(std::string path, Script script) { add("POST", std::move(path), std::move(script)); }
     /// For what must not wait its turn among the scripts: fixed files, streams, an area with state of its own.
     Routes& routes() { return routes_; }
+    /// The local time, for an area that keeps time of its own.
+    DateTime now() const { return options_.now(); }
+    const LocalServer::Options& options() const { return options_; }
+    /// Asks the scripts that wait out of their turn to give up, so that the server can stop.
+    void stop() { stopping_.request_stop(); }
+    std::stop_token stopping() const { return stopping_.get_token(); }
 
 private:
     void add(std::string method, std::string path, Script script);
 
     Routes& routes_;
-    std::function<DateTime()> now_;
+    LocalServer::Options options_;
+    std::stop_source stopping_;
     std::mutex turn_;
     Database database_;
     Random random_;

@@ -53,6 +53,6 @@ Dialog dialog(ui::Widget parent, std::string name, std::string title, Picture pi
 
 ui::Widget spinner(ui::Widget parent, std::string name, Color color = palette::white);
 /// Dims the screen and takes every tap while something is awaited. It starts hidden.
-ui::Widget waitOverlay(ui::Widget parent, std::string name, std::string text = "Lütfen bekleyin...");
+ui::Widget waitOverlay(ui::Widget parent, std::string name, std::string text = "Lütfen bekle...");
 
 }  // namespace tembarol::look

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/json_limits.h"
 #include "platform/url.h"
 
 namespace tembarol {
@@ -67,7 +68,17 @@ void read(const Field& field, const nlohmann::json& json) {
     field.value = field.kind == Kind::Server ? withoutEndSlash(address) : address;
 }
 
+/// The start of a text, as JSON, so that it stays one short line whatever it holds.
+std::string quotedStart(std::string_view text) {
+    if (text.size() <= Addresses::maxQuotedBytes) return nlohmann::json(text).dump();
+    // A code point cut in two becomes a replacement character.
+    const std::string start = nlohmann::json(text.substr(0, Addresses::maxQuotedBytes))
+                                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return fmt::format("{}... ({} bytes)", start, text.size());
+}
+
 nlohmann::json parseObject(std::string_view text) {
+    if (const auto refusal = jsonRefusal(text)) throw ConfigError("is " + *refusal);
     try {
         auto json = nlohmann::json::parse(text);
         if (json.is_object()) return json;
@@ -89,7 +100,7 @@ Addresses Addresses::parse(std::string_view json) {
     for (const auto& [key, value] : object.items()) {
         const auto field = std::ranges::find(fields, key, &Field::key);
         // Quoted as JSON, so that the message stays one line whatever the key holds.
-        if (field == fields.end()) throw ConfigError("unknown key " + nlohmann::json(key).dump());
+        if (field == fields.end()) throw ConfigError("unknown key " + quotedStart(key));
         read(*field, value);
     }
     return addresses;

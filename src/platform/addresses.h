@@ -39,6 +39,11 @@ struct Addresses {
     /// `burc/1` to `burc/12`, in the order of `signs`. Their keys are "horoscope_koc" and so on.
     std::array<std::string, signs.size()> horoscopes;
 
+    /// The largest configuration file that is read; a real one is a few kilobytes.
+    static constexpr std::size_t maxFileBytes = 1 << 20;
+    /// How much of an unknown key an error quotes.
+    static constexpr std::size_t maxQuotedBytes = 64;
+
     /// Reads a configuration file's text: one JSON object of addresses. Throws `ConfigError` for anything else, for
     /// an unknown key, and for an address that is not https (loopback and `ip_echo` may be http).
     static Addresses parse(std::string_view json);

@@ -13,7 +13,10 @@ class Files {
 public:
     virtual ~Files() = default;
 
-    /// Nothing when the file is missing or cannot be read.
+    /// The largest data file that is read. None of the app's own comes near it, so a larger one is damaged.
+    static constexpr std::size_t maxDataBytes = 8 << 20;
+
+    /// Nothing when the file is missing, cannot be read or is larger than `maxDataBytes`.
     virtual std::optional<std::string> readData(std::string_view name) const = 0;
     virtual bool hasData(std::string_view name) const = 0;
     /// Replaces the file in one step, so that a crash leaves the old bytes or the new. False (and logged) on failure.
@@ -22,6 +25,8 @@ public:
     virtual bool removeData(std::string_view name) = 0;
     /// Renames a damaged file to "<name>.damaged" (numbered if that is taken), so that nothing overwrites it.
     virtual bool setDataAside(std::string_view name) = 0;
+    /// Removes the temporary files that writes of `name` left behind when the process was killed while saving.
+    virtual void removeLeftovers(std::string_view name) = 0;
     /// Where the file is or would be; empty for a name that names nothing.
     virtual std::string dataPath(std::string_view name) const = 0;
 

@@ -11,6 +11,17 @@ namespace tembarol {
 struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;  ///< Name and value.
+    /// A longer reply is refused as a data processing error. Zero is the client's own limit.
+    std::size_t maxBytes = 0;
+};
+
+/// When a transfer is taken for a lost connection, as a phone's network stack would end it: no connection within
+/// `connectSeconds`, or fewer than `slowestBytesPerSecond` for `slowSeconds` on end (a silent or dripping server). A
+/// reply that keeps moving is never cut.
+struct NetworkLimits {
+    int connectSeconds = 30;
+    int slowSeconds = 30;
+    int slowestBytesPerSecond = 64;
 };
 
 enum class HttpOutcome {

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json_limits.h"
+
 namespace tembarol {
 
 using Json = nlohmann::json;
@@ -54,7 +56,7 @@ constexpr const char* invalidPath = "The path holds an empty or forbidden segmen
 DataSnapshot DataSnapshot::fromJson(std::string key, std::string_view text) {
     DataSnapshot snapshot;
     snapshot.key_ = std::move(key);
-    Json parsed = Json::parse(text, nullptr, false);
+    Json parsed = parseBoundedJson<Json>(text);
     if (!parsed.is_discarded() && !parsed.is_null())
         snapshot.value_ = std::make_shared<const Value>(Value{std::move(parsed)});
     return snapshot;

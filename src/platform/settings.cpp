@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json_limits.h"
 #include "core/log.h"
 #include "platform/files.h"
 
@@ -31,6 +32,7 @@ std::optional<SettingValue> toSetting(const Json& json) {
 }  // namespace
 
 Settings::Settings(Files& files) : files_(files) {
+    files_.removeLeftovers(fileName);
     if (files_.hasData(fileName)) load();
 }
 
@@ -39,7 +41,7 @@ Settings::~Settings() {
 }
 
 void Settings::load() {
-    const Json json = Json::parse(files_.readData(fileName).value_or(""), nullptr, false);
+    const Json json = parseBoundedJson<Json>(files_.readData(fileName).value_or(""));
     if (json.is_object()) {
         for (const auto& [name, entry] : json.items())
             if (auto value = toSetting(entry)) values_.emplace(name, std::move(*value));

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json_limits.h"
 #include "core/text.h"
 
 namespace tembarol {
@@ -62,7 +63,7 @@ void copy(const std::string& from, std::string& to) {
 #define SKIP(name)
 
 std::optional<PlayerData> PlayerData::parse(std::string_view json) {
-    const Json object = Json::parse(json, nullptr, false);
+    const Json object = parseBoundedJson<Json>(json);
     if (!object.is_object()) return std::nullopt;
     PlayerData record;
     TEMBAROL_PLAYER_DATA_FIELDS(TAKE, TAKE)

@@ -39,6 +39,18 @@ TEST_F(LeaderboardTest, RankingComesFromTheUploads) {
     EXPECT_EQ(behaviour<aDCaller>().reklamsayisi, 1);
 }
 
+TEST_F(LeaderboardTest, NamesShowWithoutTheirHiddenCharacters) {
+    signIn();
+    http().answer("skorgoster.php", "xAl\u202Efa~900~Be\x01ta~850~Ga\u200Bma~800~~~~~~~120");
+    http().answer("altsiralama.php", "xDel\u2067ta\nEp\u00ADsilon~700\n600");
+    open("liderTablosu");
+    step(4);
+    EXPECT_EQ(text("bir"), "1. Alfa");
+    EXPECT_EQ(text("iki"), "2. Beta");
+    EXPECT_EQ(text("uc"), "3. Gama");
+    EXPECT_EQ(text("adsiralama"), "Delta\nEpsilon");
+}
+
 TEST_F(LeaderboardTest, TopThreeAndTheFailures) {
     signIn();
     http().answer("skorgoster.php", "xAlfa~900~Beta~850~Gama~800~~~~~~~120");

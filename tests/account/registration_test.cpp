@@ -82,6 +82,16 @@ TEST_F(RegistrationTest, FailedRequestKeepsTheButtonDisabled) {
     EXPECT_FALSE(sendEnabled());
 }
 
+TEST_F(RegistrationTest, AReplyThatEchoesTheRequestIsNotLogged) {
+    open("YeniKayit");
+    // A server that answers with what it was sent.
+    http().answer("kayitislem.php", "\xEF\xBB\xBF?id=Deniz&sifre=gizli-parola-77&email=d%40example.com");
+    fill("Deniz", "gizli-parola-77", "d@example.com");
+    send();
+    EXPECT_FALSE(logged.contains("gizli-parola-77"));
+    EXPECT_EQ(scene().name(), "YeniKayit");
+}
+
 TEST_F(RegistrationTest, EyeShowsThePasswordThenHidesItAgainAtOnce) {
     open("YeniKayit");
     type("passwordbox", "abc");

@@ -176,5 +176,22 @@ TEST_P(DamagedFiles, TheNextLaunchReachesTheMenuAndKeepsWhatItCan) {
 
 INSTANTIATE_TEST_SUITE_P(App, DamagedFiles, testing::ValuesIn(everyCase()), readable);
 
+// A launch killed while it saved leaves the temporary file it was writing; the next one removes it and keeps the rest.
+TEST(KilledSave, TheNextLaunchRemovesWhatItLeft) {
+    TempFolder folder;
+    {
+        TestApp first({.dataFolder = folder.path()});
+        first.signIn();
+    }
+    const std::string left[] = {"settings.json.Ab3xYz", "prefab.json.q0W9eR"};
+    for (const std::string& name : left) writeFile(folder.path() / name, "{\"half\":");
+    writeFile(folder.path() / "notes.txt.Ab3xYz", "not ours");
+    TestApp again({.dataFolder = folder.path()});
+    again.step();
+    for (const std::string& name : left) EXPECT_FALSE(fs::exists(folder.path() / name)) << name;
+    EXPECT_TRUE(fs::exists(folder.path() / "notes.txt.Ab3xYz"));
+    EXPECT_TRUE(again.player().oyuncuAdi.size() > 0);
+}
+
 }  // namespace
 }  // namespace tembarol

@@ -3,6 +3,9 @@
 #include "core/curve.h"
 #include "core/date_time.h"
 #include "core/event.h"
+#include "core/json_limits.h"
+#include "core/log.h"
+#include "core/picture_header.h"
 #include "core/random.h"
 #include "core/text.h"
 
@@ -75,6 +78,72 @@ TEST(Event, HandlersAndHandlesEndWithTheirOwner) {
     EXPECT_EQ(sum, 2);
     EXPECT_FALSE(handle);
     EXPECT_THROW(*handle, std::logic_error);
+}
+
+TEST(JsonLimits, RefuseOnlyTextsTooDeepOrTooLarge) {
+    const JsonLimits limits{.maxBytes = 40, .maxDepth = 3};
+    const std::pair<std::string, bool> cases[] = {
+        {"[[[1]]]", true},
+        {R"({"a":[{"b":2}]})", true},
+        {"[[[[1]]]]", false},
+        {R"({"a":{"b":{"c":{}}}})", false},
+        {"[1],[2],[3],[4]", true},  // Depth, not count.
+        {R"(["[[[[", "{{{{"])", true},
+        {R"(["\"[[[[", 1])", true},
+        {R"(["\\", [[[[]]]]])", false},  // The string ends after its escaped backslash.
+        {std::string(41, ' '), false},
+        {"]]]]][[[", true},
+    };
+    for (const auto& [text, fits] : cases) EXPECT_EQ(!jsonRefusal(text, limits), fits) << text;
+    EXPECT_THAT(*jsonRefusal(std::string(600, '['), {}), testing::HasSubstr("deeper than 512"));
+}
+
+std::string pngHeader(int width, int height) {
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    bytes += std::string("\0\0\0\x0dIHDR", 8);
+    for (const int side : {width, height})
+        for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(side >> shift & 0xFF);
+    return bytes;
+}
+
+std::string jpegHeader(int width, int height) {
+    // An application segment to skip, fill bytes, then a progressive frame.
+    std::string bytes(
+        "\xFF\xD8\xFF\xE0\x00\x04"
+        "ab\xFF\xFF\xC2\x00\x11\x08",
+        14);
+    for (const int side : {height, width}) bytes += {static_cast<char>(side >> 8), static_cast<char>(side & 0xFF)};
+    return bytes + std::string(10, '\0');
+}
+
+TEST(PictureHeader, ReadsTheDeclaredSizeAndRefusesWhatIsTooLarge) {
+    EXPECT_EQ(declaredPictureSize(pngHeader(60000, 7))->width, 60000);
+    EXPECT_EQ(declaredPictureSize(jpegHeader(300, 20000))->height, 20000);
+    EXPECT_EQ(declaredPictureSize(jpegHeader(300, 20000))->width, 300);
+    const std::pair<std::string, bool> cases[] = {
+        {pngHeader(4096, 4096), true},
+        {pngHeader(4097, 10), false},
+        {pngHeader(10, 60000), false},
+        {pngHeader(0, 10), false},
+        {pngHeader(-1, 10), false},  // 4294967295 wide.
+        {pngHeader(10, 10).substr(0, 20), false},
+        {jpegHeader(4096, 1), true},
+        {jpegHeader(1, 4097), false},
+        {jpegHeader(10, 10).substr(0, 12), false},
+        {std::string("\xFF\xD8\xFF\xDA\x00\x02", 6) + jpegHeader(10, 10), false},  // Data before any frame.
+        {"<svg width='60000'/>", false},
+    };
+    for (const auto& [bytes, fits] : cases) EXPECT_EQ(fitsDecoding(bytes), fits) << testing::PrintToString(bytes);
+}
+
+TEST(Log, ALongLineIsCutOnACharacterAndSaysHowLongItWas) {
+    const log::Recorder recorder;
+    log::info("{}", std::string(log::maxLineBytes - 1, 'a') + "ş" + std::string(5000, 'b'));
+    const std::string line = recorder.lines().at(0);
+    EXPECT_LT(line.size(), log::maxLineBytes + 40);
+    EXPECT_THAT(line, testing::EndsWith(std::string(log::maxLineBytes - 1, 'a') + "... (6001 bytes in all)"));
+    log::info("{}", std::string(log::maxLineBytes, 'c'));
+    EXPECT_EQ(recorder.lines().at(1), std::string(log::maxLineBytes, 'c'));
 }
 
 }  // namespace

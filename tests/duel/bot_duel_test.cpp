@@ -2,6 +2,7 @@
 
 #include "duel/bot_duel.h"
 #include "support/app_test.h"
+#include "support/replies.h"
 
 namespace tembarol {
 namespace {
@@ -102,24 +103,65 @@ TEST_F(BotDuelTest, EveryRightAnswerScoresAndTheResultFollowsTheScores) {
     }
 }
 
-TEST_F(BotDuelTest, AWinOverThePendingThousandBanksTheBundleInstead) {
-    signIn();
-    editPlayer([](PlayerData& record) { record.jpuan = 990; });
-    const PlayerData before = player();
-    open("onlineBot");
-    BotQuizDuel& game = duel();
-    // A rigged finish: the player leads when the closing stage ends.
-    ASSERT_TRUE(stepUntil([&] { return game.soru == 1; }, 10));
+/// A rigged finish: the player leads when the closing stage ends.
+void winRigged(TestApp& test, BotQuizDuel& game) {
+    ASSERT_TRUE(test.stepUntil([&] { return game.soru == 1; }, 10));
     game.soru = 10;
     game.zaman = -2.5f;
     game.puan = {100, 40};
-    ASSERT_TRUE(stepUntil([&] { return game.durumkontrol; }, 20));
+    ASSERT_TRUE(test.stepUntil([&] { return game.durumkontrol; }, 20));
+}
+
+TEST_F(BotDuelTest, AWinOverThePendingThousandIsBankedOnlyOnTheServersYes) {
+    signIn();
+    struct Row {
+        std::string reply;
+        bool banked;
+    };
+    // The duel reads its report on success only: an error page that says "1" banks nothing.
+    const Row table[]{{"1", true},      {"0", false},       {"blank 1", false}, {"garbage", false},
+                      {"empty", false}, {"error 1", false}, {"dropped", false}, {"refused", false}};
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.reply);
+        http().answer("binpuan2.php", replies::named(row.reply));
+        editPlayer([](PlayerData& record) {
+            record.jpuan = 975;
+            record.oj = 3;
+        });
+        const PlayerData before = player();
+        const auto reports = http().requests("binpuan2.php").size();
+        open("onlineBot");
+        winRigged(*this, duel());
+        step(10);
+        EXPECT_EQ(text("SkorTablosu/oyunbasliyor"), "Tebrikler kazandın!");
+        EXPECT_EQ(http().requests("binpuan2.php").size(), reports + 1);
+        const PlayerData after = player();
+        EXPECT_EQ(after.jpuan, row.banked ? 0 : 975);
+        EXPECT_EQ(after.oj, row.banked ? 4 : 3);
+        EXPECT_EQ(after.onlinei, before.onlinei);
+        EXPECT_EQ(after.bespuanSkor, before.bespuanSkor);
+        EXPECT_FALSE(visible("Canvas/beklet"));
+    }
+    EXPECT_THAT(http().requests("binpuan2.php").back(), testing::EndsWith("/t1a2/binpuan2.php?id=1001"));
+
+    // Until the reply is in, nothing is banked; the local server's own yes then banks it, though the player has
+    // left the duel meanwhile.
+    http().forgetAnswers();
+    waitsForReplies = false;
+    http().hold("binpuan2.php");
+    open("onlineBot");
+    winRigged(*this, duel());
     step(10);
-    EXPECT_EQ(text("SkorTablosu/oyunbasliyor"), "Tebrikler kazandın!");
-    const PlayerData after = player();
-    EXPECT_EQ(after.jpuan, 0);
-    EXPECT_EQ(after.oj, before.oj + 1);
-    EXPECT_EQ(after.onlinei, before.onlinei);
+    EXPECT_EQ(player().jpuan, 975);
+    EXPECT_EQ(player().oj, 3);
+    tap("SkorTablosu/anamenu");
+    step(2);
+    EXPECT_EQ(scene().name(), "AnaProfil");
+    http().release();
+    waitsForReplies = true;
+    step(3);
+    EXPECT_EQ(player().jpuan, 0);
+    EXPECT_EQ(player().oj, 4);
 }
 
 }  // namespace

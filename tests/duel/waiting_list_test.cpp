@@ -97,6 +97,15 @@ TEST_F(WaitingListTest, TheRefereeSeatsTwoWaitingPlayersRunsTheirRoomAndCreditsT
             .setJson(duel::User{seated, "Oyuncu", "1", 0, "999", "0", "1"}.json());
     ASSERT_TRUE(both([&] { return !read({"odalar", "999"}).exists(); }, 10));
     EXPECT_EQ(referee->http().requests("puanekle.php").size(), 1u);
+
+    // The credit's outcome is not read: a room whose credit fails goes all the same.
+    referee->http().refuse("puanekle.php");
+    at({"odalar", "998", "bilgiler"}).setJson(R"({"sure":0,"durum":0,"soru":"10"})");
+    for (const auto& [seated, points] : {std::pair{"5", 30}, {"6", 10}})
+        at({"odalar", "998", "oyuncular", seated})
+            .setJson(duel::User{seated, "Oyuncu", "1", points, "998", "0", "1"}.json());
+    ASSERT_TRUE(both([&] { return !read({"odalar", "998"}).exists(); }, 10));
+    EXPECT_EQ(referee->http().requests("puanekle.php?id=5").size(), 1u);
 }
 
 }  // namespace

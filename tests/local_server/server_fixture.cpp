@@ -37,8 +37,13 @@ ServerTest::~ServerTest() {
 }
 
 void ServerTest::restart() {
-    server.emplace(
-        LocalServer::Options{.dataFolder = folder, .now = [this] { return DateTime::fromSeconds(now_); }, .seed = 7});
+    server.emplace(LocalServer::Options{.dataFolder = folder,
+                                        .now = [this] { return DateTime::fromSeconds(now_); },
+                                        .seed = 7,
+                                        .outOfTurn =
+                                            [this] {
+                                                if (outOfTurn) outOfTurn();
+                                            }});
 }
 
 Answer ServerTest::post(const std::string& path, const Pairs& form) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ protected:
 
     std::filesystem::path folder;
     std::optional<LocalServer> server;
+    /// Called where a script steps out of its turn for slow work; set it only while no request is under way.
+    std::function<void()> outOfTurn;
 
 private:
     std::atomic<std::int64_t> now_ = DateTime{2026, 3, 2, 10}.seconds();

@@ -36,6 +36,50 @@ TEST_F(ServerTest, DamagedDatabaseIsSetAside) {
     EXPECT_EQ(std::filesystem::file_size(folder / "server.sqlite.damaged"), rubbish.size());
 }
 
+TEST_F(ServerTest, DatabaseIsPrivateToItsUser) {
+    namespace fs = std::filesystem;
+    const auto rights = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; };
+    const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    const auto readable = ownerOnly | fs::perms::group_read | fs::perms::others_read;
+    // A folder and a database that an earlier run left readable to all.
+    signIn("phone");
+    server.reset();
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    for (const char* file : {"server.sqlite", "server.sqlite-wal", "server.sqlite-shm"})
+        if (fs::exists(folder / file)) fs::permissions(folder / file, readable);
+    restart();
+    EXPECT_EQ(signIn("phone"), "1001");
+    EXPECT_EQ(rights(folder), fs::perms::owner_all);
+    EXPECT_EQ(rights(folder / "server.sqlite"), ownerOnly);
+
+    const fs::path fresh = folder / "fresh";
+    const LocalServer other({.dataFolder = fresh});
+    EXPECT_EQ(httpGet(other.address(), "/t1a2/giriskontrol.php", {{"uid", "phone"}}).status, 200);
+    EXPECT_EQ(rights(fresh), fs::perms::owner_all);
+    for (const char* file : {"server.sqlite", "server.sqlite-wal", "server.sqlite-shm"}) {
+        ASSERT_TRUE(fs::exists(fresh / file)) << file;
+        EXPECT_EQ(rights(fresh / file), ownerOnly) << file;
+    }
+}
+
+TEST_F(ServerTest, AFolderThatCannotHoldTheDatabaseStopsTheServerOnItsOwnButNotTheApp) {
+    const auto file = folder / "a file";
+    std::ofstream(file) << "x";
+    for (const auto& path : {file, file / "below"}) {
+        try {
+            LocalServer({.dataFolder = path, .diskOnly = true});
+            ADD_FAILURE() << "started in " << path;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), "cannot keep its database in " + path.string() + " (Not a directory)");
+        }
+        // The app's own server starts all the same, and says that nothing will be kept.
+        const log::Recorder recorder;
+        EXPECT_EQ(httpGet(LocalServer({.dataFolder = path}).address(), "/t1a2/puanlar.php").status, 200);
+        EXPECT_THAT(recorder.lines(), ElementsAre(HasSubstr("nothing it keeps outlasts this run")));
+    }
+}
+
 TEST_F(ServerTest, ListensOnOneLoopbackAddressAndSharesItWithNobody) {
     const int port = portOf(server->address());
     EXPECT_EQ(httpGet("http://127.0.0.2:" + std::to_string(port), "/t1a2/puanlar.php").status, 0);

@@ -133,6 +133,18 @@ TEST_F(RealtimeDatabaseTest, RefusesForbiddenSegments) {
     EXPECT_FALSE(result(first->root().read()).snapshot.exists());
 }
 
+TEST_F(RealtimeDatabaseTest, AValueThatIsNoJsonOrTooDeepFailsAloneAndSpoilsNoOtherWrite) {
+    const auto before = first->root().read();  // Holds the next writes back, so that they go out in one batch.
+    const auto broken = first->root().child("x").setJson("{not json");
+    const auto deep = first->root().child("y").setJson(std::string(600, '[') + std::string(600, ']'));
+    const auto good = first->root().child("z").setValue("kept");
+    EXPECT_TRUE(result(before).ok);
+    EXPECT_FALSE(result(broken).ok);
+    EXPECT_FALSE(result(deep).ok);
+    EXPECT_TRUE(result(good).ok);
+    EXPECT_EQ(result(second->root().child("z").read()).snapshot.text(), "kept");
+}
+
 TEST_F(RealtimeDatabaseTest, ListenersHearTheCurrentValueAfterALostConnection) {
     std::vector<std::string> heard;
     const DatabaseListener listener =

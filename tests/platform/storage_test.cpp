@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <climits>
 #include <cmath>
 
@@ -37,6 +38,30 @@ TEST_F(Storage, AWriteReplacesTheFileAndLeavesNothingElse) {
 
     EXPECT_TRUE(files.removeData("a.json"));
     EXPECT_FALSE(files.hasData("a.json"));
+}
+
+TEST_F(Storage, WhatAKilledSaveLeftIsRemovedAndNothingElse) {
+    for (const char* name : {"settings.json", "settings.json.a1B2c3", "settings.json.XXXXXX", "settings.json.damaged",
+                             "settings.json.a1B2c", "settings.json.a1B2c3d", "settings.json.a1-2c3",
+                             "prefab.json.Zz09aa", "other.json.a1B2c3"})
+        outside.writeData(std::string("data/") + name, "kept");
+    files.removeLeftovers("settings.json");
+    files.removeLeftovers("prefab.json");
+    EXPECT_THAT(outside.listContent("data"),
+                ElementsAre("other.json.a1B2c3", "settings.json", "settings.json.a1-2c3", "settings.json.a1B2c",
+                            "settings.json.a1B2c3d", "settings.json.damaged"));
+}
+
+TEST_F(Storage, AFileTooLargeOrEndlessIsNotRead) {
+    ASSERT_TRUE(files.writeData("large", std::string(Files::maxDataBytes + 1, 'a')));
+    EXPECT_EQ(files.readData("large"), std::nullopt);
+    EXPECT_TRUE(files.hasData("large"));
+    ASSERT_TRUE(files.writeData("largest", std::string(Files::maxDataBytes, 'a')));
+    EXPECT_EQ(files.readData("largest")->size(), Files::maxDataBytes);
+    EXPECT_EQ(readFileAtMost("/dev/zero", 10)->size(), 11u);
+    const auto fifo = root.path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(readFileAtMost(fifo, 10), "");  // Nobody writes, so it is empty at once.
 }
 
 TEST_F(Storage, ANameCannotLeaveItsFolder) {

@@ -83,7 +83,7 @@ TEST_F(TasksTest, APlainFontLanguageShowsThePlainListWithItsGap) {
     step(3);
     EXPECT_TRUE(visible("gorevlistesi"));
     EXPECT_FALSE(visible("tekliste"));
-    EXPECT_THAT(text("gorevlistesi"), testing::HasSubstr("Fruit Slice: win 25 times\n\nGuillotine"));
+    EXPECT_THAT(text("gorevlistesi"), testing::HasSubstr("Fruit Slice: win 25 times\n\nSharp Edge"));
     EXPECT_EQ(text("etkinlikler"), "You need to be online to see the events.");  // "ja" reads the English texts.
     EXPECT_THAT(http().requests("etkinlikler.php"), testing::IsEmpty());
 }

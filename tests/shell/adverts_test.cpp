@@ -2,6 +2,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "support/app_test.h"
+#include "support/replies.h"
 
 namespace tembarol {
 namespace {
@@ -125,6 +126,21 @@ TEST_F(Adverts, BundleOverlayGoesFiveSecondsAfterTheServerTookIt) {
     EXPECT_TRUE(visible("bekle"));
     stepSeconds(1);
     EXPECT_FALSE(visible("bekle"));
+
+    // The reply is read whatever the outcome: an error page that says " 1" is waited on too; any other reply ends
+    // the wait at once.
+    for (const auto& [reply, waits] :
+         {std::pair{"error blank 1", true}, {"1", false}, {"0", false}, {"garbage", false}, {"dropped", false}}) {
+        SCOPED_TRACE(reply);
+        http().answer("binpuan.php", replies::named(reply));
+        editPlayer([](PlayerData& player) { player.jpuan = 990; });
+        watchInterstitial();
+        EXPECT_EQ(player().jpuan, 0);
+        stepSeconds(4.5f);
+        EXPECT_EQ(visible("bekle"), waits);
+        stepSeconds(1);
+        EXPECT_FALSE(visible("bekle"));
+    }
 }
 
 TEST_F(Adverts, BundleThatNeverLeftTheDeviceIsPutBack) {

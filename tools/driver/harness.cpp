@@ -29,11 +29,13 @@ Harness::Harness(const Options& options)
             .device = configured(device_, options),
             .clock = clock_,
             .seed = options.seed,
-            .wrapHttp = [this](std::unique_ptr<Http> real) {
-                auto scripted = std::make_unique<ScriptedHttp>(std::move(real));
-                http_ = scripted.get();
-                return scripted;
-            }}) {}
+            .wrapHttp =
+                [this](std::unique_ptr<Http> real) {
+                    auto scripted = std::make_unique<ScriptedHttp>(std::move(real));
+                    http_ = scripted.get();
+                    return scripted;
+                },
+            .network = options.network}) {}
 
 Harness::~Harness() = default;
 

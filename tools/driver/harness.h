@@ -21,6 +21,7 @@ public:
         std::string deviceId = "test-device";
         DateTime clock{2026, 3, 2, 10};
         bool offline = false;
+        NetworkLimits network = {};
     };
 
     explicit Harness(const Options& options);

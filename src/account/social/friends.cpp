@@ -3,6 +3,7 @@
 #include "account/form.h"
 #include "account/social/people_list.h"
 #include "core/log.h"
+#include "core/text.h"
 #include "look/look.h"
 #include "shell/kept_objects.h"
 #include "shell/net/request.h"
@@ -229,7 +230,7 @@ Sequence AddFriendScreen::kontrolEt() {
         adi.setText("");
         sonuc.setText("");
         arkadasid = fields[1];
-        nick.setText(name);
+        nick.setText(text::shownName(name));
         showPerson(badge, name);
         showFound(true);
         islem = action;

@@ -2,6 +2,7 @@
 
 #include "account/form.h"
 #include "core/log.h"
+#include "core/text.h"
 #include "look/look.h"
 #include "shell/game_registry.h"
 #include "shell/kept_objects.h"
@@ -177,7 +178,7 @@ Sequence LeaderboardScreen::kontrolEt() {
         if (!lower.ok()) co_return;
         const Fields columns = lower.strippedList();
         const std::string nameColumn = columns[0], pointColumn = columns[1];
-        names.setText(nameColumn);
+        names.setText(text::shownNames(nameColumn));
         points.setText(pointColumn);
     }
     if (!top.ok()) {
@@ -187,9 +188,9 @@ Sequence LeaderboardScreen::kontrolEt() {
     const Fields fields = top.strippedList();
     const std::string own = fields[12];
     const auto scored = [&](int field) { return fields[field] + " " + puan; };
-    bir.setText("1. " + fields[0]), birskor.setText(scored(1));
-    iki.setText("2. " + fields[2]), ikiskor.setText(scored(3));
-    uc.setText("3. " + fields[4]), ucskor.setText(scored(5));
+    bir.setText("1. " + text::shownName(fields[0])), birskor.setText(scored(1));
+    iki.setText("2. " + text::shownName(fields[2])), ikiskor.setText(scored(3));
+    uc.setText("3. " + text::shownName(fields[4])), ucskor.setText(scored(5));
     seninSkor.setText(own + " " + puan);
     log::info("Gelen:{}", fields[0]);
 }

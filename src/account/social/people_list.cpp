@@ -36,14 +36,14 @@ ui::Widget personBadge(ui::Widget row) {
 
 void showPerson(ui::Widget badge, std::string_view name) {
     badge.setColor(badgeColors[std::hash<std::string_view>{}(name) % std::size(badgeColors)]);
-    badge.find("Letter").setText(initialOf(name));
+    badge.find("Letter").setText(initialOf(text::shownName(name)));
 }
 
 ui::Widget personRow(ui::Widget list, std::string_view name, std::string_view id) {
     const ui::Widget row =
         list.panel("Row" + std::string(id), surface::well).height(150).row(24, Align::Start).padding(24, 0);
     showPerson(personBadge(row), name);
-    row.label("Name", std::string(name), type::heading.left().oneLine()).weight(1);
+    row.label("Name", text::shownName(name), type::heading.left().oneLine()).weight(1);
     row.group("Actions").width(260).row(16, Align::End);
     return row;
 }

@@ -174,7 +174,7 @@ PlayPanel playPanel(ui::Widget canvas, GameRewardFrame& frame, const PlayContent
     play.score = play.root.label(content.score, "Puan: 0", type::hud.sized(72)).sides(200).top(44).height(100);
     if (content.pause) play.pause = answersBackKey(iconButton(play.root, "pause", "pause")).right(margin).top(36);
     if (!content.hint.empty())
-        play.root.label("Hint", content.hint, type::hud.sized(38)).sides(60).bottom(90).height(110);
+        play.root.label("Hint", content.hint, type::hud.sized(38)).sides(60).bottom(content.hintBottom).height(110);
     return play;
 }
 

@@ -130,6 +130,7 @@ struct PlayContent {
     std::string score = "scoreText";  ///< The score label's name.
     bool pause = true;
     std::string hint;
+    float hintBottom = 90;  ///< Canvas units from the lower edge to the hint's box, which holds two lines.
 };
 PlayPanel playPanel(ui::Widget canvas, GameRewardFrame& frame, const PlayContent& content);
 

@@ -175,7 +175,9 @@ void recordRunnerScore(Settings& settings, int score) {
 void runnerPanels(ui::Widget canvas, RunnerMenus& menus, GameRewardFrame& frame, const RunnerContent& content) {
     RunnerMenus::Widgets& ui = menus.widgets;
     Settings& settings = menus.scene().engine().platform.settings;
-    const PlayPanel play = playPanel(canvas, frame, {.name = "gameplayUI", .score = "score", .hint = content.hint});
+    // The runners' hints take two lines, and the road below the player leaves room to lift them off the lower edge.
+    const PlayPanel play =
+        playPanel(canvas, frame, {.name = "gameplayUI", .score = "score", .hint = content.hint, .hintBottom = 180});
     ui.gameplayUI = play.root;
     ui.scoreText = play.score;
     ui.pauseButton = play.pause;

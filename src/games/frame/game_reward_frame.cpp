@@ -43,17 +43,17 @@ void GameRewardFrame::onStart() {
 void GameRewardFrame::screenStart() {
     switch (options_.variant) {
         case Variant::Plain:
-            diller();
+            startLabels();
             pushInterstitial();
             return roundStart();
         case Variant::Waiting:
-            diller();
+            startLabels();
             hideResult();
             show(widgets.bekle, false);
             show(widgets.dikkat, false);
             return pushInterstitial();
         case Variant::Full:
-            diller();
+            startLabels();
             hideResult();
             return setPlaying(true);
         case Variant::Reduced: return DosyaIceriginiDegistir(Tally::Istatistik);
@@ -61,7 +61,7 @@ void GameRewardFrame::screenStart() {
         case Variant::WonScreen: return startWonScreen();
         case Variant::LostScreen:
             setPlaying(false);
-            diller();
+            startLabels();
             pushInterstitial();
             return DosyaIceriginiDegistir(Tally::Kazanamadi);
         case Variant::Light: return;
@@ -70,7 +70,7 @@ void GameRewardFrame::screenStart() {
 
 void GameRewardFrame::startWonScreen() {
     setPlaying(false);
-    diller();
+    startLabels();
     countDailyWin();
     for (const ui::Widget& widget : {widgets.extra, widgets.bekle, widgets.dikkat}) show(widget, false);
     playSound(*this, "fanfare", {.always = options_.fanfareAlways});
@@ -144,6 +144,10 @@ void GameRewardFrame::diller() {
     tembarol::diller(*this, std::move(all));
 }
 
+void GameRewardFrame::startLabels() {
+    if (options_.fillsLabels) diller();
+}
+
 void GameRewardFrame::pushInterstitial() {
     log::debug("{}", kept<aDCaller>(*this).reklamsayisi);
     tembarol::pushInterstitial(*this);
@@ -200,38 +204,44 @@ Sequence GameRewardFrame::puanona() {
 }
 
 void GameRewardFrame::soruartir() {
-    if (!game_.tasks().empty()) soruartir(game_.tasks().front());
+    if (!game_.tasks().empty() && online(*this)) run(advanceTasks());
 }
 
-void GameRewardFrame::soruartir(const DailyTask& task) {
-    if (!online(*this)) return;
-    const PlayerFile file(platform());
-    std::optional<PlayerData> player = file.read();
-    if (!player || (*player).*task.done == 1) return;
-    // The count stays one short of the goal, so every later win asks again until the server accepts.
-    if ((*player).*task.count == task.goal - 1) {
-        run(reportTask(task));
-        return;
+Sequence GameRewardFrame::advanceTasks() {
+    const std::optional<PlayerData> player = PlayerFile(platform()).read();
+    if (!player) co_return;
+    // Each count stays one short of its goal, so every later win asks again until the server takes the task.
+    std::vector<DailyTask> counted, done;
+    int tokens = 0;
+    for (const DailyTask& task : game_.tasks()) {
+        if ((*player).*task.done == 1) continue;
+        if ((*player).*task.count != task.goal - 1) {
+            counted.push_back(task);
+            continue;
+        }
+        Request report =
+            request(*this, Server::Main, options_.taskScript).with("id", userId(*this)).with("gorev", task.key);
+        if (options_.taskOverPlainHttp) report.plainHttp();
+        ++openTaskReports_;
+        if (earnsTokens()) show(widgets.bekle);
+        // The reply is read whatever the outcome: an error page that says "1" counts as "1".
+        const Reply reply = co_await report.send();
+        if (--openTaskReports_ == 0) show(widgets.bekle, false);
+        // A request that brought nothing ends the step: no count is written, but what an earlier reply granted is.
+        if (reply.body().empty()) {
+            counted.clear();
+            break;
+        }
+        if (options_.logsTaskReply) log::debug("web : {}", reply.strippedText());
+        if (reply.says("1") || reply.says("2")) done.push_back(task);
+        if (reply.says("1") && earnsTokens()) ++tokens;
     }
-    increase((*player).*task.count);
-    file.write(*player);
-}
-
-Sequence GameRewardFrame::reportTask(DailyTask task) {
-    Request report =
-        request(*this, Server::Main, options_.taskScript).with("id", userId(*this)).with("gorev", task.key);
-    if (options_.taskOverPlainHttp) report.plainHttp();
-    ++openTaskReports_;
-    if (earnsTokens()) show(widgets.bekle);
-    const Reply reply = co_await report.send();
-    if (--openTaskReports_ == 0) show(widgets.bekle, false);
-
-    if (!reply.body().empty()) log::debug("web : {}", reply.strippedText());
-    const bool rewarded = reply.says("1");
-    if (!rewarded && !reply.says("2")) co_return;
-    PlayerFile(platform()).change([&](PlayerData& player) {
-        player.*task.done = 1;
-        if (rewarded && earnsTokens()) increase(player.oj);
+    if (counted.empty() && done.empty()) co_return;
+    // Read again: other steps may have written the file while a report was out.
+    PlayerFile(platform()).change([&](PlayerData& fresh) {
+        for (const DailyTask& task : counted) increase(fresh.*task.count);
+        for (const DailyTask& task : done) fresh.*task.done = 1;
+        increase(fresh.oj, tokens);
     });
 }
 

@@ -52,6 +52,8 @@ public:
         bool fanfareAlways = false;        ///< A won screen's fanfare is heard whatever the sound switch.
         /// The game tests the sound switch itself, sound by sound, so the screen start leaves the sounds alone.
         bool gameTestsSoundSwitch = false;
+        bool logsTaskReply = false;  ///< The task step writes each reply to the debug log as "web : ...".
+        bool fillsLabels = true;     ///< The start fills the labels from the language file (`diller`).
     };
 
     explicit GameRewardFrame(Options options) : options_(std::move(options)), game_(gameInfo(options_.game)) {}
@@ -87,9 +89,9 @@ public:
     void countDailyWin();
     /// The points of a win, and the bundle report when they reach the threshold.
     void puanekle();
-    /// Advances the game's daily task, or the one given; offline it does nothing.
+    /// Advances the game's daily tasks in turn: a task at its goal is reported, and the next one waits for that
+    /// reply. The counts are written once the last reply is in. Offline it does nothing.
     void soruartir();
-    void soruartir(const DailyTask& task);
     /// Keeps the score if it is the day's best.
     void skorkontrol(int score);
     /// The day's best score; 0 when there is none.
@@ -121,7 +123,8 @@ private:
     void rewardWin();
     void startWonScreen();
     Sequence puanona();
-    Sequence reportTask(DailyTask task);
+    Sequence advanceTasks();
+    void startLabels();
 
     Options options_;
     const GameInfo& game_;

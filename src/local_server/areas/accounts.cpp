@@ -1,11 +1,15 @@
 // Registration, login and the password: what makes a device's guest a member with a name of its own.
 
-#include <sodium.h>
+#include <algorithm>
+#include <memory>
+#include <optional>
 
 #include <fmt/format.h>
 
+#include "core/text.h"
 #include "local_server/areas/areas.h"
 #include "local_server/world/notices.h"
+#include "local_server/world/passwords.h"
 #include "local_server/world/players.h"
 #include "local_server/world/referrals.h"
 #include "local_server/world/units.h"
@@ -17,20 +21,7 @@ using std::to_string;
 
 constexpr int oldestVersion = 5;
 constexpr std::size_t shortestPassword = 6, longestName = 20, shortestName = 3;
-
-std::string hashed(const std::string& password) {
-    if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw std::runtime_error("out of memory for a password hash");
-    return hash;
-}
-
-bool matches(const std::string& hash, const std::string& password) {
-    if (hash.empty() || sodium_init() < 0) return false;
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
-}
+constexpr std::string_view tooManyTries = "Bu hesaba çok fazla yanlış şifre denendi. Biraz sonra yeniden dene.";
 
 bool plausibleEmail(std::string_view email) {
     const auto at = email.find('@');
@@ -40,16 +31,11 @@ bool plausibleEmail(std::string_view email) {
 
 bool acceptableName(std::string_view name) {
     return name.size() >= shortestName && name.size() <= longestName &&
-           name.find_first_of("<>&\"'~`\n\r\t") == std::string_view::npos;
+           name.find_first_of("<>&\"'~`") == std::string_view::npos &&
+           std::ranges::none_of(text::decode(name), text::isHidden);
 }
 
-/// The member who has this password, or nobody.
-Player member(Call& call, Number id, const std::string& password) {
-    const auto row = call.db.row("SELECT password_hash FROM players WHERE id = ? AND kind = 'member'", {id});
-    return row && matches(row->text(0), password) ? findPlayer(call.db, id) : Player{};
-}
-
-Reply signUp(Call& call) {
+Reply signUp(Call& call, Passwords& passwords) {
     constexpr std::string_view empty = "0", nameTaken = "1", emailTaken = "2", failed = "3", done = "4", badEmail = "5",
                                badNameOrPassword = "6";
     const std::string name = call.text("id"), password = call.text("sifre"), email = call.text("email");
@@ -57,9 +43,16 @@ Reply signUp(Call& call) {
     if (folded(name).empty() || password.empty() || email.empty()) return say(empty);
     if (!plausibleEmail(email)) return say(badEmail);
     if (!acceptableName(name) || password.size() < shortestPassword) return say(badNameOrPassword);
-    if (findPlayerNamed(call.db, name)) return say(nameTaken);
-    if (call.db.row("SELECT 1 FROM players WHERE email = ? COLLATE NOCASE", {email})) return say(emailTaken);
+    const auto taken = [&]() -> std::optional<std::string_view> {
+        if (findPlayerNamed(call.db, name)) return nameTaken;
+        if (call.db.row("SELECT 1 FROM players WHERE email = ? COLLATE NOCASE", {email})) return emailTaken;
+        return std::nullopt;
+    };
+    if (const auto code = taken()) return say(*code);
     if (uid.empty()) return say(failed);
+    const std::string hash = passwords.hash(call, password);
+    // Another registration may have taken the name or the address while the password was hashed.
+    if (const auto code = taken()) return say(*code);
 
     // The device's guest becomes the member and keeps what it has won; a device of another member gets a new one.
     Number id = call.db.number(
@@ -68,19 +61,21 @@ Reply signUp(Call& call) {
     call.db.run(R"(
         UPDATE players SET kind = 'member', name = ?, folded_name = ?, password_hash = ?, email = ?, signed_out = 0
         WHERE id = ?)",
-                {name, folded(name), hashed(password), email, id});
+                {name, folded(name), hash, email, id});
     bindDevice(call.db, uid, id);
     notify(call, id, Board::General, fmt::format("Hesabın oluşturuldu. Hoş geldin, {}!", name));
     return say(done);
 }
 
-Reply logIn(Call& call) {
-    constexpr std::string_view empty = "0", wrong = "1", welcome = "2", update = "5";
+Reply logIn(Call& call, Passwords& passwords) {
+    constexpr std::string_view empty = "0", wrong = "1", welcome = "2", blocked = "4", update = "5";
     const std::string name = call.text("id"), password = call.text("sifre");
     if (call.number("v").value_or(0) < oldestVersion) return say(update);
     if (folded(name).empty() || password.empty()) return say(empty);
     const Player found = findPlayerNamed(call.db, name);
-    const Player player = found ? member(call, found.id, password) : Player{};
+    const auto checked = found ? passwords.check(call, found.id, password) : Passwords::Checked{};
+    if (checked.blocked) return say(blocked);
+    const Player& player = checked.member;
     if (!player) return say(wrong);
 
     call.db.run("UPDATE players SET signed_out = 0 WHERE id = ?", {player.id});
@@ -93,27 +88,34 @@ Reply logIn(Call& call) {
 
 /// The stand-in can send no mail: the new password goes to the account's notifications, which a device that is
 /// still signed in shows.
-Reply resetPassword(Call& call) {
+Reply resetPassword(Call& call, Passwords& passwords) {
     const std::string email = call.text("email");
     if (!plausibleEmail(email)) return refuse("Geçerli bir e-posta adresi yok.", Status::BadRequest);
     const Number id =
         call.db.number("SELECT id FROM players WHERE email = ? COLLATE NOCASE AND kind = 'member'", {email});
     if (id != 0) {
         const std::string temporary = fmt::format("{:08x}", call.random.between(0x10000000, 0x7fffffff));
-        call.db.run("UPDATE players SET password_hash = ? WHERE id = ?", {hashed(temporary), id});
+        const std::string hash = passwords.hash(call, temporary);
+        call.db.run("UPDATE players SET password_hash = ? WHERE id = ?", {hash, id});
         notify(call, id, Board::General, fmt::format("Şifren sıfırlandı. Geçici şifren: {}", temporary));
     }
     // The same answer either way, so that nobody learns which addresses have an account.
     return say("Bu adrese bir hesap bağlıysa, yeni şifren gönderildi.");
 }
 
-Reply changePassword(Call& call) {
+Reply changePassword(Call& call, Passwords& passwords) {
     const std::string current = call.text("eski"), next = call.text("yeni1"), again = call.text("yeni2");
-    if (!member(call, call.number("id").value_or(0), current)) return say("Mevcut şifren yanlış.");
+    const Number id = call.number("id").value_or(0);
+    const auto checked = passwords.check(call, id, current);
+    if (checked.blocked) return say(tooManyTries);
+    if (!checked.member) return say("Mevcut şifren yanlış.");
     if (next != again) return say("Yeni şifreler birbirini tutmuyor.");
     if (next.size() < shortestPassword)
         return say(fmt::format("Yeni şifre en az {} karakter olmalı.", shortestPassword));
-    call.db.run("UPDATE players SET password_hash = ? WHERE id = ?", {hashed(next), call.number("id").value_or(0)});
+    const std::string hash = passwords.hash(call, next);
+    // The account may have gone while the password was hashed.
+    if (call.db.run("UPDATE players SET password_hash = ? WHERE id = ? AND kind = 'member'", {hash, id}) == 0)
+        return say("Mevcut şifren yanlış.");
     return say("Şifren güncellendi.");
 }
 
@@ -138,11 +140,15 @@ Reply signOut(Call& call) {
 }  // namespace
 
 void addAccounts(Site& site) {
-    site.get("/t1a2/kayitislem.php", signUp);
-    site.get("/t1a2/loginislem.php", logIn);
+    const auto passwords = std::make_shared<Passwords>(site);
+    const auto withPasswords = [passwords](Reply (*script)(Call&, Passwords&)) {
+        return [passwords, script](Call& call) { return script(call, *passwords); };
+    };
+    site.get("/t1a2/kayitislem.php", withPasswords(signUp));
+    site.get("/t1a2/loginislem.php", withPasswords(logIn));
     site.get("/t1a2/sorusayisi.php", [](Call&) { return say("755~885~1218~1191"); });
-    site.get("/password/index.php", resetPassword);
-    site.get("/t1a2/kullaniciguncelle.php", changePassword);
+    site.get("/password/index.php", withPasswords(resetPassword));
+    site.get("/t1a2/kullaniciguncelle.php", withPasswords(changePassword));
     site.get("/t1a2/cikisyap.php", deleteAccount);
     site.get("/t1a2/cikis.php", signOut);
 }

@@ -1,5 +1,10 @@
 #include "local_server/world/schema.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
 #include "core/log.h"
 #include "local_server/world/samples.h"
 
@@ -20,6 +25,9 @@ CREATE TABLE IF NOT EXISTS players (
     points INTEGER DEFAULT 0, tokens INTEGER DEFAULT 0, keys INTEGER DEFAULT 0, farm_points INTEGER DEFAULT 0,
     balance INTEGER DEFAULT 0, earned INTEGER DEFAULT 0, farm_earned INTEGER DEFAULT 0,
     paid_spins INTEGER DEFAULT 0, village INTEGER DEFAULT 0);
+CREATE INDEX IF NOT EXISTS players_by_points ON players (points DESC, id);
+CREATE INDEX IF NOT EXISTS players_by_name ON players (folded_name);
+CREATE INDEX IF NOT EXISTS players_by_email ON players (email COLLATE NOCASE);
 
 -- A device without a player has been signed out.
 CREATE TABLE IF NOT EXISTS devices (
@@ -34,6 +42,7 @@ CREATE TABLE IF NOT EXISTS claims (
 CREATE TABLE IF NOT EXISTS scores (
     player REFERENCES players ON DELETE CASCADE, game TEXT, day INTEGER, score INTEGER, wins INTEGER DEFAULT 0,
     PRIMARY KEY (player, game, day)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS scores_by_game ON scores (game, day, score);
 
 -- A row says that `player` wants `other` as a friend. Friends have a row each way; a request has only one.
 CREATE TABLE IF NOT EXISTS wishes (
@@ -88,24 +97,44 @@ void setAside(const std::filesystem::path& file) {
     log::warning("Local server: its database was damaged and is now {}", aside.filename().string());
 }
 
+/// Takes group and others out of the folder's rights, and gives the database and its log to the owner alone. A new
+/// file is made so, and the log that SQLite adds beside it takes the file's rights.
+void makePrivate(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder);
+    if (!fs::is_directory(folder))
+        throw fs::filesystem_error("not a folder", folder, std::make_error_code(std::errc::not_a_directory));
+    fs::permissions(folder, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove);
+    const fs::path file = folder / fileName;
+    if (const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); made >= 0) ::close(made);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (fs::path one = file.string() + suffix; fs::is_regular_file(one))
+            fs::permissions(one, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 }  // namespace
 
-Database openDatabase(const std::filesystem::path& folder) {
+Database openDatabase(const std::filesystem::path& folder, bool orInMemory) {
     if (folder.empty()) return open({});
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    const std::filesystem::path file = folder / fileName;
+    const auto unusable = [&](const std::string& why) {
+        if (!orInMemory)
+            throw std::runtime_error(fmt::format("cannot keep its database in {} ({})", folder.string(), why));
+        // A folder in the way, or a file it may not write: the app still starts, and says what it lacks.
+        log::error("Local server: cannot open {} ({}), so nothing it keeps outlasts this run", file.string(), why);
+        return open({});
+    };
     try {
-        return open(folder / fileName);
+        makePrivate(folder);
+        return open(file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        return unusable(error.code().message());
     } catch (const DatabaseError& error) {
-        if (!error.damaged) {
-            // A folder in the way, or a file it may not write: the app still starts, and says what it lacks.
-            log::error("Local server: cannot open {} ({}), so nothing it keeps outlasts this run",
-                       (folder / fileName).string(), error.what());
-            return open({});
-        }
+        if (!error.damaged) return unusable(error.what());
     }
-    setAside(folder / fileName);
-    return open(folder / fileName);
+    setAside(file);
+    makePrivate(folder);
+    return open(file);
 }
 
 }  // namespace tembarol::server

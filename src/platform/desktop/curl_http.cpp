@@ -22,7 +22,8 @@ HttpResponse refused(std::string why) {
 /// One request, from sending until its result is handed over.
 class Transfer {
 public:
-    Transfer(CURLM* multi, const HttpRequest& request, const std::string& certificateFile) : multi_(multi) {
+    Transfer(CURLM* multi, const HttpRequest& request, const std::string& certificateFile, const NetworkLimits& limits)
+        : multi_(multi), maxBytes_(request.maxBytes ? std::min(request.maxBytes, maxHttpBody) : maxHttpBody) {
         const auto url = Url::parse(request.url);
         if (!url) {
             response_ = refused("Not an http or https address");
@@ -30,7 +31,7 @@ public:
             response_ = refused("Malformed request header");
         } else {
             easy_ = curl_easy_init();
-            configure(request.url, url->loopback(), certificateFile);
+            configure(request.url, url->loopback(), certificateFile, limits);
             if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) response_ = refused("Could not start the request");
         }
     }
@@ -57,7 +58,8 @@ private:
         return true;
     }
 
-    void configure(const std::string& url, bool loopback, const std::string& certificateFile) {
+    void configure(const std::string& url, bool loopback, const std::string& certificateFile,
+                   const NetworkLimits& limits) {
         const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(easy_, option, value); };
         set(CURLOPT_URL, url.c_str());
         set(CURLOPT_HTTPHEADER, headers_);
@@ -66,6 +68,9 @@ private:
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, maxRedirects);
+        set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connectSeconds));
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.slowSeconds));
+        set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.slowestBytesPerSecond));
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L);  // A slow name lookup must not hold up the exit.
         // When a reused connection dies, curl sends the request again. Ours credit points, so they go out once.
@@ -92,8 +97,9 @@ private:
     }
 
     static std::size_t onBytes(char* bytes, std::size_t, std::size_t count, void* self) {
-        std::string& body = static_cast<Transfer*>(self)->body_;
-        if (body.size() + count > maxHttpBody) return CURL_WRITEFUNC_ERROR;
+        auto& transfer = *static_cast<Transfer*>(self);
+        std::string& body = transfer.body_;
+        if (body.size() + count > transfer.maxBytes_) return CURL_WRITEFUNC_ERROR;
         body.append(bytes, count);
         return count;
     }
@@ -104,6 +110,7 @@ private:
         switch (code) {
             case CURLE_OK: break;
             case CURLE_WRITE_ERROR: return {DataProcessingError, {}, "The reply is too large"};
+            case CURLE_OPERATION_TIMEDOUT: return {ConnectionError, {}, "The server stopped answering", !connected_};
             case CURLE_BAD_CONTENT_ENCODING: return {DataProcessingError, {}, curl_easy_strerror(code)};
             case CURLE_ABORTED_BY_CALLBACK: return {ConnectionError, {}, "Refused a redirect to an insecure page"};
             default: return {ConnectionError, {}, curl_easy_strerror(code), !connected_};
@@ -115,6 +122,7 @@ private:
     }
 
     CURLM* multi_;
+    std::size_t maxBytes_;
     CURL* easy_ = nullptr;
     curl_slist* headers_ = nullptr;
     bool connected_ = false;
@@ -126,7 +134,8 @@ private:
 
 class CurlHttp final : public Http {
 public:
-    explicit CurlHttp(std::string certificateFile) : certificateFile_(std::move(certificateFile)) {
+    CurlHttp(std::string certificateFile, NetworkLimits limits)
+        : certificateFile_(std::move(certificateFile)), limits_(limits) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
     }
@@ -138,7 +147,7 @@ public:
     }
 
     Pending<HttpResponse> get(HttpRequest request) override {
-        return transfers_.emplace_back(multi_, request, certificateFile_).result();
+        return transfers_.emplace_back(multi_, request, certificateFile_, limits_).result();
     }
 
     void poll() override {
@@ -177,14 +186,15 @@ private:
     }
 
     std::string certificateFile_;
+    NetworkLimits limits_;
     CURLM* multi_ = nullptr;
     std::list<Transfer> transfers_;  // In the order sent.
 };
 
 }  // namespace
 
-std::unique_ptr<Http> makeCurlHttp(std::string certificateFile) {
-    return std::make_unique<CurlHttp>(std::move(certificateFile));
+std::unique_ptr<Http> makeCurlHttp(std::string certificateFile, NetworkLimits limits) {
+    return std::make_unique<CurlHttp>(std::move(certificateFile), limits);
 }
 
 }  // namespace tembarol

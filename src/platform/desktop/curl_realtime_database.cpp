@@ -1,6 +1,7 @@
 #include "platform/desktop/curl_realtime_database.h"
 
 #include <chrono>
+#include <climits>
 #include <deque>
 #include <map>
 #include <random>
@@ -9,6 +10,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/json_limits.h"
 #include "platform/url.h"
 
 namespace tembarol {
@@ -17,8 +19,6 @@ namespace {
 using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
-constexpr long batchTimeoutSeconds = 20;
-constexpr long silentStreamSeconds = 30;  // The server speaks at least every ten seconds.
 constexpr auto reconnectDelay = std::chrono::seconds(1);
 constexpr int transactionTries = 25;
 constexpr std::size_t maxReply = 16 << 20;
@@ -37,6 +37,30 @@ DataSnapshot snapshotOf(const std::string& path, const Json& value) {
     return DataSnapshot::fromJson(lastSegment(path), value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
+// The server's answers are read field by field, each one of the wrong type or missing taken as absent.
+const Json& member(const Json& object, std::string_view key) {
+    static const Json absent;
+    if (!object.is_object()) return absent;
+    const auto it = object.find(key);
+    return it == object.end() ? absent : *it;
+}
+
+bool flag(const Json& object, std::string_view key) {
+    const Json& value = member(object, key);
+    return value.is_boolean() && value.get<bool>();
+}
+
+std::string text(const Json& object, std::string_view key) {
+    const Json& value = member(object, key);
+    return value.is_string() ? value.get<std::string>() : "";
+}
+
+/// A count, which is never negative.
+std::uint64_t count(const Json& object, std::string_view key) {
+    const Json& value = member(object, key);
+    return value.is_number_unsigned() ? value.get<std::uint64_t>() : 0;
+}
+
 Json failure(std::string why) {
     return {{"ok", false}, {"error", std::move(why)}};
 }
@@ -44,8 +68,12 @@ Json failure(std::string why) {
 /// One libcurl transfer whose reply is gathered, or handed on piece by piece.
 class Transfer {
 public:
-    Transfer(CURLM* multi, const std::string& url, bool loopback) : multi_(multi), easy_(curl_easy_init()) {
+    Transfer(CURLM* multi, const std::string& url, bool loopback, const NetworkLimits& limits)
+        : multi_(multi), easy_(curl_easy_init()) {
         const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(easy_, option, value); };
+        set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connectSeconds));
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.slowSeconds));
+        set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.slowestBytesPerSecond));
         set(CURLOPT_URL, url.c_str());
         set(CURLOPT_USERAGENT, "Tembarol");
         set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -67,12 +95,11 @@ public:
         curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
         curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body_.c_str());
         curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(body_.size()));
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT, batchTimeoutSeconds);
     }
     void stream(std::function<void(std::string_view)> onPiece) {
         onPiece_ = std::move(onPiece);
+        // The server speaks at least every ten seconds.
         curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, silentStreamSeconds);
     }
     void start() { curl_multi_add_handle(multi_, easy_); }
 
@@ -111,7 +138,7 @@ private:
 
 class CurlRealtimeDatabase final : public RealtimeDatabase {
 public:
-    explicit CurlRealtimeDatabase(std::string address) : address_(std::move(address)) {
+    CurlRealtimeDatabase(std::string address, NetworkLimits limits) : address_(std::move(address)), limits_(limits) {
         const auto url = Url::parse(address_);
         configured_ = url && (url->secure || url->loopback());
         loopback_ = url && url->loopback();
@@ -129,9 +156,15 @@ public:
 
     Pending<DatabaseResult> write(const std::string& path, std::optional<std::string> json) override {
         Pending<DatabaseResult> result;
-        Json op{{"op", "set"}, {"path", path}, {"value", json ? Json::parse(*json, nullptr, false) : Json()}};
+        Json value = json ? parseBoundedJson<Json>(*json) : Json();
+        // Sent, it would spoil the whole batch that carries it.
+        if (value.is_discarded()) {
+            due_.push_back([result] { result.resolve({false, "The value is no JSON text, or too large or deep"}); });
+            return result;
+        }
+        Json op{{"op", "set"}, {"path", path}, {"value", std::move(value)}};
         send(std::move(op), [result](const Json& answer) {
-            result.resolve({answer.value("ok", false), answer.value("error", "")});
+            result.resolve({flag(answer, "ok"), text(answer, "error")});
         });
         return result;
     }
@@ -139,8 +172,9 @@ public:
     Pending<DatabaseRead> read(const std::string& path) override {
         Pending<DatabaseRead> result;
         send({{"op", "get"}, {"path", path}}, [result, path](const Json& answer) {
-            const bool ok = answer.value("ok", false);
-            result.resolve({ok, answer.value("error", ""), ok ? snapshotOf(path, answer["value"]) : DataSnapshot()});
+            const bool ok = flag(answer, "ok");
+            result.resolve(
+                {ok, text(answer, "error"), ok ? snapshotOf(path, member(answer, "value")) : DataSnapshot()});
         });
         return result;
     }
@@ -148,8 +182,8 @@ public:
     Pending<DatabaseTransaction> transaction(const std::string& path, TransactionFunction change) override {
         auto attempt = std::make_shared<Attempt>(this, path, std::move(change));
         send({{"op", "get"}, {"path", path}}, [attempt](const Json& answer) {
-            if (!answer.value("ok", false)) return attempt->fail(answer.value("error", ""));
-            attempt->run(answer["value"], 1);
+            if (!flag(answer, "ok")) return attempt->fail(text(answer, "error"));
+            attempt->run(member(answer, "value"), 1);
         });
         return attempt->result;
     }
@@ -207,17 +241,17 @@ private:
             const DataSnapshot seen = snapshotOf(path, current);
             const std::optional<std::string> next = change(seen);
             if (!next) return result.resolve({true, false, "", seen});
-            Json value = Json::parse(*next, nullptr, false);
+            Json value = parseBoundedJson<Json>(*next);
             if (value.is_discarded()) return fail("The transaction gave no JSON text");
             auto self = shared_from_this();
             database->send(
                 {{"op", "swap"}, {"path", path}, {"expect", current}, {"value", value}},
                 [self, tries](const Json& answer) {
-                    if (!answer.value("ok", false)) return self->fail(answer.value("error", ""));
-                    if (answer.value("committed", false))
-                        return self->result.resolve({true, true, "", snapshotOf(self->path, answer["value"])});
+                    if (!flag(answer, "ok")) return self->fail(text(answer, "error"));
+                    if (flag(answer, "committed"))
+                        return self->result.resolve({true, true, "", snapshotOf(self->path, member(answer, "value"))});
                     if (tries >= transactionTries) return self->fail("Other writers kept coming first");
-                    self->run(answer["value"], tries + 1);
+                    self->run(member(answer, "value"), tries + 1);
                 });
         }
     };
@@ -242,7 +276,7 @@ private:
         }
         queued_.clear();
         batch_ = std::make_unique<Transfer>(multi_, fmt::format("{}/.realtime/ops?client={}", address_, clientId_),
-                                            loopback_);
+                                            loopback_, limits_);
         batch_->post(ops.dump(-1, ' ', false, Json::error_handler_t::replace));
         batch_->start();
     }
@@ -250,8 +284,9 @@ private:
     void openStream() {
         wantedMark_ = heardMark_ = 0;
         pieces_.clear();
+        skippingLine_ = false;
         stream_ = std::make_unique<Transfer>(multi_, fmt::format("{}/.realtime/events?client={}", address_, clientId_),
-                                             loopback_);
+                                             loopback_, limits_);
         stream_->stream([this](std::string_view piece) { heardPiece(piece); });
         stream_->start();
         if (std::exchange(relisten_, false))
@@ -268,24 +303,37 @@ private:
         relisten_ = true;
     }
 
+    /// Splits the stream into lines. Only the new bytes are searched for a line break, and a line longer than any
+    /// event may be is dropped as it comes, up to its end.
     void heardPiece(std::string_view piece) {
-        pieces_.append(piece);
-        for (auto end = pieces_.find('\n'); end != std::string::npos; end = pieces_.find('\n')) {
-            const std::string line = pieces_.substr(0, end);
-            pieces_.erase(0, end + 1);
-            if (line.empty()) continue;
-            const Json event = Json::parse(line, nullptr, false);
-            if (!event.is_object()) continue;
-            heardMark_ = std::max(heardMark_, event.value("n", std::uint64_t{0}));
-            const int id = event.value("l", 0);
-            due_.push_back([this, id, value = event.value("v", Json())] {
-                const auto it = listeners_.find(id);
-                if (it == listeners_.end()) return;
-                // A copy, since the listener may detach itself.
-                const ListenerFunction heard = it->second.heard;
-                heard(snapshotOf(it->second.path, value));
-            });
+        while (!piece.empty()) {
+            const auto end = piece.find('\n');
+            const std::string_view part = piece.substr(0, end);
+            if (!skippingLine_ && pieces_.size() + part.size() > maxReply) {
+                skippingLine_ = true;
+                pieces_.clear();
+                pieces_.shrink_to_fit();
+            }
+            if (!skippingLine_) pieces_.append(part);
+            if (end == std::string_view::npos) return;
+            piece.remove_prefix(end + 1);
+            if (!std::exchange(skippingLine_, false)) heardLine(std::exchange(pieces_, {}));
         }
+    }
+
+    void heardLine(const std::string& line) {
+        if (line.empty()) return;
+        const Json event = parseBoundedJson<Json>(line);
+        if (!event.is_object()) return;
+        heardMark_ = std::max(heardMark_, count(event, "n"));
+        const auto id = static_cast<int>(std::min<std::uint64_t>(count(event, "l"), INT_MAX));
+        due_.push_back([this, id, value = member(event, "v")] {
+            const auto it = listeners_.find(id);
+            if (it == listeners_.end()) return;
+            // A copy, since the listener may detach itself.
+            const ListenerFunction heard = it->second.heard;
+            heard(snapshotOf(it->second.path, value));
+        });
     }
 
     void advance() {
@@ -304,10 +352,10 @@ private:
     }
 
     void finishBatch(const std::optional<std::string>& reply, const std::string& error) {
-        const Json answer = reply ? Json::parse(*reply, nullptr, false) : Json();
+        const Json answer = reply ? parseBoundedJson<Json>(*reply) : Json();
         const Json* results = answer.is_object() && answer.contains("results") ? &answer["results"] : nullptr;
         if (results && results->is_array() && results->size() == answers_.size()) {
-            if (stream_) wantedMark_ = std::max(wantedMark_, answer.value("mark", std::uint64_t{0}));
+            if (stream_) wantedMark_ = std::max(wantedMark_, count(answer, "mark"));
             for (std::size_t i = 0; i < answers_.size(); ++i)
                 if (answers_[i]) due_.push_back([answer = answers_[i], result = (*results)[i]] { answer(result); });
         } else {
@@ -330,6 +378,7 @@ private:
     }
 
     std::string address_;
+    NetworkLimits limits_;
     bool configured_ = false;
     bool loopback_ = false;
     CURLM* multi_ = nullptr;
@@ -342,7 +391,8 @@ private:
     std::map<int, Listener> listeners_;
     int lastListener_ = 0;
     std::unique_ptr<Transfer> stream_;
-    std::string pieces_;
+    std::string pieces_;  // The line heard so far.
+    bool skippingLine_ = false;
     std::uint64_t heardMark_ = 0, wantedMark_ = 0;
     Clock::time_point reconnectAt_{};
     bool relisten_ = false;  // The server has forgotten this client's listeners.
@@ -352,8 +402,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<RealtimeDatabase> makeCurlRealtimeDatabase(std::string address) {
-    return std::make_unique<CurlRealtimeDatabase>(std::move(address));
+std::unique_ptr<RealtimeDatabase> makeCurlRealtimeDatabase(std::string address, NetworkLimits limits) {
+    return std::make_unique<CurlRealtimeDatabase>(std::move(address), limits);
 }
 
 }  // namespace tembarol

@@ -28,6 +28,7 @@ constexpr std::pair<std::string_view, std::string_view> languageNames[] = {
 
 std::string loadOrDrawId(const std::filesystem::path& dataFolder) {
     DesktopFiles files(dataFolder);
+    files.removeLeftovers(idFile);
     std::string id(text::trim(files.readData(idFile).value_or("")));
     if (!id.empty() && std::ranges::all_of(id, [](char c) { return c > ' ' && c <= '~'; })) return id;
 

@@ -1,8 +1,10 @@
 #include "platform/desktop/desktop_files.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -30,6 +32,14 @@ bool isFile(const fs::path& path) {
 bool isTaken(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
+}
+
+/// The name that `replaceFile` writes to first, as `mkstemp` completes it.
+bool isTemporaryOf(const std::string& candidate, const std::string& name) {
+    constexpr std::size_t suffix = 6;
+    if (candidate.size() != name.size() + 1 + suffix || !candidate.starts_with(name) || candidate[name.size()] != '.')
+        return false;
+    return std::all_of(candidate.end() - suffix, candidate.end(), [](char c) { return std::isalnum(c) != 0; });
 }
 
 std::optional<std::string> readFile(const fs::path& path) {
@@ -73,6 +83,27 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
 
 }  // namespace
 
+std::optional<std::string> readFileAtMost(const fs::path& path, std::size_t maxBytes) {
+    // Opened without waiting for a writer, then read as usual.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+    std::string bytes;
+    char buffer[1 << 16];
+    while (bytes.size() <= maxBytes) {
+        const ssize_t got = read(file, buffer, std::min(sizeof buffer, maxBytes + 1 - bytes.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            close(file);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(file);
+    return bytes;
+}
+
 fs::path defaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "tembarol";
     const char* home = std::getenv("HOME");
@@ -98,7 +129,11 @@ fs::path defaultContentFolder() {
 DesktopFiles::DesktopFiles(fs::path data, fs::path content) : data_(std::move(data)), content_(std::move(content)) {}
 
 std::optional<std::string> DesktopFiles::readData(std::string_view name) const {
-    return readFile(inside(data_, name));
+    const fs::path path = inside(data_, name);
+    if (!isFile(path)) return std::nullopt;
+    std::optional<std::string> bytes = readFileAtMost(path, maxDataBytes);
+    if (bytes && bytes->size() > maxDataBytes) return std::nullopt;
+    return bytes;
 }
 
 bool DesktopFiles::hasData(std::string_view name) const {
@@ -122,6 +157,16 @@ bool DesktopFiles::setDataAside(std::string_view name) {
     std::string aside = path.string() + ".damaged";
     for (int number = 2; isTaken(aside); ++number) aside = fmt::format("{}.damaged-{}", path.string(), number);
     return std::rename(path.c_str(), aside.c_str()) == 0;
+}
+
+void DesktopFiles::removeLeftovers(std::string_view name) {
+    const fs::path path = inside(data_, name);
+    if (path.empty()) return;
+    const std::string base = path.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error))
+        if (isTemporaryOf(entry->path().filename().string(), base) && isFile(entry->path()))
+            unlink(entry->path().c_str());
 }
 
 std::string DesktopFiles::dataPath(std::string_view name) const {

@@ -12,6 +12,9 @@ std::filesystem::path defaultDataFolder();
 std::filesystem::path executableFolder();
 /// The `content` folder beside the running program, or one or two levels above it.
 std::filesystem::path defaultContentFolder();
+/// At most `maxBytes + 1` bytes of the file, so that a caller sees it is too large; nothing when it cannot be read.
+/// Never waits for a named pipe that nobody writes, and stops in time on an endless one such as `/dev/zero`.
+std::optional<std::string> readFileAtMost(const std::filesystem::path& path, std::size_t maxBytes);
 
 class DesktopFiles final : public Files {
 public:
@@ -23,6 +26,7 @@ public:
     bool writeData(std::string_view name, std::string_view bytes) override;
     bool removeData(std::string_view name) override;
     bool setDataAside(std::string_view name) override;
+    void removeLeftovers(std::string_view name) override;
     std::string dataPath(std::string_view name) const override;
 
     std::optional<std::string> readContent(std::string_view relative) const override;

@@ -11,8 +11,8 @@ DesktopPlatform::DesktopPlatform(Options options)
       settings_(files_),
       notifications_(options.clock, options.device),
       push_(options.device),
-      http_(options.wrapHttp ? options.wrapHttp(makeCurlHttp()) : makeCurlHttp()),
-      database_(makeCurlRealtimeDatabase(addresses_.realtime_database)),
+      http_(options.wrapHttp ? options.wrapHttp(makeCurlHttp({}, options.network)) : makeCurlHttp({}, options.network)),
+      database_(makeCurlRealtimeDatabase(addresses_.realtime_database, options.network)),
       platform_{settings_, files_,   *http_,    options.clock, options.device, notifications_,
                 push_,     adverts_, webViews_, addresses_,    *database_} {}
 

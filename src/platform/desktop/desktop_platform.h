@@ -23,6 +23,8 @@ public:
         /// Lets a test watch or replace the HTTP client.
         std::function<std::unique_ptr<Http>(std::unique_ptr<Http>)> wrapHttp = {};
         std::filesystem::path contentFolder = defaultContentFolder();
+        /// Shorter in tests, which cannot wait for a phone's.
+        NetworkLimits network = {};
     };
 
     explicit DesktopPlatform(Options options);

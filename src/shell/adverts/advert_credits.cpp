@@ -71,8 +71,8 @@ Sequence aDCaller::puanona() {
     const Reply reply = co_await bankBundle(*this, Bundle::Advert);
     veri3 = reply.body().empty() ? "" : reply.strippedText();
     log::info("{}", veri3);
-    // A refused or failed report has nothing more to wait for.
-    if (!reply.ok() || veri3 != bundleAccepted) {
+    // The reply is read whatever the outcome, an error page too; anything but the server's yes ends the wait.
+    if (veri3 != bundleAccepted) {
         bekle.hide();
         co_return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/text.h"
 #include "engine/engine.h"
 #include "look/look.h"
 #include "shell/game_registry.h"
@@ -88,15 +89,19 @@ Sequence FriendsScores::VeriCek() {
                             .with("oyun", game)
                             .send();
 
-    const Fields lists = reply.ok() ? reply.rawList() : Fields();
-    if (!reply.ok())
+    // Only a failed connection or an error status is a failure; a reply that could not be decoded is read for
+    // whatever it holds.
+    const bool failed =
+        reply.outcome() == HttpOutcome::ConnectionError || reply.outcome() == HttpOutcome::ProtocolError;
+    const Fields lists = failed ? Fields() : reply.rawList();
+    if (failed)
         log::warning("Hata: {}", reply.error());
     else if (lists.size() < 2)
         log::warning("Veri beklenen formatta değil!");
 
     if (lists.size() >= 2) {
         listsOf_ = game;
-        showLists(oneALine(lists[0]), oneALine(lists[1]));
+        showLists(text::shownNames(oneALine(lists[0])), oneALine(lists[1]));
     } else if (listsOf_ != game) {
         // The lists of the last fetch belong to another game: showing them under this one's title would mislead.
         listsOf_.clear();

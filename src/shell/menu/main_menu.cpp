@@ -189,6 +189,25 @@ void anamenu::onStart() {
     platform().push.subscribe(dil);
 }
 
+void anamenu::update() {
+    if (waitingPrompts_.empty() || promptOpen()) return;
+    waitingPrompts_.front().show();
+    waitingPrompts_.erase(waitingPrompts_.begin());
+}
+
+void anamenu::offerPrompt(ui::Widget prompt) {
+    if (!prompt || prompt.shown() || std::ranges::find(waitingPrompts_, prompt) != waitingPrompts_.end()) return;
+    if (promptOpen())
+        waitingPrompts_.push_back(prompt);
+    else
+        prompt.show();
+}
+
+bool anamenu::promptOpen() const {
+    return std::ranges::any_of(std::array{w.ilkoyun, w.guncel, w.kayitoluyari},
+                               [](ui::Widget prompt) { return prompt && prompt.shown(); });
+}
+
 Sequence anamenu::diller() {
     showIfMade(w.dolarResmi, dil != "tr");
     co_await tembarol::diller(*this, w.texts);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "engine/ui/widget.h"
 #include "shell/net/fields.h"
@@ -80,6 +81,8 @@ public:
 
     void onCreate() override;
     void onStart() override;
+    /// Shows the next waiting prompt once none is open.
+    void update() override;
 
     /// Runs the handler of that name: a scene load, the opening or closing of a panel (`davetac`, `davetkapat`,
     /// `kazancac`, `kazanckapat`, `kayitkapat`, `puanaciklama`, `puankapat`, `cikisUyari`, `cikisUyariKapat`) or one of
@@ -121,8 +124,13 @@ private:
     void showFarmBalance();
     void showPoints(int pending, int daily);
     void OnTokenReceived(const std::string& token);
+    /// Shows a prompt that opens by itself (welcome, update, registration) now, or after the one that is open: they
+    /// share the middle of the screen and would cover one another.
+    void offerPrompt(ui::Widget prompt);
+    bool promptOpen() const;
 
-    std::string level_;  ///< Field 15 of the user record, once it has come.
+    std::string level_;                       ///< Field 15 of the user record, once it has come.
+    std::vector<ui::Widget> waitingPrompts_;  ///< Prompts waiting their turn, first come first shown.
 };
 
 }  // namespace tembarol

@@ -109,17 +109,17 @@ void anamenu::applyUserRecord(const Fields& record) {
         showIfMade(w.vipResim);
         settings().set(key::vipOyuncu, 1);
     }
-    showIfMade(w.guncel, versiyon < requiredVersion);
+    if (versiyon < requiredVersion) offerPrompt(w.guncel);
 
     int& visits = kept<DontDestroy>(*this).kayitsayisi;
     if (record[field::accountState] == unregistered && kayiticin >= visitsBetweenPrompts) {
-        showIfMade(w.kayitoluyari);
+        offerPrompt(w.kayitoluyari);
         visits = 0;
     } else {
         visits = kayiticin + 1;
     }
 
-    link_ = platform().addresses.main_server + "r.php?r=" + record[field::referralCode];
+    link_ = platform().addresses.main_server + "/r.php?r=" + record[field::referralCode];
     if (const std::string unread = record[field::unreadNotices]; unread != "0") {
         showIfMade(w.zil);
         showIfMade(w.normalzil, false);

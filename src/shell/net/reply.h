@@ -31,8 +31,9 @@ public:
     /// The lines that have exactly two parts around a "~", each part trimmed.
     std::vector<std::pair<std::string, std::string>> rawLines() const;
 
-    /// Whether the request succeeded and its stripped text is `status`. Never throws.
-    bool says(std::string_view status) const { return ok() && !body().empty() && strippedText() == status; }
+    /// Whether the stripped text of whatever arrived is `status`: an error page is read too, and a failed connection
+    /// says nothing. Where only a success counts, test `ok()` as well. Never throws.
+    bool says(std::string_view status) const { return !body().empty() && strippedText() == status; }
 
 private:
     HttpResponse response_{.outcome = HttpOutcome::ConnectionError, .neverSent = true};

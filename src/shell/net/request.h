@@ -30,6 +30,11 @@ public:
     /// Adds "/" and one percent-encoded segment to the path. It comes before any pair.
     Request& segment(std::string_view name);
     Request& header(std::string name, std::string value);
+    /// A longer reply fails as a data processing error.
+    Request& atMost(std::size_t bytes) {
+        request_.maxBytes = bytes;
+        return *this;
+    }
     /// The same host over plain HTTP, for the few calls that go that way by design.
     Request& plainHttp();
 

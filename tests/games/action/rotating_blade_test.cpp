@@ -92,6 +92,7 @@ TEST_F(RotatingBladeTest, AWinIsRewardedAtOnceAndTheMenuCountsTheScoreUp) {
     EXPECT_THAT(http().requests("/gorev.php"), ElementsAre(HasSubstr("gorev.php?id=1001&gorev=giyotin40")));
     EXPECT_THAT(player().giyotin40, Eq(39));
     EXPECT_THAT(player().giyotin40durum, Eq(1));
+    EXPECT_TRUE(logged.contains("web : 1"));
 
     // Left alone, the saw runs into a bar; the win is not also counted as a loss.
     ASSERT_TRUE(stepUntil([&] { return game().hasGameFinished; }, 60));

@@ -67,6 +67,23 @@ TEST_F(StackTowerTest, FortyExactDropsWin) {
     EXPECT_THAT(tower().stack.size(), Eq(2u));
 }
 
+// The task reply is read whatever the outcome, and this copy logs it.
+TEST_F(StackTowerTest, TheTaskTakesAnErrorPageThatSaysDoneAndLogsIt) {
+    signIn();
+    editPlayer([](PlayerData& player) { player.gokdelen40 = 39; });
+    http().answer("gorev2.php", HttpResponse{.outcome = HttpOutcome::ProtocolError, .body = "x2", .error = "HTTP 404"});
+    start("gokdelen");
+    stackUntil(40);
+    // The win is rewarded when the tower falls.
+    ASSERT_TRUE(stepUntil([&] { return std::abs(swinging().distance) > 4.5f; }, 3));
+    tap(field);
+    step(2);
+    EXPECT_THAT(http().requests("gorev2.php"), testing::ElementsAre(testing::HasSubstr("gorev=gokdelen40")));
+    EXPECT_THAT(player().gokdelen40durum, Eq(1));
+    EXPECT_THAT(player().gokdelen40, Eq(39));
+    EXPECT_TRUE(logged.contains("web : 2"));
+}
+
 TEST_F(StackTowerTest, DropsSnapCutOrMissByTheOffset) {
     start("GokKule");
     // The slabs go along x, z, x, ... and each starts as wide as the one below.

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/scene_painter.h"
 #include "games/arcade/keys.h"
 #include "games/arcade1/ColorCube/cube.h"
 #include "support/app_test.h"
@@ -47,6 +48,19 @@ protected:
         }
     }
 };
+
+TEST_F(ColorCubeTest, TheTwoLineHintStandsClearOfTheLowerEdge) {
+    for (const char* language : {"tr", "us"}) {
+        settings().put("dil", std::string(language));
+        open("ColorCube");
+        step();
+        tap("Canvas/mainMenu/Card/playButton");
+        stepSeconds(0.5f);
+        ASSERT_TRUE(visible("gameplayUI/Hint")) << language;
+        EXPECT_THAT(clippedLabels(), testing::IsEmpty()) << language;  // Lays the frame out, too.
+        EXPECT_GE(boundsOnScreen(object("gameplayUI/Hint"))->y, 160) << language;
+    }
+}
 
 TEST_F(ColorCubeTest, MatchingColoursPassWallsAndAMismatchCrashes) {
     EXPECT_EQ(settings().get(bloki), 1);

@@ -147,6 +147,21 @@ TEST_F(BrickBreakerTest, RowsComeWithTheClockAndTheLevel) {
     EXPECT_EQ(engine().time.scale, 1);
 }
 
+TEST_F(BrickBreakerTest, TheShopNamesItsBallsInEitherLanguage) {
+    const struct {
+        const char* language;
+        const char *green, *silver;
+    } cases[] = {{"tr", "yeşil", "gümüş"}, {"us", "green", "silver"}};
+    for (const auto& c : cases) {
+        settings().put("dil", std::string(c.language));
+        open("BrickBreaker");
+        step();
+        tap("Canvas/mainMenu/Card/More/shopButton");
+        EXPECT_EQ(text("Canvas/ballsShop/Card/Tiles/green/greenBall"), c.green);
+        EXPECT_EQ(text("Canvas/ballsShop/Card/Tiles/silver/silverBall"), c.silver);
+    }
+}
+
 TEST_F(BrickBreakerTest, TheShopSellsBallsForStars) {
     settings().set(key::numberOfStars, 250);
     tap("Canvas/mainMenu/Card/More/shopButton");

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/scene_painter.h"
 #include "games/arcade/keys.h"
 #include "games/arcade2/FillTheTrucks/trucks.h"
 #include "support/app_test.h"
@@ -82,6 +84,28 @@ TEST_F(FillTheTrucksTest, TimedDropsFillTheTrucksAndAnOpenGateLosesTheBalls) {
     EXPECT_EQ(settings().get(key::LastScore), 0);
     EXPECT_EQ(run().score, 0);
     EXPECT_EQ(scene().findNamed("Balls")->children().size(), 100u);
+}
+
+TEST_F(FillTheTrucksTest, BallsThatMissTheTrailerFallBehindTheCab) {
+    start();
+    press(field);
+    int overlaps = 0;
+    for (int frames = 0; frames < 60 * 20 && overlaps < 5; ++frames) {
+        step();
+        for (int i = 1; i <= 3; ++i) {
+            const Object& cab = *scene().find(fmt::format("Truck{}/Cab", i));
+            const auto cabBounds = boundsOnScreen(cab);
+            if (!cabBounds) continue;
+            for (Object* ball : scene().findNamed("Balls")->children()) {
+                const auto bounds = boundsOnScreen(*ball);
+                if (!bounds || !cabBounds->contains(bounds->centre())) continue;
+                ++overlaps;
+                EXPECT_GT(cab.get<Sprite>()->order, ball->get<Sprite>()->order);
+            }
+        }
+    }
+    release();
+    EXPECT_GT(overlaps, 0) << "no ball passed a cab";
 }
 
 TEST_F(FillTheTrucksTest, CombosAndLevelsRiseWithDeliveries) {

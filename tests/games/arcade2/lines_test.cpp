@@ -1,6 +1,8 @@
 #include "games/arcade2/Lines/lines.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/scene_painter.h"
+#include "look/theme.h"
 #include "support/app_test.h"
 
 namespace tembarol {
@@ -80,6 +82,25 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return !run().isBallMoving; }, 3));
     }
 };
+
+TEST_F(LinesTest, EveryBoardKeepsTheScreensSideMargins) {
+    for (const char* size : {"small", "standard", "large"}) {
+        open("Lines");
+        step();
+        tap("Canvas/mainMenuUI/Card/mainButtons/play");
+        tap(std::string("Canvas/mainMenuUI/Card/levelSelectButtons/") + size);
+        stepSeconds(0.8f);
+        float left = 1080, right = 0;
+        for (Object* tile : scene().findNamed("Tiles")->children())
+            if (const auto bounds = boundsOnScreen(*tile)) {
+                left = std::min(left, bounds->x);
+                right = std::max(right, bounds->max().x);
+            }
+        EXPECT_GE(left, look::margin - 1) << size;
+        EXPECT_LE(right, 1080 - look::margin + 1) << size;
+        EXPECT_GT(right - left, 900) << size << ": the board still fills the width";
+    }
+}
 
 TEST_F(LinesTest, ALineScoresAndAMoveWithoutOneBringsThePreviews) {
     start();

@@ -2,6 +2,8 @@
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/scene_painter.h"
 #include "games/arcade/keys.h"
 #include "support/app_test.h"
 
@@ -44,6 +46,41 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return run().level > level || visible("Canvas/gameOverMenu"); }, 60));
     }
 };
+
+// Rows come in from above the field's top wall; what shows of them never meets the top bar's counters and buttons.
+TEST_F(QuorrinTest, EnteringRowsStayClearOfTheTopBar) {
+    tap("Canvas/mainMenu/Card/playButton");
+    clippedLabels();  // Lays the bar out.
+    std::vector<Rect> bar;
+    for (const char* control : {"scoreText", "bestScoreText", "numberOfStarsText", "pause", "geri"})
+        bar.push_back(*boundsOnScreen(object(std::string("Canvas/upperMenu/") + control)));
+    const Object& band = *scene().findNamed("TopBand");
+    const auto overlapsBar = [&](const Object& shown) {
+        std::optional<Rect> seen = boundsOnScreen(shown);
+        const Drawable* drawn = shown.get<Drawable>();
+        if (!seen || !drawn) return false;
+        // What the band draws over does not show.
+        if (const auto cover = boundsOnScreen(band); cover && band.get<Drawable>()->order > drawn->order)
+            seen->h = std::min(seen->max().y, cover->y) - seen->y;
+        return std::ranges::any_of(bar, [&](const Rect& control) {
+            return seen->h > 0 && seen->x < control.max().x && control.x < seen->max().x && seen->y < control.max().y &&
+                   control.y < seen->max().y;
+        });
+    };
+    int entering = 0;
+    for (int volleys = 0; volleys < 3; ++volleys) {
+        for (int frame = 0; frame < 90; ++frame) {
+            step();
+            for (Object* row : scene().findTagged("object")) {
+                if (row->position.y > 4.6f) ++entering;
+                EXPECT_FALSE(overlapsBar(*row)) << row->name << " at " << row->position.y;
+                for (const Object* part : row->children()) EXPECT_FALSE(overlapsBar(*part)) << part->name;
+            }
+        }
+        volley();
+    }
+    EXPECT_GT(entering, 0) << "no row was seen coming in";
+}
 
 TEST_F(QuorrinTest, VolleysScoreUntilABrickReachesTheBottom) {
     startRun();

@@ -3,6 +3,7 @@
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
 #include "support/app_test.h"
+#include "support/replies.h"
 
 namespace tembarol {
 namespace {
@@ -146,6 +147,21 @@ TEST_F(Frame, PointsOfAWinReachTheBundleAtAThousand) {
     }
     EXPECT_THAT(http().requests("binpuan.php").back(),
                 HasSubstr("binpuan.php?id=1001&uid=test-device&platform=android"));
+
+    // The plain win reports the bundle first and the task after it.
+    editPlayer([](PlayerData& player) {
+        player.jpuan = 990;
+        player.yilan40 = 39;
+    });
+    playSnake();
+    scorePoints(3);
+    step(2);
+    const auto asked = http().requests(".php");
+    const auto bundle =
+        std::ranges::find_if(asked, [](const std::string& url) { return url.find("binpuan") != std::string::npos; });
+    const auto task =
+        std::ranges::find_if(asked, [](const std::string& url) { return url.find("gorev2") != std::string::npos; });
+    EXPECT_LT(bundle - asked.begin(), task - asked.begin());
     EXPECT_EQ(player().oj, tokens);  // the plain frame earns no token with a bundle
 }
 
@@ -364,6 +380,34 @@ TEST_F(Frame, LightKeepsItsCountersInTheSettings) {
     EXPECT_EQ(scene().name(), "AnaProfil");
 }
 
+TEST_F(Frame, EveryLightGameAsksForItsOwnFriendsScores) {
+    // Two of them ask under a key other than the one their counters are kept under.
+    const std::pair<std::string_view, std::string_view> games[]{{"ThroughTheHoop", "basket"},
+                                                                {"EndlessMaze", "sonsuzengel"},
+                                                                {"CatchTheBalls", "toplariyakala"},
+                                                                {"IceCubeJump", "buzkupu"},
+                                                                {"ShiftTheShape", "uzaykupu"},
+                                                                {"ColorCube", "9blok"},
+                                                                {"BrickBreaker", "pinpon"},
+                                                                {"Quorrin", "kupleripatlat"},
+                                                                {"ColorBlocks", "renklibloklar"},
+                                                                {"ColorRun", "renklikosu"},
+                                                                {"Lines", "lines"},
+                                                                {"FillTheTrucks", "kamyon"}};
+    for (const auto& [sceneName, overlayKey] : games) {
+        SCOPED_TRACE(sceneName);
+        open(sceneName);
+        step(2);
+        settings().set(key::aktifoyun, "");
+        tap("arkadas");
+        step(3);
+        EXPECT_EQ(settings().get(key::aktifoyun), overlayKey);
+        EXPECT_TRUE(visible("yuksekskor"));
+        tap("yuksekskor/Card/kapat");
+        step();
+    }
+}
+
 TEST_F(Frame, WonScreenRewardsAtOnceAndCountsTheWinBelowTheBundle) {
     load("AdsSettings");
     buildResultScene(scene(),
@@ -400,6 +444,66 @@ TEST_F(Frame, PlayCounterThenLostScreenCountThePlayAndTheLoss) {
     EXPECT_EQ(settings().get(key::ciftlikReklam), 0);
     tap("yenidenoyna");
     EXPECT_EQ(scene().name(), "AnaKontrol");
+}
+
+// The task and bundle replies are read whatever the outcome: an error page that says "2" marks the task done.
+TEST_F(Frame, TaskAndBundleRepliesAreReadWhateverTheOutcome) {
+    struct Row {
+        std::string reply;
+        bool done, token, warned;
+    };
+    const Row table[]{
+        {"1", true, true, false},         {"2", true, false, false},        {"0", false, false, true},
+        {"blank 1", false, false, false}, {"garbage", false, false, false}, {"empty", false, false, false},
+        {"error 1", true, true, false},   {"error 2", true, false, false},  {"error 0", false, false, true},
+        {"dropped", false, false, false}, {"refused", false, false, false},
+    };
+    for (const Row& row : table) {
+        for (const Variant variant : {Variant::Plain, Variant::Waiting, Variant::WonScreen}) {
+            SCOPED_TRACE(fmt::format("{}, variant {}", row.reply, static_cast<int>(variant)));
+            http().answer("gorev2.php", replies::named(row.reply));
+            http().answer("binpuan.php", replies::named(row.reply));
+            editPlayer([](PlayerData& player) {
+                player.gokdelen40 = 39;
+                player.gokdelen40durum = 0;
+                player.jpuan = 990;
+                player.oj = 3;
+            });
+            if (variant == Variant::WonScreen) {
+                load("AdsSettings");
+                buildResultScene(scene(), {.game = GameId::StackTower, .variant = variant}, look::Backdrop::Stage);
+            } else {
+                play({.game = GameId::StackTower, .variant = variant});
+                if (variant == Variant::Waiting) tap("Controls/start");
+                scorePoints(3);
+            }
+            step(3);
+            const PlayerData after = player();
+            EXPECT_EQ(after.gokdelen40durum, row.done ? 1 : 0);
+            EXPECT_EQ(after.gokdelen40, 39);
+            // The waiting and won-screen frames earn tokens with their bundles and tasks.
+            const bool waiting = variant != Variant::Plain;
+            // The bundle's token is put back only when the report never left.
+            const int bundleToken = waiting && row.reply != "refused" ? 1 : 0;
+            EXPECT_EQ(after.oj, 3 + bundleToken + (waiting && row.token ? 1 : 0));
+            EXPECT_EQ(after.jpuan, row.reply == "refused" ? 990 : 0);
+            EXPECT_EQ(visible("dikkat"), waiting && row.warned);
+            EXPECT_FALSE(visible("bekle"));
+        }
+    }
+}
+
+TEST_F(Frame, OnlyACopyThatLogsItsTaskReplyWritesIt) {
+    editPlayer([](PlayerData& player) { player.gokdelen40 = 39; });
+    http().answer("gorev2.php", replies::saying("0"));
+    for (const bool logs : {false, true}) {
+        logged.clear();
+        play({.game = GameId::StackTower, .logsTaskReply = logs});
+        scorePoints(3);
+        step(2);
+        EXPECT_EQ(logged.contains("web : 0"), logs);
+    }
+    EXPECT_THAT(http().requests("gorev2.php"), SizeIs(2));
 }
 
 }  // namespace

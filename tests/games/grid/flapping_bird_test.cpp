@@ -72,6 +72,23 @@ TEST_F(FlappingBirdTest, TheTenthGapWinsAtOnceAndTheRoundGoesOn) {
     EXPECT_EQ(this->player().birdk, 2) << "every round can be won again";
 }
 
+// This copy starts its task step before its points step, so the task request leaves before the bundle.
+TEST_F(FlappingBirdTest, TheTaskIsAskedBeforeTheBundleIsReported) {
+    editPlayer([](PlayerData& player) {
+        player.bird25 = 24;
+        player.jpuan = 990;
+    });
+    flyTo(10);
+    step(2);
+    std::vector<std::string> asked = http().requests(".php");
+    std::erase_if(asked, [](const std::string& url) {
+        return url.find("gorev2.php") == std::string::npos && url.find("binpuan.php") == std::string::npos;
+    });
+    EXPECT_THAT(asked, testing::ElementsAre(testing::HasSubstr("gorev2.php"), testing::HasSubstr("binpuan.php")));
+    EXPECT_EQ(player().bird25durum, 1);
+    EXPECT_EQ(player().jpuan, 0);
+}
+
 TEST_F(FlappingBirdTest, IdlingFallsAndLoses) {
     stepSeconds(3);
     EXPECT_FALSE(game().playing());

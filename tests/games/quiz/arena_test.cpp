@@ -5,6 +5,7 @@
 #include "shell/keys.h"
 #include "shell/text/questions.h"
 #include "support/app_test.h"
+#include "support/replies.h"
 
 namespace tembarol {
 namespace {
@@ -209,17 +210,26 @@ TEST_F(ArenaTest, TheAdvertJokerIsOfferedFromQuestionSevenAndItsAdvertGivesAJoke
     EXPECT_FALSE(game().ended());  // The advert joker stopped this question's clock.
 }
 
-TEST_F(ArenaTest, AFailedTaskRequestStillAdvancesTheCounterAndLiftsTheWaitOverlay) {
+TEST_F(ArenaTest, AFailedQuestionSevenTaskRequestLeavesTheCounterButTheRoundGoesOn) {
     if (const std::string missing = missingUpTo(3); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
-    editPlayer([](PlayerData& player) { player.yedincisoru = 14; });
-    http().refuse("gorev2.php");
-    start();
-    for (int question = 1; question <= 6; ++question) answerRight();
-    EXPECT_EQ(text("Canvas/kacinciSoru"), "7/12");
-    EXPECT_FALSE(visible("bekle2"));
-    EXPECT_THAT(http().requests("gorev=yedincisoru"), testing::SizeIs(1));
-    EXPECT_EQ(player().yedincisoru, 14);
-    EXPECT_EQ(player().yedincisorudurum, 0);
+    // Only a request that brought nothing ends the step between questions; any reply lets it finish.
+    const std::pair<std::string, std::string> table[]{
+        {"refused", "6/12"}, {"dropped", "6/12"}, {"empty", "6/12"}, {"0", "7/12"}, {"error 0", "7/12"}};
+    for (const auto& [reply, counter] : table) {
+        SCOPED_TRACE(reply);
+        editPlayer([](PlayerData& player) { player.yedincisoru = 14; });
+        http().answer("gorev2.php", replies::named(reply));
+        start();
+        for (int question = 1; question <= 6; ++question) answerRight();
+        EXPECT_EQ(text("Canvas/kacinciSoru"), counter);
+        EXPECT_FALSE(visible("bekle2"));
+        EXPECT_EQ(player().yedincisoru, 14);
+        EXPECT_EQ(player().yedincisorudurum, 0);
+        answerRight();  // question 7 is open and plays as any other
+        EXPECT_FALSE(game().ended());
+        EXPECT_EQ(text("Canvas/kacinciSoru"), "8/12");
+    }
+    EXPECT_THAT(http().requests("gorev=yedincisoru"), testing::SizeIs(std::size(table)));
 }
 
 TEST_F(ArenaTest, ATaskReplyThatComesAfterTheRoundKeepsTheRoundsCounts) {
@@ -245,6 +255,80 @@ TEST_F(ArenaTest, ATaskReplyThatComesAfterTheRoundKeepsTheRoundsCounts) {
     EXPECT_EQ(after.bilgiy, before.bilgiy + 1);
     EXPECT_EQ(after.soru250, before.soru250 + 5);
     EXPECT_FALSE(visible("bekle2"));
+}
+
+TEST_F(ArenaTest, RightAnswerCountsAreWrittenOnceTheLastTaskReplyIsIn) {
+    if (const std::string missing = missingUpTo(1); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
+    editPlayer([](PlayerData& player) {
+        player.soru250 = 10;
+        player.soru500 = 499;
+    });
+    start();
+    answerRight();
+    answerRight();
+    waitsForReplies = false;
+    http().hold("gorev2.php");
+    tap(option((rightOption() + 1) % 4));
+    stepSeconds(1.1f);
+    EXPECT_THAT(http().requests("gorev2.php"), testing::ElementsAre(testing::HasSubstr("gorev=soru500")));
+    EXPECT_EQ(player().soru250, 10);
+    EXPECT_EQ(player().bilgiy, before.bilgiy + 1);
+    http().release();
+    waitsForReplies = true;
+    step(3);
+    const PlayerData after = player();
+    EXPECT_EQ(after.soru250, 12);
+    EXPECT_EQ(after.soru500, 499);
+    EXPECT_EQ(after.soru500durum, 1);
+    EXPECT_EQ(after.bilgiy, before.bilgiy + 1);
+
+    // A report that brings nothing ends the step: the round's right answers are not counted.
+    editPlayer([](PlayerData& player) { player.soru1000 = 999; });
+    http().refuse("gorev2.php");
+    start();
+    answerRight();
+    tap(option((rightOption() + 1) % 4));
+    stepSeconds(1.1f);
+    EXPECT_THAT(http().requests("gorev=soru1000"), testing::SizeIs(1));
+    EXPECT_EQ(player().soru250, 12);
+    EXPECT_EQ(player().soru1000, 999);
+}
+
+// The arena reads its task and bundle replies whatever the outcome; its bundle earns a token however it ends.
+TEST_F(ArenaTest, TaskAndBundleRepliesAreReadWhateverTheOutcome) {
+    if (const std::string missing = missingUpTo(3); !missing.empty()) GTEST_SKIP() << missing << " is not there yet";
+    struct Row {
+        std::string reply;
+        bool done, token, warned;
+    };
+    const Row table[]{{"1", true, true, false},        {"2", true, false, false},
+                      {"0", false, false, true},       {"garbage", false, false, false},
+                      {"error 1", true, true, false},  {"error 2", true, false, false},
+                      {"error 0", false, false, true}, {"dropped", false, false, false}};
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.reply);
+        http().answer("gorev2.php", replies::named(row.reply));
+        http().answer("binpuan.php", replies::named(row.reply));
+        editPlayer([](PlayerData& player) {
+            player.x2jokeri = 49;
+            player.x2jokeridurum = 0;
+            player.jpuan = 2000;  // banked as the screen opens
+            player.oj = 3;
+        });
+        start();
+        step(2);
+        EXPECT_EQ(visible("dikkat"), row.warned);
+        if (row.warned) tap("cancel");
+        for (int question = 1; question <= 5; ++question) answerRight();  // the x2 joker comes at question 6
+        tapJoker("2xJoker");
+        step(2);
+        EXPECT_THAT(http().requests("gorev=x2jokeri"), testing::SizeIs(&row - table + 1));
+        const PlayerData after = player();
+        EXPECT_EQ(after.x2jokeridurum, row.done ? 1 : 0);
+        EXPECT_EQ(after.x2jokeri, 49);
+        EXPECT_EQ(after.jpuan, 0);
+        EXPECT_EQ(after.oj, 4 + (row.token ? 1 : 0));
+    }
 }
 
 using ArenaContentTest = AppTest;

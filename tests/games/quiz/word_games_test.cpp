@@ -1,10 +1,13 @@
 #include <set>
 
 #include "core/text.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "games/quiz/PictureReveal/picture_reveal.h"
 #include "games/quiz/TimedHangman/hangman.h"
+#include "shell/kept_objects.h"
 #include "support/app_test.h"
+#include "support/replies.h"
 
 namespace tembarol {
 namespace {
@@ -100,7 +103,15 @@ TEST_F(WordGamesTest, HangmanWinThatReachesBothGoalsReportsBothTasks) {
     http().answer("gorev2.php", " 1");
     open("ManOyunu");
     for (const std::string& letter : lettersOf(behaviour<TimedHangmanGame>().keyboard.answer).hits) tapKey(letter);
+    // The second task waits for the first one's reply.
+    waitsForReplies = false;
+    http().hold("gorev2.php");
     ASSERT_TRUE(stepUntil([&] { return scene().name() == "ManOyunuBitti"; }, 1));
+    step(5);
+    EXPECT_THAT(http().requests("gorev2.php"), testing::ElementsAre(testing::HasSubstr("gorev=adamasmaca30")));
+    EXPECT_EQ(player().adamasmaca30durum, 0);
+    http().release();
+    waitsForReplies = true;
     step(5);
     EXPECT_THAT(http().requests("gorev2.php"), testing::ElementsAre(testing::HasSubstr("gorev=adamasmaca30"),
                                                                     testing::HasSubstr("gorev=adamasmaca75")));
@@ -109,6 +120,31 @@ TEST_F(WordGamesTest, HangmanWinThatReachesBothGoalsReportsBothTasks) {
     EXPECT_EQ(after.adamasmaca75durum, 1);
     EXPECT_EQ(after.adamasamca30, 29);
     EXPECT_EQ(after.oj, tokens + 2);
+}
+
+// A 30-task request that brings no reply ends the task step: the 75-task is neither asked nor counted.
+TEST_F(WordGamesTest, HangmanTaskRequestThatFailsEndsTheTaskStep) {
+    signIn();
+    for (const std::string_view failure : {"refused", "dropped"}) {
+        SCOPED_TRACE(failure);
+        editPlayer([](PlayerData& player) {
+            player.adamasamca30 = 29;
+            player.adamasmaca75 = 10;
+        });
+        http().answer("gorev2.php", replies::named(failure));
+        const auto asked = http().requests("gorev2.php").size();
+        load("ManOyunuBitti");
+        step(3);
+        EXPECT_THAT(http().requests("gorev2.php"), testing::SizeIs(asked + 1));
+        EXPECT_EQ(player().adamasamca30, 29);
+        EXPECT_EQ(player().adamasmaca30durum, 0);
+        EXPECT_EQ(player().adamasmaca75, 10);
+    }
+    // With a reply, the 75-task's count goes on.
+    http().answer("gorev2.php", replies::saying("0"));
+    load("ManOyunuBitti");
+    step(3);
+    EXPECT_EQ(player().adamasmaca75, 11);
 }
 
 TEST_F(WordGamesTest, HangmanSixWrongLettersLoseAtOnceAndShowTheAnswer) {
@@ -198,6 +234,39 @@ TEST_F(WordGamesTest, ThePictureGameOnlyAsksForPicturesThatItHas) {
         open("ResimBul");
         const auto& game = behaviour<PictureRevealWordGame>();
         EXPECT_TRUE(engine().pictures.exists("resimbul/" + game.resim)) << game.resim;
+    }
+}
+
+// Of the quiz games' result screens, the hangman's and the picture game's keep the texts they were built with.
+TEST_F(WordGamesTest, OnlyTheResultScreensWithLanguageLinesFillThem) {
+    signIn();
+    for (const auto& [sceneName, fills] : {std::pair{"ManOyunuBitti", false},
+                                           {"ManOyunuKazanamadi", false},
+                                           {"ResimBulBitti", false},
+                                           {"ResimBulKazanamadi", false},
+                                           {"GorselHafizaBitti", true},
+                                           {"GorselHafizaKazanamadi", true}}) {
+        load(sceneName);
+        ui::Widget(&object("yenidenoyna")).setText("mark");
+        step(3);
+        EXPECT_EQ(text("yenidenoyna") != "mark", fills) << sceneName;
+    }
+}
+
+// The visual memory's fanfare ignores the sound switch; the other won screens heed it.
+TEST_F(WordGamesTest, TheWonScreensFanfareFollowsTheSoundSwitchSaveTheVisualMemorys) {
+    signIn();
+    Audio& audio = engine().service<Audio>();
+    for (const auto& [sceneName, sounds, heard] : {std::tuple{"UcBardakBitti", 0, false},
+                                                   {"UcBardakBitti", 1, true},
+                                                   {"ManOyunuBitti", 0, false},
+                                                   {"GorselHafizaBitti", 0, true},
+                                                   {"GorselHafizaBitti", 1, true}}) {
+        behaviour<DontDestroy>().seskontrol = sounds;
+        const int before = audio.timesPlayed("fanfare");
+        load(sceneName);
+        step(3);
+        EXPECT_EQ(audio.timesPlayed("fanfare") - before, heard ? 1 : 0) << sceneName << " with sounds " << sounds;
     }
 }
 

@@ -70,6 +70,30 @@ TEST_F(FriendsScoresTest, AFailedFetchShowsNoOtherGamesLists) {
     EXPECT_TRUE(visible("yuksekskor"));
 }
 
+TEST_F(FriendsScoresTest, OnlyAConnectionOrStatusErrorIsLoggedAsAFailureAnUndecodedReplyIsRead) {
+    const HttpResponse undecoded{
+        .outcome = HttpOutcome::DataProcessingError, .body = "Ayşe`Can~120`80", .error = "Bad content encoding"};
+    http().answer("yuksekskor.php", undecoded);
+    askFor("yilan");
+    EXPECT_FALSE(logged.contains("Hata: "));
+    EXPECT_EQ(text("oyuncular"), "Ayşe\nCan");
+    EXPECT_EQ(text("puanlar"), "120\n80");
+
+    // Without a body it is a reply too short for two lists, not a failed fetch.
+    http().answer("yuksekskor.php", HttpResponse{.outcome = HttpOutcome::DataProcessingError, .error = "Too large"});
+    askFor("yilan");
+    EXPECT_FALSE(logged.contains("Hata: "));
+    EXPECT_TRUE(logged.contains("Veri beklenen formatta değil!"));
+    EXPECT_EQ(text("oyuncular"), "Ayşe\nCan");
+
+    // An error page is never read as lists.
+    http().answer("yuksekskor.php",
+                  HttpResponse{.outcome = HttpOutcome::ProtocolError, .body = "Can~5", .error = "HTTP 500"});
+    askFor("yilan");
+    EXPECT_TRUE(logged.contains("Hata: HTTP 500"));
+    EXPECT_EQ(text("oyuncular"), "Ayşe\nCan");
+}
+
 TEST_F(FriendsScoresTest, AnUnknownGameKeepsTheLastTitle) {
     http().answer("yuksekskor.php", "Ayşe~120");
     askFor("2048");

@@ -323,7 +323,7 @@ TEST_F(MenuTest, InvitationSharesAndCopiesTheReferralLink) {
     step();
     tap("kopyala");
     step();
-    EXPECT_THAT(device().clipboard(), testing::EndsWith("r.php?r=ABC123"));
+    EXPECT_EQ(device().clipboard(), engine().platform.addresses.main_server + "/r.php?r=ABC123");
     EXPECT_TRUE(visible("kopyalandi"));
     tap("paylas");
     step();
@@ -403,6 +403,28 @@ TEST_F(MenuTest, FirstVisitHelpStaysClosedOnceClosed) {
     EXPECT_EQ(settings().get(TextKey{"yardim"}), "1");
     openMenu();
     EXPECT_FALSE(visible("ilkoyun"));
+}
+
+TEST_F(MenuTest, TheFirstVisitsPromptsComeOneAfterAnother) {
+    settings().put("yardim", std::string("0"));
+    behaviour<DontDestroy>().kayitsayisi = 4;
+    openMenu(UserRecord().set(7, "3").set(18, "6"));  // A guest's record, on an older version.
+    const auto open = [this] {
+        std::vector<std::string> shown;
+        for (const char* prompt : {"ilkoyun", "guncel", "kayitoluyari"})
+            if (visible(prompt)) shown.emplace_back(prompt);
+        return shown;
+    };
+    EXPECT_THAT(open(), ElementsAre("ilkoyun"));
+    tap("ilkoyun/Card/tamam");
+    step();
+    EXPECT_THAT(open(), ElementsAre("guncel"));
+    key(KeyCode::Escape);
+    step();
+    EXPECT_THAT(open(), ElementsAre("kayitoluyari"));
+    tap("kayitoluyari/Card/cancel");
+    step();
+    EXPECT_THAT(open(), IsEmpty());
 }
 
 TEST_F(MenuTest, ReturningHomeRestoresNormalTime) {

@@ -53,8 +53,8 @@ void buildMenuScene(Scene& scene) {
 
 void buildScene(Scene& scene) {
     addAudio(scene);
-    const auto [canvas, frame] =
-        action::playScreen(scene, Backdrop::Sky, {.game = GameId::AimAndLaunch, .replayScene = "Firlayiver"});
+    const auto [canvas, frame] = action::playScreen(
+        scene, Backdrop::Sky, {.game = GameId::AimAndLaunch, .replayScene = "Firlayiver", .logsTaskReply = true});
 
     const Player5::Tuning ball{};
     addWalls(scene, ball);

@@ -23,7 +23,7 @@ void addKept(Scene& scene) {
 }
 
 GameRewardFrame::Options frameOptions() {
-    return {.game = GameId::ColourRain, .replayScene = "RenkCumbusuMenu"};
+    return {.game = GameId::ColourRain, .replayScene = "RenkCumbusuMenu", .logsTaskReply = true};
 }
 
 }  // namespace

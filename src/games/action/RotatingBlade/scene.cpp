@@ -29,7 +29,8 @@ GameRewardFrame::Options frameOptions() {
             .bonusAbove = 7500,
             .fixedBonus = 5,
             .taskScript = "t1a2/gorev.php",
-            .taskOverPlainHttp = true};
+            .taskOverPlainHttp = true,
+            .logsTaskReply = true};
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ using namespace look;
 void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Sunset);
     canvas.object().attach<DesignTexts>();
-    GameRewardFrame& frame =
-        addFrame(scene, {.game = GameId::StackTower, .replayScene = "GokKule", .gameTestsSoundSwitch = true});
+    GameRewardFrame& frame = addFrame(
+        scene,
+        {.game = GameId::StackTower, .replayScene = "GokKule", .gameTestsSoundSwitch = true, .logsTaskReply = true});
 
     // Seen from a corner, looking down on the tower.
     Camera& camera = addCamera(scene, 6.5f);

@@ -38,9 +38,10 @@ void box(Object& parent, std::string name, Vec2 at, Vec2 size, bool trigger = fa
 Object& truck(Scene& scene, int number, float x) {
     Object& made = scene.add(fmt::format("Truck{}", number)).at(x, Tuning::truckY);
     made.attach<Body2D>(BodyKind::Kinematic).canSleep = false;
+    // The cab has no collider: a ball that misses the trailer falls past it, so it goes behind the cab.
     made.add("Cab")
         .at(trailerSize.x / 2 + 0.55f, -0.05f)
-        .attach<Sprite>("games/FillTheTrucks/cab", Vec2{1.0f, 0.8f}, 4);
+        .attach<Sprite>("games/FillTheTrucks/cab", Vec2{1.0f, 0.8f}, 7);
     Object& trailer = made.add("Trailer");
     trailer.attach<Sprite>("games/FillTheTrucks/trailer", trailerSize, 4).tint = trailerColour(1);
     const float w = trailerSize.x / 2, h = trailerSize.y / 2;

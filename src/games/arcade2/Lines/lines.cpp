@@ -9,6 +9,7 @@
 #include "engine/render/effects.h"
 #include "engine/scene/tween.h"
 #include "look/effects.h"
+#include "look/theme.h"
 
 namespace tembarol::lines {
 namespace {
@@ -151,7 +152,10 @@ void BallsPathfinder::onEnable() {
         }
     if (Camera* camera = activeCamera(scene())) {
         camera->object().position = Vec3{tiles.position.x + n / 2, tiles.position.y + n / 2, -10};
-        camera->size = 1920.f / 1080.f * static_cast<float>(n / 2) + 1;
+        // Wide enough for the whole board and the screen's side margin on either side of it.
+        constexpr float canvasWidth = 1080, canvasHeight = 1920;
+        const float halfWidth = (static_cast<float>(n) / 2) / (1 - 2 * look::margin / canvasWidth);
+        camera->size = canvasHeight / canvasWidth * halfWidth;
     }
     // The opening: five balls, then three previews.
     for (int placed = 0; placed < 5; ++placed) {

@@ -24,13 +24,13 @@ constexpr std::array<const char*, 7> pictureNames = {"plain",           "footbal
 const std::array<BallLook, ballCount>& ballLooks() {
     static const std::array<BallLook, ballCount> looks = {{
         {"white", "beyaz", "whiteBall", 0, 0, rgb(255, 255, 255)},
-        {"green", "yesil", "greenBall", 200, 0, rgb(0, 255, 44)},
+        {"green", "yeşil", "greenBall", 200, 0, rgb(0, 255, 44)},
         {"blue", "mavi", "blueBall", 200, 0, rgb(0, 128, 255)},
         {"pink", "pembe", "pinkBall", 200, 0, rgb(251, 0, 255)},
         {"red", "kırmızı", "redBall", 200, 0, rgb(255, 0, 0)},
         {"yellow", "sarı", "yellowBall", 200, 0, rgb(255, 255, 0)},
         {"brown", "kahve", "brownBall", 200, 0, rgb(136, 84, 11)},
-        {"silver", "gümüs", "silverBall", 200, 0, rgb(192, 192, 192)},
+        {"silver", "gümüş", "silverBall", 200, 0, rgb(192, 192, 192)},
         {"aqua", "turkuaz", "aquaBall", 200, 0, rgb(0, 255, 255)},
         {"purple", "mor", "purpleBall", 200, 0, rgb(128, 0, 128)},
         {"olive", "zeytin", "oliveBall", 200, 0, rgb(128, 128, 0)},

@@ -74,6 +74,15 @@ Camera& addField(Scene& scene) {
     wall(scene, "borderLeft", {-wallX, 0}, {wallThickness, 12});
     wall(scene, "borderRight", {wallX, 0}, {wallThickness, 12});
     wall(scene, "borderTop", {0, topWallY + wallThickness / 2}, {2 * wallX, wallThickness});
+    // Behind the top bar and in front of the rows: a new row slides out from under it, not over the counters. It
+    // starts where the ball meets the top wall, below the bar's round buttons, and carries the wall's line there.
+    constexpr int bandOrder = 12;
+    constexpr float bandHeight = 3;
+    Object& band = scene.add("TopBand").at(0, topWallY + bandHeight / 2, -1);
+    band.attach<Shape>(BoxStyle{.color = palette::night}, Vec2{2 * wallX + 2, bandHeight}, bandOrder);
+    band.add("Line")
+        .at(0, -bandHeight / 2 + 0.025f)
+        .attach<Shape>(BoxStyle{.color = palette::lilac, .radius = 0.03f}, Vec2{2 * wallX, 0.05f}, bandOrder + 1);
     return camera;
 }
 

@@ -35,7 +35,8 @@ void addCard(ui::Widget grid, int row, int col) {
 
 void buildScene(Scene& scene) {
     const ui::Widget canvas = gameCanvas(scene, Backdrop::Ocean);
-    GameRewardFrame& frame = addFrame(scene, {.game = GameId::CatchTheThief, .replayScene = "HirsiziYakala"});
+    GameRewardFrame& frame =
+        addFrame(scene, {.game = GameId::CatchTheThief, .replayScene = "HirsiziYakala", .logsTaskReply = true});
     auto& game = scene.add("Game").attach<GameManager15>(
         GameManager15::Tuning{.fishPoints = 5, .goldPoints = 10, .winningTotal = 50, .endDelay = 1});
     game.frame = frame;

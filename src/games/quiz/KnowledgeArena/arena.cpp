@@ -209,7 +209,12 @@ Sequence oyun::sifirla() {
 
     if (kacincisoru == 6) offerJoker(Joker2x);
     if (kacincisoru >= 7) odulReklamHazir();
-    if (kacincisoru == 7 && online(*this)) co_await taskStep(dailyTask("yedincisoru"));
+    if (kacincisoru == 7 && online(*this)) {
+        taskAnswered_ = true;
+        co_await taskStep(dailyTask("yedincisoru"));
+        // A request that brought nothing ends the step here: the counter and the bubble keep what they show.
+        if (!taskAnswered_) co_return;
+    }
 
     counter_.setText(std::to_string(kacincisoru) + "/12");
     tween::punch(counter_.object(), 0.2f);

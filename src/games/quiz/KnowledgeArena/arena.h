@@ -118,6 +118,7 @@ private:
     bool odulsonuc_ = false;         ///< The rewarded advert has loaded.
     bool kullanilanreklam_ = false;  ///< The advert joker has been offered in this round.
     int openRequests_ = 0;           ///< Task requests under way, which `bekle2` stands for.
+    bool taskAnswered_ = false;      ///< The last task request brought a reply to read.
 };
 
 }  // namespace tembarol::arena

@@ -62,6 +62,8 @@ Sequence oyun::completeTask(DailyTask task) {
                             .send();
     // The overlay goes when the request ends, whatever it brought.
     if (--openRequests_ == 0) widgets.bekle2.hide();
+    // Read at once by a step that awaits this one, before any other sequence resumes.
+    taskAnswered_ = !reply.body().empty();
     const bool rewarded = reply.says("1");
     if (!rewarded && !reply.says("2")) co_return;
     // Read again: other steps may have written the file while the request was out.
@@ -76,15 +78,24 @@ Sequence oyun::soruartir(int gelendeger) {
     if (answered <= 0) co_return;
     const std::optional<PlayerData> player = PlayerFile(platform()).read();
     if (!player) co_return;
+    // The counts below their goals are written together once the last report is answered, so a round whose report
+    // fails, or is still out when the screen goes, counts no right answers.
+    std::vector<Counter> counted;
     for (const std::string_view key : rightAnswerTasks) {
         const DailyTask& task = dailyTask(key);
         if ((*player).*task.done == 1) continue;
         if ((*player).*task.count + answered < task.goal) {
-            PlayerFile(platform()).change([&](PlayerData& fresh) { increase(fresh.*task.count, answered); });
+            counted.push_back(task.count);
             continue;
         }
         co_await completeTask(task);
+        // A request that brought nothing ends the step: this round's counts are not written.
+        if (!taskAnswered_) co_return;
     }
+    if (counted.empty()) co_return;
+    PlayerFile(platform()).change([&](PlayerData& fresh) {
+        for (const Counter count : counted) increase(fresh.*count, answered);
+    });
 }
 
 }  // namespace tembarol::arena

@@ -187,7 +187,7 @@ void buildScene(Scene& scene) {
     const ui::Widget top = ui::canvas(scene, "Notices", 3);
     game.widgets.bekle2 = top.panel("bekle2", pill).size(420, 100).top(200).passThrough();
     spinner(game.widgets.bekle2, "Spinner").size(60).left(30);
-    game.widgets.bekle2.label("Text", designText(scene, "Lütfen bekleyin..."), type::lightBody.sized(34).oneLine())
+    game.widgets.bekle2.label("Text", designText(scene, "Lütfen bekle..."), type::lightBody.sized(34).oneLine())
         .left(100)
         .right(20);
     const Dialog warning = dialog(top, "dikkat", designText(scene, "Dikkat!"), Picture::emoji("⚠️"));

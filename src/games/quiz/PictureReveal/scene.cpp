@@ -9,8 +9,11 @@ namespace {
 
 using namespace look;
 
-constexpr quiz::ResultScreens results{
-    .game = GameId::PictureWord, .title = "Resmi Bul", .playScene = "ResimBul", .ground = Backdrop::Day};
+constexpr quiz::ResultScreens results{.game = GameId::PictureWord,
+                                      .title = "Resmi Bul",
+                                      .playScene = "ResimBul",
+                                      .ground = Backdrop::Day,
+                                      .fillsLabels = false};
 
 constexpr int tileColumns = 4;
 constexpr float pictureSize = 560, pictureTop = 450;

@@ -8,18 +8,11 @@ namespace {
 
 using namespace look;
 
-constexpr quiz::ResultScreens results{
-    .game = GameId::Hangman, .title = "Adam Asmaca", .playScene = "ManOyunu", .ground = Backdrop::Sunset};
-
-/// The hangman's won screen reports its second task beside the first.
-class SecondTask : public Behaviour {
-public:
-    explicit SecondTask(GameRewardFrame& frame) : frame_(frame) {}
-    void onStart() override { frame_->soruartir(dailyTask("adamasmaca75")); }
-
-private:
-    Ref<GameRewardFrame> frame_;
-};
+constexpr quiz::ResultScreens results{.game = GameId::Hangman,
+                                      .title = "Adam Asmaca",
+                                      .playScene = "ManOyunu",
+                                      .ground = Backdrop::Sunset,
+                                      .fillsLabels = false};
 
 }  // namespace
 
@@ -40,7 +33,6 @@ void buildWonScene(Scene& scene) {
     GameRewardFrame& frame = quiz::buildWonScreen(scene, results);
     // The hangman's task reports run unseen: its won screen never waits behind the overlay.
     frame.widgets.bekle = {};
-    frame.object().attach<SecondTask>(frame);
 }
 
 void buildLostScene(Scene& scene) {

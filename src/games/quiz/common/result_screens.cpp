@@ -11,7 +11,8 @@ GameRewardFrame& buildResult(Scene& scene, const ResultScreens& screens, GameRew
                                                .variant = variant,
                                                .replayScene = std::string(screens.playScene),
                                                .levelPoints = screens.levelPoints,
-                                               .fanfareAlways = screens.fanfareAlways},
+                                               .fanfareAlways = screens.fanfareAlways,
+                                               .fillsLabels = screens.fillsLabels},
                                               screens.ground);
     // The shared result screen is written in Turkish; these games speak the player's language on it.
     const bool won = variant == GameRewardFrame::Variant::WonScreen;
@@ -19,6 +20,9 @@ GameRewardFrame& buildResult(Scene& scene, const ResultScreens& screens, GameRew
     canvas.find("Game").setText(designText(scene, screens.title));
     canvas.find("Heading").setText(designText(scene, won ? "Kazandın!" : "Bu sefer olmadı"));
     canvas.find("Note").setText(designText(scene, won ? "Harikasın, böyle devam!" : "Pes etme, bir daha dene!"));
+    // Screens without language lines still give their buttons in the player's language.
+    canvas.find("yenidenoyna").setText(designText(scene, "Tekrar Oyna"));
+    canvas.find("anamenu").setText(designText(scene, "Ana Menü"));
     return frame;
 }
 
