@@ -12,10 +12,14 @@ public:
     Tracked() = default;
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
-    ~Tracked() { expire(); }
+    virtual ~Tracked() { expire(); }
 
     /// True until this is gone.
     std::shared_ptr<const bool> lifetime() const { return alive_; }
+    /// Whether what happens outside the app's own steps (a device event, a database change) should still reach the
+    /// handlers this owns. An owner that is on its way out, though not yet gone, says no: the objects of a screen that
+    /// has asked to be replaced.
+    virtual bool listening() const { return true; }
 
 protected:
     void expire() { *alive_ = false; }

@@ -176,10 +176,10 @@ void FriendRoomLobby::oyunaKatil() {
 }
 
 void FriendRoomLobby::StartRoomListener() {
-    durum_ = room().child("durum").listen([this](const DataSnapshot& value) { HandleRoomValueChanged(value); });
+    durum_ = room().child("durum").listen(*this, [this](const DataSnapshot& value) { HandleRoomValueChanged(value); });
     for (int side = 0; side < 2; ++side)
         seats_[static_cast<std::size_t>(side)] =
-            room().child(side == 0 ? "oyuncu1" : "oyuncu2").listen([this, side](const DataSnapshot& value) {
+            room().child(side == 0 ? "oyuncu1" : "oyuncu2").listen(*this, [this, side](const DataSnapshot& value) {
                 HandleSeat(side, value);
             });
 }
@@ -202,7 +202,7 @@ void FriendRoomLobby::HandleSeat(int side, const DataSnapshot& value) {
         playSound(*this, "pop");
     }
     const DatabaseRef record = platform().database.root().child("oynayanlar2").child(odanumarasi).child(id);
-    records_[s] = record.listen([this, side](const DataSnapshot& heard) { HandleRecord(side, heard); });
+    records_[s] = record.listen(*this, [this, side](const DataSnapshot& heard) { HandleRecord(side, heard); });
 }
 
 void FriendRoomLobby::HandleRecord(int side, const DataSnapshot& value) {

@@ -53,7 +53,7 @@ void RoomQuizDuel::onStart() {
 
     gelenDegisken = userId(*this);
     odanumarasi = settings().get(key::oda);
-    room_ = roomRef().listen([this](const DataSnapshot& value) { HandleValueChanged(value); });
+    room_ = roomRef().listen(*this, [this](const DataSnapshot& value) { HandleValueChanged(value); });
     if (host()) clock_ = every(0, 1, [this] { run(SureValue()); });
 }
 
@@ -152,7 +152,7 @@ void RoomQuizDuel::HandleValueChanged(const DataSnapshot& value) {
         if (!record.valid()) continue;
         if (side == 0 && rules_.friendRoom) log::info("HATA odano:{} oyuncuid :{}", odanumarasi, id);
         listenedIds_[s] = id;
-        records_[s] = record.listen([this, side](const DataSnapshot& heard) { HandlePlayer(side, heard); });
+        records_[s] = record.listen(*this, [this, side](const DataSnapshot& heard) { HandlePlayer(side, heard); });
     }
     if (!durumkontrol && (oda.oyuncu1.empty() || oda.oyuncu2.empty())) {
         if (!rutbekontrol) board_.warning.show();
@@ -365,7 +365,7 @@ void RoomQuizDuel::yeniden() {
 
 void FriendRoomQuestionClock::onStart() {
     const DatabaseRef room = platform().database.root().child("odalar2").child(roomNumber);
-    sure_ = room.child("sure").listen([room](const DataSnapshot& value) {
+    sure_ = room.child("sure").listen(*this, [room](const DataSnapshot& value) {
         if (!value.isNumber() || !value.integer() || *value.integer() > -5) return;
         room.child("sure").setValue(std::int64_t{10});
         room.child("soru")

@@ -21,14 +21,14 @@ public:
     /// Loaded, and not yet presented.
     virtual bool ready() const = 0;
 
-    Event<> loaded;
-    Event<> failedToLoad;
-    Event<> opened;
-    Event<> failedToShow;
-    Event<> watched;  ///< The impression counted; follows `opened`.
-    Event<> clicked;
-    Event<> rewarded;  ///< Only of a rewarded advert, just before `closed`.
-    Event<> closed;
+    Event<> loaded{fromOutside};
+    Event<> failedToLoad{fromOutside};
+    Event<> opened{fromOutside};
+    Event<> failedToShow{fromOutside};
+    Event<> watched{fromOutside};  ///< The impression counted; follows `opened`.
+    Event<> clicked{fromOutside};
+    Event<> rewarded{fromOutside};  ///< Only of a rewarded advert, just before `closed`.
+    Event<> closed{fromOutside};
 };
 
 /// The advert-mediation service.
@@ -42,7 +42,7 @@ public:
     virtual void poll(float realSeconds) = 0;
 
     /// Raised once, shortly after launch, when the service is ready.
-    Event<> initialized;
+    Event<> initialized{fromOutside};
 };
 
 }  // namespace tembarol

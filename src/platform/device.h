@@ -42,9 +42,9 @@ public:
     virtual int keyboardHeight() const = 0;
 
     /// True when the app gains the focus, false when it loses it.
-    Event<bool> focusChanged;
+    Event<bool> focusChanged{fromOutside};
     /// A short message that a phone's system would show by itself. The app shows it as a toast.
-    Event<std::string> notice;
+    Event<std::string> notice{fromOutside};
 
 private:
     virtual bool openPage(const std::string& url) = 0;

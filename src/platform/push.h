@@ -20,7 +20,7 @@ public:
 
     /// This installation's token, which is never to be logged. It follows a dependency check, once the check's
     /// caller has had the time to add a handler.
-    Event<const std::string&> tokenReceived;
+    Event<const std::string&> tokenReceived{fromOutside};
 };
 
 }  // namespace tembarol

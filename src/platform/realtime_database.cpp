@@ -198,9 +198,13 @@ Pending<DatabaseTransaction> DatabaseRef::transaction(TransactionFunction change
     return database_->transaction(path_, std::move(change));
 }
 
-DatabaseListener DatabaseRef::listen(ListenerFunction heard) const {
+DatabaseListener DatabaseRef::listen(const Tracked& owner, ListenerFunction heard) const {
     if (!valid_ || !database_) return {};
-    return {database_, database_->attach(path_, std::move(heard))};
+    // A screen that has asked to be replaced still holds its listeners until the load removes it.
+    ListenerFunction gated = [alive = owner.lifetime(), &owner, heard = std::move(heard)](const DataSnapshot& value) {
+        if (*alive && owner.listening()) heard(value);
+    };
+    return {database_, database_->attach(path_, std::move(gated))};
 }
 
 }  // namespace tembarol

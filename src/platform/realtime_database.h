@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/pending.h"
+#include "core/ref.h"
 
 namespace tembarol {
 
@@ -111,8 +112,9 @@ public:
     /// The function runs on the main thread, again each time another writer came first.
     Pending<DatabaseTransaction> transaction(TransactionFunction change) const;
     /// Calls `heard` with the value as it is once attached, also when there is none, and again after every change
-    /// at or below this place: once per change, in the order the database made them.
-    [[nodiscard]] DatabaseListener listen(ListenerFunction heard) const;
+    /// at or below this place: once per change, in the order the database made them. A call that comes while the
+    /// owner is not `listening()`, or is gone, is passed over, as events from outside are.
+    [[nodiscard]] DatabaseListener listen(const Tracked& owner, ListenerFunction heard) const;
 
 private:
     friend class RealtimeDatabase;

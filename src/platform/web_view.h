@@ -67,13 +67,14 @@ public:
     virtual void type(std::string_view utf8) = 0;
     virtual void press(Key key) = 0;
 
-    Event<const std::string&> message;    ///< From the page's script.
-    Event<const std::string&> error;      ///< Why the view or a page could not start; never holds an address.
-    Event<const std::string&> httpError;  ///< The page's error status, such as "404".
-    Event<const std::string&> started;    ///< The page's address.
-    Event<const std::string&> loaded;     ///< The page's address.
-    Event<const std::string&> hooked;     ///< An address that was not followed because it is not http or https.
-    Event<const std::string&> cookies;    ///< The page's cookies: "a=1; b=2".
+    Event<const std::string&> message{fromOutside};  ///< From the page's script.
+    Event<const std::string&> error{fromOutside};  ///< Why the view or a page could not start; never holds an address.
+    Event<const std::string&> httpError{fromOutside};  ///< The page's error status, such as "404".
+    Event<const std::string&> started{fromOutside};    ///< The page's address.
+    Event<const std::string&> loaded{fromOutside};     ///< The page's address.
+    Event<const std::string&> hooked{
+        fromOutside};  ///< An address that was not followed because it is not http or https.
+    Event<const std::string&> cookies{fromOutside};  ///< The page's cookies: "a=1; b=2".
 
 protected:
     float pixelsPerUnit() const { return pixelsPerUnit_; }

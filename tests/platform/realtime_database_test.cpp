@@ -44,6 +44,7 @@ protected:
     std::unique_ptr<LocalServer> server = std::make_unique<LocalServer>(LocalServer::Options{});
     std::unique_ptr<RealtimeDatabase> first = makeCurlRealtimeDatabase(server->address());
     std::unique_ptr<RealtimeDatabase> second = makeCurlRealtimeDatabase(server->address());
+    const Tracked owner;  ///< Of the listeners, which it outlives.
 };
 
 TEST_F(RealtimeDatabaseTest, KeepsNumbersAndStringsApartAndSortsDigitKeysByNumber) {
@@ -76,9 +77,9 @@ TEST_F(RealtimeDatabaseTest, ListenersHearEveryChangeOnceInCommitOrder) {
     const DatabaseRef room = second->root().child("odalar2").child("7");
     std::vector<std::string> heard;
     const DatabaseListener whole = first->root().child("odalar2").child("7").listen(
-        [&](const DataSnapshot& value) { heard.push_back("room " + value.child("cevaplar").json()); });
+        owner, [&](const DataSnapshot& value) { heard.push_back("room " + value.child("cevaplar").json()); });
     const DatabaseListener count =
-        first->root().child("odalar2").child("7").child("cevaplar").listen([&](const DataSnapshot& value) {
+        first->root().child("odalar2").child("7").child("cevaplar").listen(owner, [&](const DataSnapshot& value) {
             heard.push_back("count " + value.json());
         });
     settle();
@@ -148,7 +149,7 @@ TEST_F(RealtimeDatabaseTest, AValueThatIsNoJsonOrTooDeepFailsAloneAndSpoilsNoOth
 TEST_F(RealtimeDatabaseTest, ListenersHearTheCurrentValueAfterALostConnection) {
     std::vector<std::string> heard;
     const DatabaseListener listener =
-        first->root().child("sure").listen([&](const DataSnapshot& value) { heard.push_back(value.json()); });
+        first->root().child("sure").listen(owner, [&](const DataSnapshot& value) { heard.push_back(value.json()); });
     result(second->root().child("sure").setValue(std::int64_t{3}));
     ASSERT_TRUE(until([&] { return heard.size() == 2; }));
 

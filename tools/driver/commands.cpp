@@ -1,7 +1,14 @@
 #include "driver/commands.h"
 
+#include <istream>
+#include <iterator>
+#include <ostream>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/json_limits.h"
+#include "core/text.h"
 #include "driver/harness.h"
 #include "engine/render/scene_painter.h"
 #include "engine/ui/input_field.h"
@@ -146,7 +153,11 @@ const std::map<std::string, Command> commands{
 std::string runCommand(Harness& harness, const std::string& line) {
     Json answer{{"ok", true}};
     try {
-        const Json command = Json::parse(line);
+        const Json command = parseBoundedJson<Json>(line, {.maxBytes = maxCommandBytes});
+        if (command.is_discarded()) {
+            const std::optional<std::string> refusal = jsonRefusal(line, {.maxBytes = maxCommandBytes});
+            throw std::runtime_error(refusal ? "the command is " + *refusal : "the command is not JSON");
+        }
         const auto found = commands.find(command.at("do"));
         if (found == commands.end()) throw std::runtime_error("no such command");
         found->second(harness, command, answer);
@@ -155,6 +166,31 @@ std::string runCommand(Harness& harness, const std::string& line) {
         answer = {{"ok", false}, {"error", failure.what()}};
     }
     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void serveCommands(Harness& harness, std::istream& input, std::ostream& output) {
+    const auto answer = [&](const std::string& text) { output << text << std::endl; };
+    std::string line;
+    bool tooLong = false;
+    for (std::istreambuf_iterator<char> next(input), end; next != end; ++next) {
+        const char c = *next;
+        if (c == '\n') {
+            if (!tooLong && !text::trim(line).empty()) answer(runCommand(harness, line));
+            line.clear();
+            tooLong = false;
+        } else if (tooLong) {
+            // Dropped until the line ends.
+        } else if (line.size() < maxCommandBytes) {
+            line += c;
+        } else {
+            tooLong = true;
+            line.clear();
+            answer(Json{{"ok", false}, {"error", fmt::format("the command is longer than {} bytes", maxCommandBytes)}}
+                       .dump());
+        }
+    }
+    // The last line may lack its newline.
+    if (!tooLong && !text::trim(line).empty()) answer(runCommand(harness, line));
 }
 
 }  // namespace tembarol

@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "core/text.h"
 #include "driver/commands.h"
 #include "driver/harness.h"
 
@@ -27,8 +26,7 @@ int main(int argc, char** argv) try {
     options.addresses = readConfiguration(configFile);
 
     Harness harness(options);
-    for (std::string line; std::getline(std::cin, line);)
-        if (!text::trim(line).empty()) std::cout << runCommand(harness, line) << std::endl;
+    serveCommands(harness, std::cin, std::cout);
     return 0;
 } catch (const std::exception& failure) {
     std::cerr << "tembarol-drive: " << failure.what() << '\n';

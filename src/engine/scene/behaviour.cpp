@@ -24,6 +24,11 @@ Scene& Behaviour::scene() const {
     return object_->scene();
 }
 
+bool Behaviour::listening() const {
+    // Before its object is there, a behaviour only takes values, and owns no handler yet.
+    return !object_ || object_->listening();
+}
+
 Engine& Behaviour::engine() const {
     return scene().engine();
 }

@@ -57,6 +57,9 @@ public:
     Job every(float first, float period, std::function<void()> call);
     void cancelCalls();
 
+    /// False once a requested load is to remove its object (`Scene::departing`): events from outside pass it over.
+    bool listening() const override;
+
     /// In a scene being built: after the build function returns, in attach order, hidden objects too. Otherwise at
     /// once.
     virtual void onCreate() {}

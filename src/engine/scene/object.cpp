@@ -128,6 +128,10 @@ void Object::destroyChildren() {
     for (Object* child : children()) child->destroy();
 }
 
+bool Object::listening() const {
+    return !scene_.departing(*this);
+}
+
 Object& Object::keep() {
     if (parent_) throw std::logic_error("only a root can be kept: " + path());
     kept_ = true;

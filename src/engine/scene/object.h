@@ -80,6 +80,8 @@ public:
     /// Lets a root outlive scene loads. Kept interface draws above the scene's.
     Object& keep();
     bool kept() const { return parent_ ? parent_->kept() : kept_; }
+    /// False once a requested load is to remove it (`Scene::departing`).
+    bool listening() const override;
 
     template <class T, class... Args>
     T& attach(Args&&... args) {

@@ -70,9 +70,10 @@ public:
     /// From a load request until the load takes effect.
     bool leaving() const { return request_.has_value(); }
     /// Whether a requested load will remove the object. Such an object gets no more updates, fixed steps, contacts,
-    /// presses, resumed sequences or delayed calls, so nothing of a screen that has asked to be replaced acts, or loads
-    /// another scene, as if it were still showing. Requests it has sent still go out, and handlers that outlive a
-    /// scene (`Pending::then`) still run.
+    /// presses, resumed sequences or delayed calls, and events from outside (the device's, adverts', pages', database
+    /// listeners') pass it over, so nothing of a screen that has asked to be replaced acts, or loads another scene, as
+    /// if it were still showing. Requests it has sent still go out, and handlers that outlive a scene
+    /// (`Pending::then`) still run.
     bool departing(const Object& object) const { return request_ && !object.kept(); }
 
     /// State that lasts until the next load, such as a physics world. It outlives the scene's objects.

@@ -49,11 +49,11 @@ public:
         std::string taskScript = "t1a2/gorev2.php";
         bool taskOverPlainHttp = false;
         bool bundleOverPlainHttp = false;  ///< The bundle report goes to the same host over plain HTTP.
-        bool logsTaskReply = false;        ///< The task step writes each reply to the debug log as "web : ...".
-        bool fillsLabels = true;           ///< The start fills the labels from the language file (`diller`).
         bool fanfareAlways = false;        ///< A won screen's fanfare is heard whatever the sound switch.
         /// The game tests the sound switch itself, sound by sound, so the screen start leaves the sounds alone.
         bool gameTestsSoundSwitch = false;
+        bool logsTaskReply = false;  ///< The task step writes each reply to the debug log as "web : ...".
+        bool fillsLabels = true;     ///< The start fills the labels from the language file (`diller`).
     };
 
     explicit GameRewardFrame(Options options) : options_(std::move(options)), game_(gameInfo(options_.game)) {}

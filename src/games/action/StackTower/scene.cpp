@@ -16,7 +16,7 @@ void buildScene(Scene& scene) {
     canvas.object().attach<DesignTexts>();
     GameRewardFrame& frame = addFrame(
         scene,
-        {.game = GameId::StackTower, .replayScene = "GokKule", .logsTaskReply = true, .gameTestsSoundSwitch = true});
+        {.game = GameId::StackTower, .replayScene = "GokKule", .gameTestsSoundSwitch = true, .logsTaskReply = true});
 
     // Seen from a corner, looking down on the tower.
     Camera& camera = addCamera(scene, 6.5f);

@@ -11,8 +11,8 @@ GameRewardFrame& buildResult(Scene& scene, const ResultScreens& screens, GameRew
                                                .variant = variant,
                                                .replayScene = std::string(screens.playScene),
                                                .levelPoints = screens.levelPoints,
-                                               .fillsLabels = screens.fillsLabels,
-                                               .fanfareAlways = screens.fanfareAlways},
+                                               .fanfareAlways = screens.fanfareAlways,
+                                               .fillsLabels = screens.fillsLabels},
                                               screens.ground);
     // The shared result screen is written in Turkish; these games speak the player's language on it.
     const bool won = variant == GameRewardFrame::Variant::WonScreen;

@@ -11,8 +11,8 @@ struct ResultScreens {
     std::string_view playScene;  ///< Replay loads it.
     std::array<int, 5> levelPoints{15, 20, 25, 25, 30};
     look::Backdrop ground = look::Backdrop::Classroom;
-    bool fillsLabels = true;     ///< The result screens take their labels from the language file.
     bool fanfareAlways = false;  ///< The won screen's fanfare is heard whatever the sound switch.
+    bool fillsLabels = true;     ///< The result screens take their labels from the language file.
 };
 
 /// Counts the win, credits its points, advances the game's task and offers the bonus advert, all at its start.
