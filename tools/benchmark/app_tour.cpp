@@ -104,11 +104,10 @@ private:
     std::vector<Post> queued_;
 };
 
-/// The pixels that the painter's triangles cover on the screen, counted again where they overlap. A triangle that
-/// reaches behind the camera is left out; scissors are not applied.
-double coveredArea(const Painter& painter) {
+/// The pixels that these triangles of the painter's cover on the screen, counted again where they overlap. A triangle
+/// that reaches behind the camera is left out; scissors are not applied.
+double coveredArea(const Painter& painter, std::span<const int> indices) {
     const auto& vertices = painter.vertices();
-    const auto& indices = painter.indices();
     const Vec2 screen = painter.pixels();
     // Cuts the polygon to one side of a line: points where `inside` is not negative stay.
     const auto cut = [](const std::vector<Vec2>& polygon, const auto& inside) {
@@ -144,6 +143,17 @@ double coveredArea(const Painter& painter) {
     return area;
 }
 
+/// How many times over the last frame shaded the screen: what it drew anew, and the kept picture of earlier frames
+/// copied under it as one more screen.
+double shadedScreens(const Window& window) {
+    const Painter& painter = window.painter();
+    const StillLayer::Plan& plan = window.gpu().lastPlan();
+    const std::span<const int> all = plan.indices;
+    double area = coveredArea(painter, plan.use == StillLayer::Use::Rebuild ? all : all.subspan(plan.keptIndices));
+    if (plan.use != StillLayer::Use::None) area += painter.pixels().x * painter.pixels().y;
+    return area / (painter.pixels().x * painter.pixels().y);
+}
+
 class Tour {
 public:
     explicit Tour(const AppRun& run) : run_(run), harness_({.dataFolder = folder_.path}), window_(harness_.window()) {
@@ -151,11 +161,14 @@ public:
         harness_.scene().building.add([this](Scene&) { ++loads_; });
     }
 
-    /// Frames until the main menu has been drawn once, as a launch runs them: nothing waits for the server.
-    void launch() {
+    /// Frames until the main menu has been drawn once, as a launch runs them: nothing waits for the server. Gives
+    /// the longest of them.
+    double launch() {
         harness_.waitsForReplies = false;
-        do timedFrame();
+        double longest = 0;
+        do longest = std::max(longest, timedFrame());
         while (harness_.scene().name() != mainMenu);
+        return longest;
     }
 
     /// Every scene's first name, the chat left out and the scenes that sign out or forget the language last.
@@ -193,7 +206,7 @@ public:
         const std::string playing = harness_.scene().name();
         Timings timings, logic;
         Player player;
-        double cpu = 0;
+        double cpu = 0, shaded = 0;
         for (int frame = 0; static_cast<int>(timings.milliseconds.size()) < run_.playFrames; ++frame) {
             if (frame > 10 * run_.playFrames) break;  // the game keeps leaving and nothing more can be timed
             if (harness_.scene().name() != playing) {
@@ -209,18 +222,20 @@ public:
             timings.add(spent);
             logic.add(logic_);
             cpu += cpuMilliseconds() - cpuBefore;
+            shaded += shadedScreens(window_);
         }
         figures.frames = static_cast<int>(timings.milliseconds.size());
         figures.medianMs = timings.percentile(0.5);
         figures.p99Ms = timings.percentile(0.99);
         figures.worstMs = timings.worst();
         figures.logicMs = logic.percentile(0.5);
-        figures.cpuMs = cpu / std::max<std::size_t>(timings.milliseconds.size(), 1);
-        Painter painter(harness_.engine().pictures, Window::normalSize);
-        harness_.engine().paint(painter);
+        const double frames = static_cast<double>(std::max<std::size_t>(timings.milliseconds.size(), 1));
+        figures.cpuMs = cpu / frames;
+        figures.overdraw = shaded / frames;
+        const Painter& painter = window_.painter();
         figures.triangles = static_cast<int>(painter.indices().size() / 3);
-        figures.batches = static_cast<int>(painter.batches().size());
-        figures.overdraw = coveredArea(painter) / (painter.pixels().x * painter.pixels().y);
+        figures.batches = static_cast<int>(window_.gpu().lastPlan().batches.size());
+        figures.programSwitches = window_.gpu().lastProgramSwitches();
         return figures;
     }
 
@@ -287,8 +302,9 @@ private:
 
 AppFigures measureApp(Clock::time_point started, const AppRun& run) {
     Tour tour(run);
-    tour.launch();
-    AppFigures figures{.launchMs = millisecondsSince(started), .menuMemoryMb = megabytes("VmRSS")};
+    const double longestFrame = tour.launch();
+    AppFigures figures{
+        .launchMs = millisecondsSince(started), .worstStartFrameMs = longestFrame, .menuMemoryMb = megabytes("VmRSS")};
 
     const std::vector<std::string> scenes = tour.scenes();
     for (const std::string& scene : scenes) figures.scenes.push_back(tour.open(scene));

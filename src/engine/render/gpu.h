@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/painter.h"
+#include "engine/render/still_layer.h"
 
 namespace tembarol {
 
@@ -14,9 +14,24 @@ public:
     void draw(const Painter& painter, Cell corner);
     /// What was drawn last.
     Bitmap read(Cell corner, Cell size) const;
+    /// How the last frame was drawn: what came from the kept picture of earlier frames and what was drawn anew.
+    const StillLayer::Plan& lastPlan() const { return *lastPlan_; }
+    /// How often the last frame changed shader program.
+    int lastProgramSwitches() const { return programSwitches_; }
 
 private:
     void bind(Texture& texture);
+    /// Draws `count` of the batches from `first`, whose indices the element buffer holds.
+    void drawBatches(const StillLayer::Plan& plan, int first, int count, Cell corner, int flippedHeight);
+    void makeLayer(Cell size);
+
+    StillLayer still_;
+    void (*clipControl_)(unsigned origin, unsigned depth) = nullptr;
+    const StillLayer::Plan* lastPlan_ = nullptr;
+    int programSwitches_ = 0;
+    /// Where the kept picture is drawn; freed with the context.
+    unsigned layerFramebuffer_ = 0, layerColor_ = 0;
+    Cell layerSize_{0};
 
     unsigned pictureProgram_, plainProgram_;
 
