@@ -30,7 +30,7 @@ public:
 
     /// What the last frame was made of, for measuring.
     const Painter& painter() const { return painter_; }
-    const Gpu& gpu() const { return gpu_; }
+    Gpu& gpu() { return gpu_; }
 
 private:
     struct Native;

@@ -145,7 +145,7 @@ double coveredArea(const Painter& painter, std::span<const int> indices) {
 
 /// How many times over the last frame shaded the screen: what it drew anew, and the kept picture of earlier frames
 /// copied under it as one more screen.
-double shadedScreens(const Window& window) {
+double shadedScreens(Window& window) {
     const Painter& painter = window.painter();
     const StillLayer::Plan& plan = window.gpu().lastPlan();
     const std::span<const int> all = plan.indices;

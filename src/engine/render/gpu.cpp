@@ -121,8 +121,13 @@ void Gpu::makeLayer(Cell size) {
     glGenRenderbuffers(1, &layerColor_);
     glBindRenderbuffer(GL_RENDERBUFFER, layerColor_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    if (layerDepth_) glDeleteRenderbuffers(1, &layerDepth_);
+    glGenRenderbuffers(1, &layerDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, layerDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, layerColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, layerDepth_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     layerSize_ = size;
 }
@@ -150,7 +155,7 @@ void Gpu::draw(const Painter& painter, Cell corner) {
     glDeleteTextures(static_cast<GLsizei>(dropped_->size()), dropped_->data());
     dropped_->clear();
 
-    const StillLayer::Plan& plan = clipControl_ ? still_.plan(painter) : still_.plain(painter);
+    const StillLayer::Plan& plan = clipControl_ && keepsStillPicture ? still_.plan(painter) : still_.plain(painter);
     lastPlan_ = &plan;
     programSwitches_ = 0;
     const bool usesDepth =
@@ -165,7 +170,8 @@ void Gpu::draw(const Painter& painter, Cell corner) {
         glViewport(0, 0, size.x, size.y);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | (plan.keptDepth ? GL_DEPTH_BUFFER_BIT : 0));
         glEnable(GL_SCISSOR_TEST);
         clipControl_(GL_UPPER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
         drawBatches(plan, 0, plan.keptBatches, {0, 0}, size.y);

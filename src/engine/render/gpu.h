@@ -14,6 +14,9 @@ public:
     void draw(const Painter& painter, Cell corner);
     /// What was drawn last.
     Bitmap read(Cell corner, Cell size) const;
+
+    /// Whether frames may come in part from a picture of earlier frames; each draws everything when not.
+    bool keepsStillPicture = true;
     /// How the last frame was drawn: what came from the kept picture of earlier frames and what was drawn anew.
     const StillLayer::Plan& lastPlan() const { return *lastPlan_; }
     /// How often the last frame changed shader program.
@@ -30,7 +33,7 @@ private:
     const StillLayer::Plan* lastPlan_ = nullptr;
     int programSwitches_ = 0;
     /// Where the kept picture is drawn; freed with the context.
-    unsigned layerFramebuffer_ = 0, layerColor_ = 0;
+    unsigned layerFramebuffer_ = 0, layerColor_ = 0, layerDepth_ = 0;
     Cell layerSize_{0};
 
     unsigned pictureProgram_, plainProgram_;

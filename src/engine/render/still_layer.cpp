@@ -10,6 +10,8 @@ namespace {
 constexpr double leastKeptScreens = 1.5;
 /// After pictures that were never used again, frames to draw plainly before trying once more, at most.
 constexpr int longestWait = 32;
+/// Frames between looks at whether a picture that serves could hold more.
+constexpr int lookAgainEvery = 8;
 
 /// The screen in squares of a few pixels, each marked once something drawn over the picture covers part of it.
 class Tiles {
@@ -119,18 +121,59 @@ std::vector<int> StillLayer::match(const Frame& before, const Frame& now) {
     return found;
 }
 
+namespace {
+
+bool usesDepth(const Painter::Batch& batch) {
+    return batch.depth != Painter::Depth::Ignore;
+}
+
+}  // namespace
+
+std::vector<bool> StillLayer::choose(const Frame& now, const std::vector<int>& found, bool keepsDepth) {
+    Tiles over(now.pixels);
+    std::vector<bool> kept(now.triangles());
+    for (int triangle = 0; triangle < now.triangles(); ++triangle) {
+        const Rect& bounds = now.bounds[triangle];
+        kept[triangle] = found[triangle] >= 0 && (keepsDepth || !usesDepth(now.batches[now.batchOf[triangle]])) &&
+                         !over.touches(bounds);
+        if (!kept[triangle]) over.mark(bounds);
+    }
+    return kept;
+}
+
+StillLayer::Candidate StillLayer::pick(const Frame& now) const {
+    Candidate chosen{.kept = std::vector<bool>(now.triangles())};
+    if (last_.pixels != now.pixels || last_.background != now.background) return chosen;
+    const auto depthAt = [&](int triangle) { return usesDepth(now.batches[now.batchOf[triangle]]); };
+    const std::vector<int> found = match(last_, now);
+    // It takes the depth only when it can take all of it.
+    chosen.kept = choose(now, found, true);
+    bool depthSplit = false;
+    for (int triangle = 0; triangle < now.triangles() && !depthSplit; ++triangle)
+        depthSplit = depthAt(triangle) && !chosen.kept[triangle];
+    if (depthSplit) chosen.kept = choose(now, found, false);
+    for (int triangle = 0; triangle < now.triangles(); ++triangle)
+        if (chosen.kept[triangle]) {
+            chosen.area += area(&now.corners[3 * triangle], now.bounds[triangle], now.pixels);
+            chosen.depth |= depthAt(triangle);
+        }
+    return chosen;
+}
+
 const StillLayer::Plan& StillLayer::plan(const Painter& painter) {
     Frame now = capture(painter);
+    const double screen = now.pixels.x * now.pixels.y;
     const int triangles = now.triangles();
     const auto fits = [&](const Frame& other) {
         return other.pixels == now.pixels && other.background == now.background;
     };
-    std::vector<bool> kept(triangles, false);
-
-    // The picture serves while every triangle it holds is drawn again and nothing new comes between them.
+    const auto depthAt = [&](int triangle) { return usesDepth(now.batches[now.batchOf[triangle]]); };
+    // The picture serves while every triangle it holds is drawn again and nothing new comes between them. Where it
+    // holds depth, what is drawn over it cannot test against that depth, so it holds all of it.
     if (holding_ && fits(held_)) {
         const std::vector<int> found = match(held_, now);
         Tiles over(now.pixels);
+        std::vector<bool> kept(triangles);
         int held = 0;
         bool serves = true;
         for (int triangle = 0; triangle < triangles && serves; ++triangle)
@@ -139,15 +182,18 @@ const StillLayer::Plan& StillLayer::plan(const Painter& painter) {
                 kept[triangle] = true;
                 ++held;
             } else {
+                serves = !(holdsDepth_ && depthAt(triangle));
                 over.mark(now.bounds[triangle]);
             }
-        if (serves && held == std::ranges::count(held_.kept, true)) {
+        if (serves && held == heldCount_) {
             failures_ = 0;
-            write(painter, now, kept, Use::Reuse);
-            last_ = std::move(now);
-            return plan_;
+            // Now and then, a look at whether more has come to rest since the picture was made.
+            if (++reuses_ % lookAgainEvery != 0 || pick(now).area < heldArea_ + 0.1 * screen) {
+                write(painter, now, kept, Use::Reuse);
+                last_ = std::move(now);
+                return plan_;
+            }
         }
-        kept.assign(kept.size(), false);
     }
     if (holding_ && !std::exchange(reused_, false)) {
         failures_ = std::min(failures_ + 1, 5);
@@ -156,30 +202,23 @@ const StillLayer::Plan& StillLayer::plan(const Painter& painter) {
     forget();
 
     // A new picture, of what this frame repeats of the last.
+    Candidate chosen;
     Use use = Use::None;
     if (waiting_ > 0) {
         --waiting_;
-    } else if (fits(last_)) {
-        const std::vector<int> found = match(last_, now);
-        Tiles over(now.pixels);
-        double keptArea = 0;
-        for (int triangle = 0; triangle < triangles; ++triangle) {
-            const Rect& bounds = now.bounds[triangle];
-            kept[triangle] = found[triangle] >= 0 &&
-                             now.batches[now.batchOf[triangle]].depth == Painter::Depth::Ignore &&
-                             !over.touches(bounds);
-            if (kept[triangle])
-                keptArea += area(&now.corners[3 * triangle], bounds, now.pixels);
-            else
-                over.mark(bounds);
-        }
-        if (keptArea >= leastKeptScreens * now.pixels.x * now.pixels.y) use = Use::Rebuild;
+    } else {
+        chosen = pick(now);
+        if (chosen.area >= leastKeptScreens * screen) use = Use::Rebuild;
     }
-    if (use == Use::None) kept.assign(kept.size(), false);
+    std::vector<bool>& kept = chosen.kept;
+    holdsDepth_ = use == Use::Rebuild && chosen.depth;
+    heldArea_ = chosen.area;
+    if (use == Use::None) kept.assign(triangles, false);
     write(painter, now, kept, use);
     if (use == Use::Rebuild) {
         held_ = now;
-        held_.kept = kept;
+        held_.kept = std::move(kept);
+        heldCount_ = static_cast<int>(std::ranges::count(held_.kept, true));
         holding_ = true;
     }
     last_ = std::move(now);
@@ -193,12 +232,14 @@ const StillLayer::Plan& StillLayer::plain(const Painter& painter) {
 
 void StillLayer::forget() {
     holding_ = false;
+    reuses_ = 0;
     reused_ = false;
     held_ = {};
 }
 
 void StillLayer::write(const Painter& painter, const Frame& now, const std::vector<bool>& kept, Use use) {
     plan_.use = use;
+    plan_.keptDepth = use != Use::None && holdsDepth_;
     if (use == Use::Reuse) reused_ = true;
     if (use == Use::None) {
         plan_.indices = painter.indices();

@@ -8,9 +8,9 @@ namespace tembarol {
 /// renderer spends nearly all of a frame shading pixels, most of them under layers that did not move, so what stays
 /// the same is drawn once into that picture; each frame then copies it and draws only the rest over it.
 ///
-/// A triangle is kept when it is the same as before (its corners, texture, clip and depth mode), when it ignores
-/// depth, and when nothing drawn over the picture comes before it and shares a pixel with it: drawing it earlier
-/// then changes no pixel, since blending only meets where shapes overlap.
+/// A triangle is kept when it is the same as before (its corners, texture, clip and depth mode) and nothing drawn over
+/// the picture comes before it and shares a pixel with it: drawing it earlier then changes no pixel, since blending
+/// only meets where shapes overlap. What uses depth is kept all together or not at all.
 class StillLayer {
 public:
     enum class Use {
@@ -24,6 +24,7 @@ public:
         std::vector<int> indices;  ///< `kept` first, then `over`.
         std::vector<Painter::Batch> batches;
         int keptIndices = 0, keptBatches = 0;
+        bool keptDepth = false;  ///< Whether the kept part tests or writes depth.
     };
 
     /// The plan for this frame, which becomes the earlier frame of the next.
@@ -47,12 +48,26 @@ private:
 
     /// For each triangle of `now`, the one of `before` that it repeats, or -1.
     static std::vector<int> match(const Frame& before, const Frame& now);
+    struct Candidate {
+        std::vector<bool> kept;
+        double area = 0;  ///< Square pixels.
+        bool depth = false;
+    };
+
     static Frame capture(const Painter& painter);
+    /// What this frame would keep of what it repeats of the last.
+    Candidate pick(const Frame& now) const;
+    /// Which triangles of `now` to keep: those found before, unless something not kept comes first and shares
+    /// pixels with them; with `keepsDepth` false, none that use depth.
+    static std::vector<bool> choose(const Frame& now, const std::vector<int>& found, bool keepsDepth);
     void forget();
     void write(const Painter& painter, const Frame& now, const std::vector<bool>& kept, Use use);
 
     Frame last_, held_;
-    bool holding_ = false, reused_ = false;
+    bool holding_ = false, reused_ = false, holdsDepth_ = false;
+    int heldCount_ = 0;               ///< Triangles the picture holds.
+    double heldArea_ = 0;             ///< The square pixels of those.
+    int reuses_ = 0;                  ///< Frames it has served.
     int failures_ = 0, waiting_ = 0;  ///< Pictures made in vain lately, and frames to wait before the next.
     Plan plan_;
 };
