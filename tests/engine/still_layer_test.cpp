@@ -8,11 +8,11 @@
 namespace tembarol {
 namespace {
 
-/// A window that has drawn earlier frames keeps what did not change in a picture; each of its frames must still be
+/// A window keeps a copy of its last frame and draws only the parts that changed; each of its frames must still be
 /// what drawing everything gives, pixel for pixel.
 class StillLayerTest : public EngineTest {
 protected:
-    /// Draws the next frame from the kept picture where it can, then draws it all, and compares.
+    /// Draws the next frame from the kept copy where it can, then draws it all, and compares.
     void expectSameAsDrawnAfresh(const char* when) {
         step();
         const Bitmap kept = window.capture();
@@ -27,6 +27,7 @@ protected:
     }
     StillLayer::Use lastUse() { return window.gpu().lastPlan().use; }
     bool everUsed(StillLayer::Use use) const { return std::ranges::count(uses, use) > 0; }
+    bool drewNothingAgain() { return lastUse() == StillLayer::Use::Update && window.gpu().lastPlan().indices.empty(); }
 
     std::vector<StillLayer::Use> uses;
 
@@ -34,7 +35,7 @@ protected:
     Window window{engine, Window::Mode::Offscreen};
 };
 
-TEST_F(StillLayerTest, WhatChangesUnderOrBesideTheKeptPictureIsDrawnAsAFreshWindowDrawsIt) {
+TEST_F(StillLayerTest, WhatChangesUnderOrBesideWhatStaysIsDrawnAsDrawingEverythingDrawsIt) {
     canvas.panel("back", {.color = {0.2f, 0.3f, 0.8f}});
     ui::Widget score = canvas.label("score", "12", {.size = 80, .color = colors::black}).top(200).height(120);
     // A translucent veil over the score: when the score changes, the veil over it must be drawn again too.
@@ -46,7 +47,7 @@ TEST_F(StillLayerTest, WhatChangesUnderOrBesideTheKeptPictureIsDrawnAsAFreshWind
         step();
         window.draw();
     }
-    EXPECT_EQ(lastUse(), StillLayer::Use::Reuse) << "nothing changed, so the picture serves";
+    EXPECT_TRUE(drewNothingAgain()) << "nothing changed";
     expectSameAsDrawnAfresh("with nothing changed");
 
     score.as<Label>().text = "13";
@@ -64,10 +65,10 @@ TEST_F(StillLayerTest, WhatChangesUnderOrBesideTheKeptPictureIsDrawnAsAFreshWind
     expectSameAsDrawnAfresh("once the card is hidden");
     canvas.find("veil").opacity(0.5f);
     expectSameAsDrawnAfresh("once the veil faded");
-    EXPECT_TRUE(everUsed(StillLayer::Use::Reuse)) << "the picture served while the box moved";
+    EXPECT_TRUE(everUsed(StillLayer::Use::Update)) << "the copy served while the box moved";
 }
 
-TEST_F(StillLayerTest, AWorldThatKeepsStillIsKeptWithItsDepthAndOneThatMovesIsNot) {
+TEST_F(StillLayerTest, AWorldIsDrawnAgainWithItsDepthWhereItMoves) {
     const ui::Widget backdrop = ui::canvas(scene, "Backdrop", -1);
     backdrop.panel("back", {.color = {0.1f, 0.1f, 0.2f}});
     backdrop.panel("glow", {.color = {0.3f, 0.2f, 0.5f, 0.5f}, .radius = 200}).inset(20);
@@ -82,23 +83,16 @@ TEST_F(StillLayerTest, AWorldThatKeepsStillIsKeptWithItsDepthAndOneThatMovesIsNo
         step();
         window.draw();
     }
-    EXPECT_EQ(lastUse(), StillLayer::Use::Reuse);
-    EXPECT_TRUE(window.gpu().lastPlan().keptDepth) << "the picture holds the world, and its depth";
+    EXPECT_TRUE(drewNothingAgain());
     expectSameAsDrawnAfresh("with the world still");
     for (int frame = 0; frame < 4; ++frame) {
         far.at(-1.5f + 0.4f * frame, 0, -3);
         expectSameAsDrawnAfresh("while the cube behind the other moves");
     }
-    EXPECT_FALSE(window.gpu().lastPlan().keptDepth) << "what moves in depth cannot be drawn over the picture";
-
-    // After pictures made in vain it waits a while before it makes another.
-    for (int frame = 0; frame < 40 && !window.gpu().lastPlan().keptDepth; ++frame) {
-        step();
-        window.draw();
-    }
-    EXPECT_TRUE(window.gpu().lastPlan().keptDepth);
+    for (int frame = 0; frame < 3; ++frame) expectSameAsDrawnAfresh("with the world still again");
     scene.add("new").at(1.5f, -0.5f, -2).scaled(2).attach<Model>(Mesh::cube(), Color{0.2f, 0.3f, 0.9f});
-    expectSameAsDrawnAfresh("once a cube appears behind the kept one");
+    expectSameAsDrawnAfresh("once a cube appears behind the red one");
+    EXPECT_EQ(uses.back(), StillLayer::Use::Update) << "drawn into the copy, with its depth";
 }
 
 }  // namespace

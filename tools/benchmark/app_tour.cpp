@@ -104,9 +104,9 @@ private:
     std::vector<Post> queued_;
 };
 
-/// The pixels that these triangles of the painter's cover on the screen, counted again where they overlap. A triangle
-/// that reaches behind the camera is left out; scissors are not applied.
-double coveredArea(const Painter& painter, std::span<const int> indices) {
+/// The pixels that these triangles of the painter's cover inside the part of the screen, counted again where they
+/// overlap. A triangle that reaches behind the camera is left out; scissors are not applied.
+double coveredArea(const Painter& painter, std::span<const int> indices, const Rect& part) {
     const auto& vertices = painter.vertices();
     const Vec2 screen = painter.pixels();
     // Cuts the polygon to one side of a line: points where `inside` is not negative stay.
@@ -129,10 +129,10 @@ double coveredArea(const Painter& painter, std::span<const int> indices) {
             polygon.push_back((Vec2(clip) / clip.w + 1.f) * screen / 2.f);
         }
         if (polygon.size() < 3) continue;
-        polygon = cut(polygon, [](Vec2 p) { return p.x; });
-        polygon = cut(polygon, [&](Vec2 p) { return screen.x - p.x; });
-        polygon = cut(polygon, [](Vec2 p) { return p.y; });
-        polygon = cut(polygon, [&](Vec2 p) { return screen.y - p.y; });
+        polygon = cut(polygon, [&](Vec2 p) { return p.x - part.x; });
+        polygon = cut(polygon, [&](Vec2 p) { return part.x + part.w - p.x; });
+        polygon = cut(polygon, [&](Vec2 p) { return p.y - part.y; });
+        polygon = cut(polygon, [&](Vec2 p) { return part.y + part.h - p.y; });
         double twice = 0;
         for (std::size_t k = 0; k < polygon.size(); ++k) {
             const Vec2 a = polygon[k], b = polygon[(k + 1) % polygon.size()];
@@ -143,14 +143,21 @@ double coveredArea(const Painter& painter, std::span<const int> indices) {
     return area;
 }
 
-/// How many times over the last frame shaded the screen: what it drew anew, and the kept picture of earlier frames
-/// copied under it as one more screen.
+/// How many times over the last frame shaded the screen: what it drew, each part clipped to where it was drawn,
+/// and one more where it showed the kept copy of the frame.
 double shadedScreens(Window& window) {
     const Painter& painter = window.painter();
     const StillLayer::Plan& plan = window.gpu().lastPlan();
-    const std::span<const int> all = plan.indices;
-    double area = coveredArea(painter, plan.use == StillLayer::Use::Rebuild ? all : all.subspan(plan.keptIndices));
-    if (plan.use != StillLayer::Use::None) area += painter.pixels().x * painter.pixels().y;
+    const std::span<const int> indices = plan.indices;
+    double area = plan.use == StillLayer::Use::None ? 0 : painter.pixels().x * painter.pixels().y;
+    for (const StillLayer::Pass& pass : plan.passes) {
+        if (pass.batchCount == 0) continue;
+        const int from = plan.batches[pass.firstBatch].firstIndex;
+        const int to = pass.firstBatch + pass.batchCount < static_cast<int>(plan.batches.size())
+                           ? plan.batches[pass.firstBatch + pass.batchCount].firstIndex
+                           : static_cast<int>(indices.size());
+        area += coveredArea(painter, indices.subspan(from, to - from), pass.area);
+    }
     return area / (painter.pixels().x * painter.pixels().y);
 }
 

@@ -132,9 +132,9 @@ void Gpu::makeLayer(Cell size) {
     layerSize_ = size;
 }
 
-void Gpu::drawBatches(const StillLayer::Plan& plan, int first, int count, Cell corner, int flippedHeight) {
+void Gpu::drawBatches(const StillLayer::Plan& plan, const StillLayer::Pass& pass, Cell corner, int flippedHeight) {
     unsigned program = 0;
-    for (int i = first; i < first + count; ++i) {
+    for (int i = pass.firstBatch; i < pass.firstBatch + pass.batchCount; ++i) {
         const Painter::Batch& batch = plan.batches[i];
         const int end = i + 1 < static_cast<int>(plan.batches.size()) ? plan.batches[i + 1].firstIndex
                                                                       : static_cast<int>(plan.indices.size());
@@ -143,12 +143,19 @@ void Gpu::drawBatches(const StillLayer::Plan& plan, int first, int count, Cell c
             ++programSwitches_;
         }
         if (batch.texture) bind(*batch.texture);
-        scissor(batch.scissor, corner, flippedHeight);
+        scissor(batch.scissor.intersection(pass.area), corner, flippedHeight);
         (batch.depth == Painter::Depth::Ignore ? glDisable : glEnable)(GL_DEPTH_TEST);
         glDepthMask(batch.depth == Painter::Depth::TestAndWrite);
         glDrawElements(GL_TRIANGLES, end - batch.firstIndex, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(int)));
     }
+}
+
+void Gpu::clear(const Painter& painter, const Rect& area, bool depth, Cell corner, int flippedHeight) {
+    scissor(area, corner, flippedHeight);
+    glDepthMask(GL_TRUE);
+    glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
 void Gpu::draw(const Painter& painter, Cell corner) {
@@ -158,40 +165,42 @@ void Gpu::draw(const Painter& painter, Cell corner) {
     const StillLayer::Plan& plan = clipControl_ && keepsStillPicture ? still_.plan(painter) : still_.plain(painter);
     lastPlan_ = &plan;
     programSwitches_ = 0;
-    const bool usesDepth =
-        std::ranges::any_of(plan.batches, [](const auto& batch) { return batch.depth != Painter::Depth::Ignore; });
     const Cell size = painter.pixels();
     upload(GL_ARRAY_BUFFER, painter.vertices());
     upload(GL_ELEMENT_ARRAY_BUFFER, plan.indices);
+    glEnable(GL_SCISSOR_TEST);
 
-    if (plan.use == StillLayer::Use::Rebuild) {
-        makeLayer(size);
-        glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
-        glViewport(0, 0, size.x, size.y);
+    if (plan.use == StillLayer::Use::None) {
+        glViewport(corner.x, corner.y, size.x, size.y);
+        // The whole window, the bars beside the canvas too.
         glDisable(GL_SCISSOR_TEST);
-        glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
         glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | (plan.keptDepth ? GL_DEPTH_BUFFER_BIT : 0));
+        glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | (plan.usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
         glEnable(GL_SCISSOR_TEST);
-        clipControl_(GL_UPPER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
-        drawBatches(plan, 0, plan.keptBatches, {0, 0}, size.y);
-        clipControl_(GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        for (const StillLayer::Pass& pass : plan.passes) drawBatches(plan, pass, corner, 0);
+        return;
     }
+
+    makeLayer(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+    glViewport(0, 0, size.x, size.y);
+    clipControl_(GL_UPPER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
+    for (const StillLayer::Pass& pass : plan.passes) {
+        clear(painter, pass.area, plan.usesDepth, {0, 0}, size.y);
+        drawBatches(plan, pass, {0, 0}, size.y);
+    }
+    clipControl_(GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     glViewport(corner.x, corner.y, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
     glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | (usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
-    if (plan.use != StillLayer::Use::None) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, layerFramebuffer_);
-        glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y + size.y, corner.x + size.x, corner.y,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    }
-    glEnable(GL_SCISSOR_TEST);
-    drawBatches(plan, plan.keptBatches, static_cast<int>(plan.batches.size()) - plan.keptBatches, corner, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layerFramebuffer_);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y + size.y, corner.x + size.x, corner.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
 Bitmap Gpu::read(Cell corner, Cell size) const {

@@ -5,52 +5,13 @@
 namespace tembarol {
 namespace {
 
-/// Copying the picture to the screen costs about as much as shading one screen of pixels, so a picture that saves
-/// less than this many screens is not worth keeping.
+/// Copying the kept frame to the window costs about as much as shading one screen of pixels: a frame is drawn into
+/// the copy when that saves more than this many screens of shading, and a copy is started for a frame that shades at
+/// least this much.
+constexpr double leastSavedScreens = 0.3;
 constexpr double leastKeptScreens = 1.5;
-/// After pictures that were never used again, frames to draw plainly before trying once more, at most.
-constexpr int longestWait = 32;
-/// Frames between looks at whether a picture that serves could hold more.
-constexpr int lookAgainEvery = 8;
-
-/// The screen in squares of a few pixels, each marked once something drawn over the picture covers part of it.
-class Tiles {
-public:
-    static constexpr int side = 8;
-
-    explicit Tiles(Vec2 pixels)
-        : columns_(static_cast<int>(std::ceil(pixels.x / side))),
-          rows_(static_cast<int>(std::ceil(pixels.y / side))),
-          marked_(static_cast<std::size_t>(columns_) * rows_) {}
-
-    void mark(const Rect& rect) {
-        visit(rect, [](std::uint8_t& tile) {
-            tile = 1;
-            return false;
-        });
-    }
-    bool touches(const Rect& rect) {
-        return visit(rect, [](std::uint8_t& tile) { return tile != 0; });
-    }
-
-private:
-    /// Calls `each` on the tiles that the rectangle reaches, until it returns true.
-    template <class Each>
-    bool visit(const Rect& rect, Each each) {
-        if (rect.empty()) return false;
-        const int left = std::clamp(static_cast<int>(rect.x) / side, 0, columns_ - 1);
-        const int right = std::clamp(static_cast<int>(rect.x + rect.w) / side, 0, columns_ - 1);
-        const int bottom = std::clamp(static_cast<int>(rect.y) / side, 0, rows_ - 1);
-        const int top = std::clamp(static_cast<int>(rect.y + rect.h) / side, 0, rows_ - 1);
-        for (int row = bottom; row <= top; ++row)
-            for (int column = left; column <= right; ++column)
-                if (each(marked_[static_cast<std::size_t>(row) * columns_ + column])) return true;
-        return false;
-    }
-
-    int columns_, rows_;
-    std::vector<std::uint8_t> marked_;
-};
+/// The changed parts are merged until there are this few, since each is one more pass over the frame's batches.
+constexpr std::size_t mostParts = 4;
 
 bool sameState(const Painter::Batch& a, const Painter::Batch& b) {
     return a.texture == b.texture && a.scissor == b.scissor && a.depth == b.depth;
@@ -84,6 +45,7 @@ StillLayer::Frame StillLayer::capture(const Painter& painter) {
     frame.corners.reserve(3 * static_cast<std::size_t>(triangles));
     frame.batchOf.reserve(triangles);
     frame.bounds.reserve(triangles);
+    frame.areas.reserve(triangles);
     const Rect screen{0, 0, frame.pixels.x, frame.pixels.y};
     std::size_t batch = 0;
     for (int triangle = 0; triangle < triangles; ++triangle) {
@@ -103,6 +65,7 @@ StillLayer::Frame StillLayer::capture(const Painter& painter) {
         const Rect reach = behind ? screen : Rect::between(low, high).grown(2);
         const Rect kept = reach.intersection(frame.batches[batch].scissor.grown(1)).intersection(screen);
         frame.bounds.push_back(kept.empty() ? Rect{} : kept);
+        frame.areas.push_back(kept.empty() ? 0 : area(&frame.corners[3 * triangle], kept, frame.pixels));
     }
     return frame;
 }
@@ -127,145 +90,136 @@ bool usesDepth(const Painter::Batch& batch) {
     return batch.depth != Painter::Depth::Ignore;
 }
 
-}  // namespace
-
-std::vector<bool> StillLayer::choose(const Frame& now, const std::vector<int>& found, bool keepsDepth) {
-    Tiles over(now.pixels);
-    std::vector<bool> kept(now.triangles());
-    for (int triangle = 0; triangle < now.triangles(); ++triangle) {
-        const Rect& bounds = now.bounds[triangle];
-        kept[triangle] = found[triangle] >= 0 && (keepsDepth || !usesDepth(now.batches[now.batchOf[triangle]])) &&
-                         !over.touches(bounds);
-        if (!kept[triangle]) over.mark(bounds);
-    }
-    return kept;
+double areaOf(const Rect& rect) {
+    return rect.empty() ? 0 : static_cast<double>(rect.w) * rect.h;
 }
 
-StillLayer::Candidate StillLayer::pick(const Frame& now) const {
-    Candidate chosen{.kept = std::vector<bool>(now.triangles())};
-    if (last_.pixels != now.pixels || last_.background != now.background) return chosen;
-    const auto depthAt = [&](int triangle) { return usesDepth(now.batches[now.batchOf[triangle]]); };
-    const std::vector<int> found = match(last_, now);
-    // It takes the depth only when it can take all of it.
-    chosen.kept = choose(now, found, true);
-    bool depthSplit = false;
-    for (int triangle = 0; triangle < now.triangles() && !depthSplit; ++triangle)
-        depthSplit = depthAt(triangle) && !chosen.kept[triangle];
-    if (depthSplit) chosen.kept = choose(now, found, false);
-    for (int triangle = 0; triangle < now.triangles(); ++triangle)
-        if (chosen.kept[triangle]) {
-            chosen.area += area(&now.corners[3 * triangle], now.bounds[triangle], now.pixels);
-            chosen.depth |= depthAt(triangle);
+Rect joined(const Rect& a, const Rect& b) {
+    return Rect::between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+/// Joins rectangles that overlap, then the pair whose join wastes least, until there are at most `most`.
+std::vector<Rect> merged(std::vector<Rect> rects, std::size_t most) {
+    for (bool joinedAny = true; joinedAny;) {
+        joinedAny = false;
+        for (std::size_t i = 0; i < rects.size() && !joinedAny; ++i)
+            for (std::size_t j = i + 1; j < rects.size() && !joinedAny; ++j)
+                if (rects[i].grown(1).overlaps(rects[j])) {
+                    rects[i] = joined(rects[i], rects[j]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    joinedAny = true;
+                }
+        if (!joinedAny && rects.size() > most) {
+            std::size_t bestI = 0, bestJ = 1;
+            double leastWaste = 1e300;
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                for (std::size_t j = i + 1; j < rects.size(); ++j)
+                    if (const double waste = areaOf(joined(rects[i], rects[j])) - areaOf(rects[i]) - areaOf(rects[j]);
+                        waste < leastWaste)
+                        leastWaste = waste, bestI = i, bestJ = j;
+            rects[bestI] = joined(rects[bestI], rects[bestJ]);
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
+            joinedAny = true;
         }
-    return chosen;
+    }
+    return rects;
+}
+
+}  // namespace
+
+std::vector<Rect> StillLayer::changes(const Frame& now) const {
+    const std::vector<int> found = match(last_, now);
+    std::vector<bool> repeated(last_.triangles());
+    std::vector<Rect> rects;
+    // Boxes a little apart are as well drawn as one; this keeps the count small before the real merge.
+    const auto add = [&](const Rect& rect) {
+        if (rect.empty()) return;
+        if (!rects.empty() && rects.back().grown(8).overlaps(rect))
+            rects.back() = joined(rects.back(), rect);
+        else
+            rects.push_back(rect);
+    };
+    for (int triangle = 0; triangle < now.triangles(); ++triangle)
+        if (found[triangle] < 0)
+            add(now.bounds[triangle]);
+        else
+            repeated[found[triangle]] = true;
+    for (int triangle = 0; triangle < last_.triangles(); ++triangle)
+        if (!repeated[triangle]) add(last_.bounds[triangle]);
+    const Rect screen{0, 0, now.pixels.x, now.pixels.y};
+    std::vector<Rect> parts = merged(std::move(rects), mostParts);
+    // Whole pixels, so that the clip covers every pixel the boxes touch.
+    for (Rect& part : parts) part = Rect::between(glm::floor(part.min()), glm::ceil(part.max())).intersection(screen);
+    std::erase_if(parts, [](const Rect& part) { return part.empty(); });
+    return parts;
 }
 
 const StillLayer::Plan& StillLayer::plan(const Painter& painter) {
     Frame now = capture(painter);
     const double screen = now.pixels.x * now.pixels.y;
-    const int triangles = now.triangles();
-    const auto fits = [&](const Frame& other) {
-        return other.pixels == now.pixels && other.background == now.background;
-    };
-    const auto depthAt = [&](int triangle) { return usesDepth(now.batches[now.batchOf[triangle]]); };
-    // The picture serves while every triangle it holds is drawn again and nothing new comes between them. Where it
-    // holds depth, what is drawn over it cannot test against that depth, so it holds all of it.
-    if (holding_ && fits(held_)) {
-        const std::vector<int> found = match(held_, now);
-        Tiles over(now.pixels);
-        std::vector<bool> kept(triangles);
-        int held = 0;
-        bool serves = true;
-        for (int triangle = 0; triangle < triangles && serves; ++triangle)
-            if (const int before = found[triangle]; before >= 0 && held_.kept[before]) {
-                serves = !over.touches(now.bounds[triangle]);
-                kept[triangle] = true;
-                ++held;
-            } else {
-                serves = !(holdsDepth_ && depthAt(triangle));
-                over.mark(now.bounds[triangle]);
-            }
-        if (serves && held == heldCount_) {
-            failures_ = 0;
-            // Now and then, a look at whether more has come to rest since the picture was made.
-            if (++reuses_ % lookAgainEvery != 0 || pick(now).area < heldArea_ + 0.1 * screen) {
-                write(painter, now, kept, Use::Reuse);
-                last_ = std::move(now);
-                return plan_;
-            }
-        }
-    }
-    if (holding_ && !std::exchange(reused_, false)) {
-        failures_ = std::min(failures_ + 1, 5);
-        waiting_ = std::min(longestWait, (1 << failures_) - 1);
-    }
-    forget();
+    const Rect whole{0, 0, now.pixels.x, now.pixels.y};
+    double shaded = 0;
+    for (const double each : now.areas) shaded += each;
+    const bool comparable = last_.pixels == now.pixels && last_.background == now.background;
+    const std::vector<Rect> parts = comparable ? changes(now) : std::vector<Rect>{whole};
 
-    // A new picture, of what this frame repeats of the last.
-    Candidate chosen;
+    // What the changed parts cost to shade again: each triangle's area, by the share of its box inside them.
+    double partly = 0;
+    for (int triangle = 0; triangle < now.triangles(); ++triangle) {
+        const Rect& bounds = now.bounds[triangle];
+        double inside = 0;
+        for (const Rect& part : parts) inside += areaOf(bounds.intersection(part));
+        if (areaOf(bounds) > 0) partly += now.areas[triangle] * std::min(1.0, inside / areaOf(bounds));
+    }
+
     Use use = Use::None;
-    if (waiting_ > 0) {
-        --waiting_;
-    } else {
-        chosen = pick(now);
-        if (chosen.area >= leastKeptScreens * screen) use = Use::Rebuild;
-    }
-    std::vector<bool>& kept = chosen.kept;
-    holdsDepth_ = use == Use::Rebuild && chosen.depth;
-    heldArea_ = chosen.area;
-    if (use == Use::None) kept.assign(triangles, false);
-    write(painter, now, kept, use);
-    if (use == Use::Rebuild) {
-        held_ = now;
-        held_.kept = std::move(kept);
-        heldCount_ = static_cast<int>(std::ranges::count(held_.kept, true));
-        holding_ = true;
-    }
+    if (holding_ && comparable && (shaded - partly) / screen >= 1 + leastSavedScreens)
+        use = Use::Update;
+    else if (comparable && shaded / screen >= leastKeptScreens && (shaded - partly) / screen >= 1 + leastSavedScreens)
+        use = Use::Rebuild;  // calm enough that the next frames will save
+    write(painter, now, use == Use::Update ? parts : std::vector<Rect>{whole}, use);
+    holding_ = use != Use::None;
     last_ = std::move(now);
     return plan_;
 }
 
 const StillLayer::Plan& StillLayer::plain(const Painter& painter) {
-    write(painter, {}, {}, Use::None);
+    // The copy is left alone, and still holds the last frame planned.
+    plan_.use = Use::None;
+    plan_.indices = painter.indices();
+    plan_.batches = painter.batches();
+    plan_.passes = {{Rect{0, 0, painter.pixels().x, painter.pixels().y}, 0, static_cast<int>(plan_.batches.size())}};
+    plan_.usesDepth = std::ranges::any_of(plan_.batches, usesDepth);
     return plan_;
 }
 
-void StillLayer::forget() {
-    holding_ = false;
-    reuses_ = 0;
-    reused_ = false;
-    held_ = {};
-}
-
-void StillLayer::write(const Painter& painter, const Frame& now, const std::vector<bool>& kept, Use use) {
-    plan_.use = use;
-    plan_.keptDepth = use != Use::None && holdsDepth_;
-    if (use == Use::Reuse) reused_ = true;
-    if (use == Use::None) {
-        plan_.indices = painter.indices();
-        plan_.batches = painter.batches();
-        plan_.keptIndices = plan_.keptBatches = 0;
+void StillLayer::write(const Painter& painter, const Frame& now, const std::vector<Rect>& areas, Use use) {
+    if (use != Use::Update) {
+        plain(painter);
+        plan_.use = use;
         return;
     }
+    plan_.use = use;
     plan_.indices.clear();
     plan_.batches.clear();
+    plan_.passes.clear();
+    plan_.usesDepth = false;
     const auto& indices = painter.indices();
-    // The kept triangles, then the others, each in the order they came and each part with batches of its own.
-    const auto add = [&](bool wanted) {
-        const std::size_t firstBatch = plan_.batches.size();
+    // For each part, the triangles that reach into it, in the order they came.
+    for (const Rect& part : areas) {
+        Pass pass{part, static_cast<int>(plan_.batches.size()), 0};
         for (int triangle = 0; triangle < now.triangles(); ++triangle) {
-            if (kept[triangle] != wanted) continue;
+            if (!now.bounds[triangle].overlaps(part)) continue;
             const Painter::Batch& batch = now.batches[now.batchOf[triangle]];
-            if (plan_.batches.size() == firstBatch || !sameState(plan_.batches.back(), batch))
+            plan_.usesDepth |= usesDepth(batch);
+            if (static_cast<int>(plan_.batches.size()) == pass.firstBatch || !sameState(plan_.batches.back(), batch))
                 plan_.batches.push_back(
                     {batch.texture, batch.scissor, batch.depth, static_cast<int>(plan_.indices.size())});
             plan_.indices.insert(plan_.indices.end(), &indices[3 * triangle], &indices[3 * triangle + 3]);
         }
-    };
-    add(true);
-    plan_.keptIndices = static_cast<int>(plan_.indices.size());
-    plan_.keptBatches = static_cast<int>(plan_.batches.size());
-    add(false);
+        pass.batchCount = static_cast<int>(plan_.batches.size()) - pass.firstBatch;
+        plan_.passes.push_back(pass);
+    }
 }
 
 }  // namespace tembarol
