@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "core/log.h"
 #include "core/text.h"
 #include "platform/files.h"
@@ -10,6 +14,7 @@ namespace tembarol {
 namespace {
 
 constexpr int mostAtlasPages = 6;
+constexpr int mostPagesKeptAcrossScenes = 2;
 
 float svgAspect(const std::string& svg) {
     float x, y, width, height;
@@ -26,6 +31,14 @@ int sizeStep(float pixels) {
 }
 
 }  // namespace
+
+Pictures::Pictures(Files& files, Fonts& fonts) : files_(files), fonts_(fonts) {
+#if defined(__GLIBC__)
+    // Large pictures are drawn in bands on threads of their own, and the C library would give each such thread a
+    // heap of its own that keeps what it freed; a couple of heaps shared by every thread hold far less.
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
 
 Picture::Picture(Bitmap bitmap) : texture_(std::make_shared<Texture>(bitmap.width, bitmap.height)) {
     texture_->uploads.push_back({0, 0, std::move(bitmap)});
@@ -61,7 +74,10 @@ const TextureRegion& Pictures::region(const Fonts::Piece& piece, int pixelsPerEm
 }
 
 void Pictures::trim() {
-    if (atlas_.pageCount() <= mostAtlasPages) return;
+    if (atlas_.pageCount() > mostAtlasPages) restartAtlas();
+}
+
+void Pictures::restartAtlas() {
     atlas_ = {};
     wordsBySize_.clear();
     for (auto& [name, source] : sources_)
@@ -71,8 +87,10 @@ void Pictures::trim() {
 
 void Pictures::sceneChanged() {
     ++scene_;
+    // The words and small pictures of screens left behind go too, once they fill a few pages.
+    if (atlas_.pageCount() > mostPagesKeptAcrossScenes) restartAtlas();
     for (auto& [name, source] : sources_)
-        if (source.lastScene < scene_ - 2)
+        if (source.lastScene < scene_ - 1)
             std::erase_if(source.sizes,
                           [](const auto& size) { return size.second.texture && !size.second.texture->isAtlas; });
 }

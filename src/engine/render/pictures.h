@@ -14,7 +14,7 @@ class Files;
 /// Loads pictures and words on first use, drawn at the size they have on screen, and keeps them as textures.
 class Pictures {
 public:
-    Pictures(Files& files, Fonts& fonts) : files_(files), fonts_(fonts) {}
+    Pictures(Files& files, Fonts& fonts);
 
     /// Logs nothing.
     bool exists(const Picture& picture);
@@ -26,7 +26,8 @@ public:
 
     /// Between frames: starts the atlas afresh when it has grown too large.
     void trim();
-    /// Drops large pictures that the last two scenes did not use.
+    /// Drops large pictures that the scene just left did not use, and starts the atlas afresh when it holds more
+    /// than a couple of pages.
     void sceneChanged();
 
 private:
@@ -40,6 +41,7 @@ private:
         bool reported = false;
     };
 
+    void restartAtlas();
     Source& source(const std::string& name);
     Source locate(const std::string& name);
     std::string emojiRow(const std::string& name) const;
