@@ -62,7 +62,8 @@ TextureRegion Pictures::region(const Picture& picture, float pixels) {
     if (const auto near = found.sizes.lower_bound(step * 4 / 5); near != found.sizes.end() && near->first <= step * 2)
         return near->second;
 
-    const bool drawnApart = found.kind == Source::Kind::Svg || found.kind == Source::Kind::Raster;
+    // Drawings are drawn apart, as their bands already are; photographs are read here, one at a time.
+    const bool drawnApart = found.kind == Source::Kind::Svg;
     if (gathering_ == Gathering::Skipping || (gathering_ == Gathering::Noting && drawnApart)) {
         if (drawnApart) wanted_.push_back({picture.name_, step});
         gathering_ = Gathering::Skipping;

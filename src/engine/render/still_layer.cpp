@@ -12,6 +12,8 @@ constexpr double leastSavedScreens = 0.3;
 constexpr double leastKeptScreens = 1.5;
 /// The changed parts are merged until there are this few, since each is one more pass over the frame's batches.
 constexpr std::size_t mostParts = 4;
+/// Frames drawn into the copy after which it has paid for making it.
+constexpr int paidBack = 4;
 
 bool sameState(const Painter::Batch& a, const Painter::Batch& b) {
     return a.texture == b.texture && a.scissor == b.scissor && a.depth == b.depth;
@@ -173,10 +175,21 @@ const StillLayer::Plan& StillLayer::plan(const Painter& painter) {
     }
 
     Use use = Use::None;
-    if (holding_ && comparable && (shaded - partly) / screen >= 1 + leastSavedScreens)
+    const bool saves = comparable && (shaded - partly) / screen >= 1 + leastSavedScreens;
+    if (holding_ && saves) {
         use = Use::Update;
-    else if (comparable && shaded / screen >= leastKeptScreens && (shaded - partly) / screen >= 1 + leastSavedScreens)
+        if (++updates_ >= paidBack) failures_ = 0;
+    } else if (saves && shaded / screen >= leastKeptScreens && waiting_ == 0) {
         use = Use::Rebuild;  // calm enough that the next frames will save
+    } else if (waiting_ > 0) {
+        --waiting_;
+    }
+    // A copy given up before it paid for itself: wait a while, longer each time, before making another.
+    if (holding_ && use == Use::None && updates_ < paidBack) {
+        failures_ = std::min(failures_ + 1, 5);
+        waiting_ = (1 << failures_) - 1;
+    }
+    if (use == Use::Rebuild) updates_ = 0;
     write(painter, now, use == Use::Update ? parts : std::vector<Rect>{whole}, use);
     holding_ = use != Use::None;
     last_ = std::move(now);

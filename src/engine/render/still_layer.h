@@ -60,7 +60,9 @@ private:
     void write(const Painter& painter, const Frame& now, const std::vector<Rect>& areas, Use use);
 
     Frame last_;
-    bool holding_ = false;  ///< Whether the copy holds the last frame.
+    bool holding_ = false;            ///< Whether the copy holds the last frame.
+    int updates_ = 0;                 ///< Frames drawn into the copy since it was made.
+    int failures_ = 0, waiting_ = 0;  ///< Copies given up lately, and frames to wait before the next.
     Plan plan_;
 };
 
