@@ -52,7 +52,7 @@ struct PlayFigures {
     int triangles = 0, batches = 0;  ///< What its last frame handed the GPU.
     int programSwitches = 0;         ///< How often that frame changed shader program.
     /// How many screens of pixels a frame shaded, on average: the area of the triangles it drew over the screen's,
-    /// and one more where it copied a kept picture of earlier frames.
+    /// and one more where it showed the kept copy of the frame.
     double overdraw = 0;
 };
 

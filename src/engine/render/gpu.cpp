@@ -83,8 +83,8 @@ void scissor(const Rect& rect, Cell corner, int flippedHeight) {
 
 Gpu::Gpu() : pictureProgram_(compile(pictureShader)), plainProgram_(compile(plainShader)) {
     // The window's own buffer is kept upside down in memory, and the rasteriser's rounding and its rule for pixels on
-    // an edge follow that. The kept picture is drawn the same way up, so that it holds exactly the window's pixels;
-    // with no way to turn the clip space over, everything is drawn straight to the window.
+    // an edge follow that. The kept copy is drawn the same way up, so that it holds exactly the pixels the window
+    // would; with no way to turn the clip space over, everything is drawn straight to the window.
     if (SDL_GL_ExtensionSupported("GL_EXT_clip_control"))
         clipControl_ = reinterpret_cast<void (*)(unsigned, unsigned)>(SDL_GL_GetProcAddress("glClipControlEXT"));
     describeVertices();
