@@ -28,6 +28,10 @@ public:
     /// Draws the frame and gives it back.
     Bitmap capture();
 
+    /// What the last frame was made of, for measuring.
+    const Painter& painter() const { return painter_; }
+    Gpu& gpu() { return gpu_; }
+
 private:
     struct Native;
 

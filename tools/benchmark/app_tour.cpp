@@ -104,11 +104,10 @@ private:
     std::vector<Post> queued_;
 };
 
-/// The pixels that the painter's triangles cover on the screen, counted again where they overlap. A triangle that
-/// reaches behind the camera is left out; scissors are not applied.
-double coveredArea(const Painter& painter) {
+/// The pixels that these triangles of the painter's cover inside the part of the screen, counted again where they
+/// overlap. A triangle that reaches behind the camera is left out; scissors are not applied.
+double coveredArea(const Painter& painter, std::span<const int> indices, const Rect& part) {
     const auto& vertices = painter.vertices();
-    const auto& indices = painter.indices();
     const Vec2 screen = painter.pixels();
     // Cuts the polygon to one side of a line: points where `inside` is not negative stay.
     const auto cut = [](const std::vector<Vec2>& polygon, const auto& inside) {
@@ -130,10 +129,10 @@ double coveredArea(const Painter& painter) {
             polygon.push_back((Vec2(clip) / clip.w + 1.f) * screen / 2.f);
         }
         if (polygon.size() < 3) continue;
-        polygon = cut(polygon, [](Vec2 p) { return p.x; });
-        polygon = cut(polygon, [&](Vec2 p) { return screen.x - p.x; });
-        polygon = cut(polygon, [](Vec2 p) { return p.y; });
-        polygon = cut(polygon, [&](Vec2 p) { return screen.y - p.y; });
+        polygon = cut(polygon, [&](Vec2 p) { return p.x - part.x; });
+        polygon = cut(polygon, [&](Vec2 p) { return part.x + part.w - p.x; });
+        polygon = cut(polygon, [&](Vec2 p) { return p.y - part.y; });
+        polygon = cut(polygon, [&](Vec2 p) { return part.y + part.h - p.y; });
         double twice = 0;
         for (std::size_t k = 0; k < polygon.size(); ++k) {
             const Vec2 a = polygon[k], b = polygon[(k + 1) % polygon.size()];
@@ -144,6 +143,24 @@ double coveredArea(const Painter& painter) {
     return area;
 }
 
+/// How many times over the last frame shaded the screen: what it drew, each part clipped to where it was drawn,
+/// and one more where it showed the kept copy of the frame.
+double shadedScreens(Window& window) {
+    const Painter& painter = window.painter();
+    const StillLayer::Plan& plan = window.gpu().lastPlan();
+    const std::span<const int> indices = plan.indices;
+    double area = plan.use == StillLayer::Use::None ? 0 : painter.pixels().x * painter.pixels().y;
+    for (const StillLayer::Pass& pass : plan.passes) {
+        if (pass.batchCount == 0) continue;
+        const int from = plan.batches[pass.firstBatch].firstIndex;
+        const int to = pass.firstBatch + pass.batchCount < static_cast<int>(plan.batches.size())
+                           ? plan.batches[pass.firstBatch + pass.batchCount].firstIndex
+                           : static_cast<int>(indices.size());
+        area += coveredArea(painter, indices.subspan(from, to - from), pass.area);
+    }
+    return area / (painter.pixels().x * painter.pixels().y);
+}
+
 class Tour {
 public:
     explicit Tour(const AppRun& run) : run_(run), harness_({.dataFolder = folder_.path}), window_(harness_.window()) {
@@ -151,11 +168,14 @@ public:
         harness_.scene().building.add([this](Scene&) { ++loads_; });
     }
 
-    /// Frames until the main menu has been drawn once, as a launch runs them: nothing waits for the server.
-    void launch() {
+    /// Frames until the main menu has been drawn once, as a launch runs them: nothing waits for the server. Gives
+    /// the longest of them.
+    double launch() {
         harness_.waitsForReplies = false;
-        do timedFrame();
+        double longest = 0;
+        do longest = std::max(longest, timedFrame());
         while (harness_.scene().name() != mainMenu);
+        return longest;
     }
 
     /// Every scene's first name, the chat left out and the scenes that sign out or forget the language last.
@@ -193,7 +213,7 @@ public:
         const std::string playing = harness_.scene().name();
         Timings timings, logic;
         Player player;
-        double cpu = 0;
+        double cpu = 0, shaded = 0;
         for (int frame = 0; static_cast<int>(timings.milliseconds.size()) < run_.playFrames; ++frame) {
             if (frame > 10 * run_.playFrames) break;  // the game keeps leaving and nothing more can be timed
             if (harness_.scene().name() != playing) {
@@ -209,18 +229,20 @@ public:
             timings.add(spent);
             logic.add(logic_);
             cpu += cpuMilliseconds() - cpuBefore;
+            shaded += shadedScreens(window_);
         }
         figures.frames = static_cast<int>(timings.milliseconds.size());
         figures.medianMs = timings.percentile(0.5);
         figures.p99Ms = timings.percentile(0.99);
         figures.worstMs = timings.worst();
         figures.logicMs = logic.percentile(0.5);
-        figures.cpuMs = cpu / std::max<std::size_t>(timings.milliseconds.size(), 1);
-        Painter painter(harness_.engine().pictures, Window::normalSize);
-        harness_.engine().paint(painter);
+        const double frames = static_cast<double>(std::max<std::size_t>(timings.milliseconds.size(), 1));
+        figures.cpuMs = cpu / frames;
+        figures.overdraw = shaded / frames;
+        const Painter& painter = window_.painter();
         figures.triangles = static_cast<int>(painter.indices().size() / 3);
-        figures.batches = static_cast<int>(painter.batches().size());
-        figures.overdraw = coveredArea(painter) / (painter.pixels().x * painter.pixels().y);
+        figures.batches = static_cast<int>(window_.gpu().lastPlan().batches.size());
+        figures.programSwitches = window_.gpu().lastProgramSwitches();
         return figures;
     }
 
@@ -287,8 +309,9 @@ private:
 
 AppFigures measureApp(Clock::time_point started, const AppRun& run) {
     Tour tour(run);
-    tour.launch();
-    AppFigures figures{.launchMs = millisecondsSince(started), .menuMemoryMb = megabytes("VmRSS")};
+    const double longestFrame = tour.launch();
+    AppFigures figures{
+        .launchMs = millisecondsSince(started), .worstStartFrameMs = longestFrame, .menuMemoryMb = megabytes("VmRSS")};
 
     const std::vector<std::string> scenes = tour.scenes();
     for (const std::string& scene : scenes) figures.scenes.push_back(tour.open(scene));

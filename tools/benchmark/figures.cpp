@@ -41,8 +41,9 @@ double Timings::percentile(double share) const {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BareFigures, firstFrameMs, memoryMb, frameMs)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SceneFigures, scene, loadMs, buildMs, secondLoadMs)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayFigures, game, scene, frames, medianMs, p99Ms, worstMs, cpuMs, logicMs,
-                                   triangles, batches, overdraw)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppFigures, launchMs, menuMemoryMb, tourMemoryMb, secondTourMemoryMb, scenes, games)
+                                   triangles, batches, programSwitches, overdraw)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppFigures, launchMs, worstStartFrameMs, menuMemoryMb, tourMemoryMb,
+                                   secondTourMemoryMb, scenes, games)
 
 std::string toJson(const BareFigures& figures) {
     return nlohmann::json(figures).dump();

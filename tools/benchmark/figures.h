@@ -50,11 +50,15 @@ struct PlayFigures {
         0;  ///< Processor time a frame took on all threads, the renderer's among them: steadier than the clock.
     double logicMs = 0;              ///< The median frame's logic alone; the rest is drawing and presenting.
     int triangles = 0, batches = 0;  ///< What its last frame handed the GPU.
-    double overdraw = 0;  ///< The area of those triangles over the screen's: how often each pixel was shaded.
+    int programSwitches = 0;         ///< How often that frame changed shader program.
+    /// How many screens of pixels a frame shaded, on average: the area of the triangles it drew over the screen's,
+    /// and one more where it showed the kept copy of the frame.
+    double overdraw = 0;
 };
 
 struct AppFigures {
-    double launchMs = 0;  ///< From the start of the process to the first drawn frame of the main menu.
+    double launchMs = 0;           ///< From the start of the process to the first drawn frame of the main menu.
+    double worstStartFrameMs = 0;  ///< The longest frame of those, the main menu's first among them.
     double menuMemoryMb = 0;
     double tourMemoryMb = 0;        ///< Resident after visiting every scene but the chat.
     double secondTourMemoryMb = 0;  ///< The same, after visiting them all again.

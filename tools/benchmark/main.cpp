@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <ranges>
 #include <sstream>
+#include <thread>
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -37,6 +39,10 @@ constexpr double mostSceneLoadMs = 100;
 constexpr double mostFrameP99Ms = 8.3;
 
 constexpr int bareFrames = 200;
+constexpr std::string_view threadsVariable = "LP_NUM_THREADS";
+/// The rasteriser's threads on the smallest machine that runs the app.
+constexpr int smallestMachineThreads = 8;
+constexpr double mostStartFrameMs = 16;
 
 struct Options {
     bool json = false;
@@ -63,7 +69,7 @@ std::string readFile(const std::filesystem::path& path) {
 /// Runs a program to measure one of the two, and gives back its figures: this one again for the app, and the bare
 /// window beside it, which loads none of the app's libraries. The clock starts as the child is spawned, so its
 /// figures include loading the program and its libraries.
-std::string runChild(const std::string& mode, const Options& options) {
+std::string runChild(const std::string& mode, const Options& options, const std::string& threads) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path();
     const std::string stem = fmt::format("tembarol-bench-{}-{}", getpid(), mode);
     const std::filesystem::path out = folder / (stem + ".json"), log = folder / (stem + ".log");
@@ -82,12 +88,21 @@ std::string runChild(const std::string& mode, const Options& options) {
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     }
 
+    // The same environment, with the rasteriser's threads as asked; none given leaves it all the machine's.
+    std::vector<std::string> settings;
+    for (char** setting = environ; *setting; ++setting)
+        if (!std::string_view(*setting).starts_with(fmt::format("{}=", threadsVariable))) settings.push_back(*setting);
+    if (!threads.empty()) settings.push_back(fmt::format("{}={}", threadsVariable, threads));
+    std::vector<char*> environment;
+    for (std::string& setting : settings) environment.push_back(setting.data());
+    environment.push_back(nullptr);
+
     words[6] = std::to_string(Clock::now().time_since_epoch().count());
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     pid_t child = 0;
-    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed) throw std::runtime_error(fmt::format("cannot start the {} measure: {}", mode, std::strerror(failed)));
     int status = 0;
@@ -117,6 +132,7 @@ json summarise(const BareFigures& bare, const AppFigures& app) {
         {"start_ratio", app.launchMs / bare.firstFrameMs},
         {"memory_ratio", app.tourMemoryMb / bare.memoryMb},
         {"second_tour_growth_mb", app.secondTourMemoryMb - app.tourMemoryMb},
+        {"worst_start_frame_ms", app.worstStartFrameMs},
         {"worst_scene_load_ms", worstLoad != app.scenes.end() ? worstLoad->loadMs : 0},
         {"worst_scene", worstLoad != app.scenes.end() ? worstLoad->scene : ""},
         {"worst_frame_p99_ms", worstPlay != app.games.end() ? worstPlay->p99Ms : 0},
@@ -125,6 +141,7 @@ json summarise(const BareFigures& bare, const AppFigures& app) {
         {"bare", {{"first_frame_ms", bare.firstFrameMs}, {"memory_mb", bare.memoryMb}, {"frame_ms", bare.frameMs}}},
         {"app",
          {{"launch_ms", app.launchMs},
+          {"worst_start_frame_ms", app.worstStartFrameMs},
           {"menu_memory_mb", app.menuMemoryMb},
           {"tour_memory_mb", app.tourMemoryMb},
           {"second_tour_memory_mb", app.secondTourMemoryMb}}},
@@ -133,6 +150,7 @@ json summarise(const BareFigures& bare, const AppFigures& app) {
         {"start_ratio", result["start_ratio"] <= mostStartRatio},
         {"memory_ratio", result["memory_ratio"] <= mostMemoryRatio},
         {"second_tour_growth_mb", result["second_tour_growth_mb"] < mostSecondTourGrowthMb},
+        {"worst_start_frame_ms", result["worst_start_frame_ms"] <= mostStartFrameMs},
         {"worst_scene_load_ms", result["worst_scene_load_ms"] <= mostSceneLoadMs},
         {"worst_frame_p99_ms", result["worst_frame_p99_ms"] < mostFrameP99Ms},
     };
@@ -150,11 +168,13 @@ json summarise(const BareFigures& bare, const AppFigures& app) {
                                    {"play_cpu_ms", game.cpuMs},
                                    {"triangles", game.triangles},
                                    {"batches", game.batches},
+                                   {"program_switches", game.programSwitches},
                                    {"overdraw", game.overdraw}});
     return result;
 }
 
 void printTable(const json& result, const AppFigures& app) {
+    std::cout << fmt::format("With the rasteriser on {} threads:\n\n", result["rasteriser_threads"].get<std::string>());
     const auto line = [](std::string_view what, double app, std::string bare, double ratio, std::string_view target) {
         std::cout << fmt::format("{:<34} {:>9.1f} {:>9} {:>7} {:>8}\n", what, app, bare,
                                  ratio > 0 ? fmt::format("{:.2f}", ratio) : "", target);
@@ -166,6 +186,8 @@ void printTable(const json& result, const AppFigures& app) {
          result["start_ratio"], fmt::format("<= {}{}", mostStartRatio, met("start_ratio")));
     line("memory after a tour, MB", app.tourMemoryMb, fmt::format("{:.1f}", bare["memory_mb"].get<double>()),
          result["memory_ratio"], fmt::format("<= {}{}", mostMemoryRatio, met("memory_ratio")));
+    line("longest frame of the launch, ms", app.worstStartFrameMs, "", 0,
+         fmt::format("<= {}{}", mostStartFrameMs, met("worst_start_frame_ms")));
     line("growth on a second tour, MB", result["second_tour_growth_mb"], "", 0,
          fmt::format("< {}{}", mostSecondTourGrowthMb, met("second_tour_growth_mb")));
     line(fmt::format("worst first frame ({}), ms", result["worst_scene"].get<std::string>()),
@@ -174,14 +196,16 @@ void printTable(const json& result, const AppFigures& app) {
          result["worst_frame_p99_ms"], fmt::format("{:.2f}", bare["frame_ms"].get<double>()), 0,
          fmt::format("< {}{}", mostFrameP99Ms, met("worst_frame_p99_ms")));
 
-    std::cout << fmt::format("\n{:<26} {:>9} {:>9}   {:<18} {:>6} {:>7} {:>7} {:>7}\n", "scene", "first ms", "again ms",
-                             "game in play", "frames", "median", "p99", "worst");
+    std::cout << fmt::format("\n{:<26} {:>9} {:>9}   {:<18} {:>6} {:>7} {:>7} {:>7} {:>7} {:>8}\n", "scene", "first ms",
+                             "again ms", "game in play", "frames", "median", "p99", "worst", "cpu ms", "overdraw");
     for (const auto& [name, scene] : result["scenes"].items()) {
         std::string played;
         if (scene.contains("game"))
-            played = fmt::format("{:<18} {:>6} {:>7.2f} {:>7.2f} {:>7.2f}", scene["game"].get<std::string>(),
-                                 scene["play_frames"].get<int>(), scene["play_median_ms"].get<double>(),
-                                 scene["play_p99_ms"].get<double>(), scene["play_worst_ms"].get<double>());
+            played = fmt::format("{:<18} {:>6} {:>7.2f} {:>7.2f} {:>7.2f} {:>7.2f} {:>8.2f}",
+                                 scene["game"].get<std::string>(), scene["play_frames"].get<int>(),
+                                 scene["play_median_ms"].get<double>(), scene["play_p99_ms"].get<double>(),
+                                 scene["play_worst_ms"].get<double>(), scene["play_cpu_ms"].get<double>(),
+                                 scene["overdraw"].get<double>());
         std::cout << fmt::format("{:<26} {:>9.1f} {:>9.1f}   {}\n", name, scene.value("load_ms", 0.0),
                                  scene.value("second_load_ms", 0.0), played);
     }
@@ -209,13 +233,29 @@ int main(int argc, char** argv) try {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!options.child.empty()) return child(options);
 
-    const BareFigures bare = bareFromJson(runChild("bare", options));
-    const AppFigures app = appFromJson(runChild("app", options));
-    const json result = summarise(bare, app);
-    if (options.json)
-        std::cout << result.dump(2) << '\n';
-    else
-        printTable(result, app);
+    // Once with all the rasteriser's threads (or as many as asked), once as on the smallest machine. The headline
+    // figures are the smallest machine's, and the other run's stand beside them.
+    const char* asked = std::getenv(std::string(threadsVariable).c_str());
+    const std::string smallest = std::to_string(smallestMachineThreads);
+    std::vector<std::string> runs = {asked && *asked ? asked : ""};
+    if (runs.front() != smallest) runs.push_back(smallest);
+    json result;
+    for (const std::string& threads : std::views::reverse(runs)) {
+        const BareFigures bare = bareFromJson(runChild("bare", options, threads));
+        const AppFigures app = appFromJson(runChild("app", options, threads));
+        json run = summarise(bare, app);
+        run["rasteriser_threads"] =
+            threads.empty() ? fmt::format("all {}", std::thread::hardware_concurrency()) : threads;
+        if (!options.json) {
+            printTable(run, app);
+            std::cout << '\n';
+        }
+        if (result.is_null())
+            result = std::move(run);
+        else
+            result["other_run"] = std::move(run);
+    }
+    if (options.json) std::cout << result.dump(2) << '\n';
     return 0;
 } catch (const std::exception& failure) {
     std::cerr << "tembarol-bench: " << failure.what() << '\n';

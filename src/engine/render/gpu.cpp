@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include <GLES3/gl3.h>
+#include <SDL_video.h>
+// After the core header, which it builds on.
+#include <GLES2/gl2ext.h>
 
 namespace tembarol {
 namespace {
@@ -69,14 +72,21 @@ void upload(GLenum buffer, const std::vector<T>& values) {
     glBufferData(buffer, values.size() * sizeof(T), values.data(), GL_STREAM_DRAW);
 }
 
-void scissor(const Rect& rect, Cell corner) {
-    const Cell from = corner + Cell(rect.min()), size = rect.size();
+void scissor(const Rect& rect, Cell corner, int flippedHeight) {
+    Cell from = corner + Cell(rect.min());
+    const Cell size = rect.size();
+    if (flippedHeight) from.y = flippedHeight - from.y - size.y;
     glScissor(from.x, from.y, size.x, size.y);
 }
 
 }  // namespace
 
 Gpu::Gpu() : pictureProgram_(compile(pictureShader)), plainProgram_(compile(plainShader)) {
+    // The window's own buffer is kept upside down in memory, and the rasteriser's rounding and its rule for pixels on
+    // an edge follow that. The kept copy is drawn the same way up, so that it holds exactly the pixels the window
+    // would; with no way to turn the clip space over, everything is drawn straight to the window.
+    if (SDL_GL_ExtensionSupported("GL_EXT_clip_control"))
+        clipControl_ = reinterpret_cast<void (*)(unsigned, unsigned)>(SDL_GL_GetProcAddress("glClipControlEXT"));
     describeVertices();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -104,36 +114,93 @@ void Gpu::bind(Texture& texture) {
                         pixels.rgba.data());
 }
 
-void Gpu::draw(const Painter& painter, Cell corner) {
-    glDeleteTextures(static_cast<GLsizei>(dropped_->size()), dropped_->data());
-    dropped_->clear();
+void Gpu::makeLayer(Cell size) {
+    if (layerSize_ == size) return;
+    if (!layerFramebuffer_) glGenFramebuffers(1, &layerFramebuffer_);
+    if (layerColor_) glDeleteRenderbuffers(1, &layerColor_);
+    glGenRenderbuffers(1, &layerColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, layerColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    if (layerDepth_) glDeleteRenderbuffers(1, &layerDepth_);
+    glGenRenderbuffers(1, &layerDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, layerDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, layerColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, layerDepth_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    layerSize_ = size;
+}
 
-    const auto& batches = painter.batches();
-    const bool usesDepth =
-        std::ranges::any_of(batches, [](const auto& batch) { return batch.depth != Painter::Depth::Ignore; });
-    const Cell size = painter.pixels();
-    glViewport(corner.x, corner.y, size.x, size.y);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | (usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
-    glEnable(GL_SCISSOR_TEST);
-
-    upload(GL_ARRAY_BUFFER, painter.vertices());
-    upload(GL_ELEMENT_ARRAY_BUFFER, painter.indices());
+void Gpu::drawBatches(const StillLayer::Plan& plan, const StillLayer::Pass& pass, Cell corner, int flippedHeight) {
     unsigned program = 0;
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        const Painter::Batch& batch = batches[i];
-        const int end = i + 1 < batches.size() ? batches[i + 1].firstIndex : static_cast<int>(painter.indices().size());
-        if (const unsigned wanted = batch.texture ? pictureProgram_ : plainProgram_; wanted != program)
+    for (int i = pass.firstBatch; i < pass.firstBatch + pass.batchCount; ++i) {
+        const Painter::Batch& batch = plan.batches[i];
+        const int end = i + 1 < static_cast<int>(plan.batches.size()) ? plan.batches[i + 1].firstIndex
+                                                                      : static_cast<int>(plan.indices.size());
+        if (const unsigned wanted = batch.texture ? pictureProgram_ : plainProgram_; wanted != program) {
             glUseProgram(program = wanted);
+            ++programSwitches_;
+        }
         if (batch.texture) bind(*batch.texture);
-        scissor(batch.scissor, corner);
+        scissor(batch.scissor.intersection(pass.area), corner, flippedHeight);
         (batch.depth == Painter::Depth::Ignore ? glDisable : glEnable)(GL_DEPTH_TEST);
         glDepthMask(batch.depth == Painter::Depth::TestAndWrite);
         glDrawElements(GL_TRIANGLES, end - batch.firstIndex, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(int)));
     }
+}
+
+void Gpu::clear(const Painter& painter, const Rect& area, bool depth, Cell corner, int flippedHeight) {
+    scissor(area, corner, flippedHeight);
+    glDepthMask(GL_TRUE);
+    glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void Gpu::draw(const Painter& painter, Cell corner) {
+    glDeleteTextures(static_cast<GLsizei>(dropped_->size()), dropped_->data());
+    dropped_->clear();
+
+    const StillLayer::Plan& plan = clipControl_ && keepsStillPicture ? still_.plan(painter) : still_.plain(painter);
+    lastPlan_ = &plan;
+    programSwitches_ = 0;
+    const Cell size = painter.pixels();
+    upload(GL_ARRAY_BUFFER, painter.vertices());
+    upload(GL_ELEMENT_ARRAY_BUFFER, plan.indices);
+    glEnable(GL_SCISSOR_TEST);
+
+    if (plan.use == StillLayer::Use::None) {
+        glViewport(corner.x, corner.y, size.x, size.y);
+        // The whole window, the bars beside the canvas too.
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | (plan.usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
+        glEnable(GL_SCISSOR_TEST);
+        for (const StillLayer::Pass& pass : plan.passes) drawBatches(plan, pass, corner, 0);
+        return;
+    }
+
+    makeLayer(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+    glViewport(0, 0, size.x, size.y);
+    clipControl_(GL_UPPER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
+    for (const StillLayer::Pass& pass : plan.passes) {
+        clear(painter, pass.area, plan.usesDepth, {0, 0}, size.y);
+        drawBatches(plan, pass, {0, 0}, size.y);
+    }
+    clipControl_(GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layerFramebuffer_);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y + size.y, corner.x + size.x, corner.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
 Bitmap Gpu::read(Cell corner, Cell size) const {

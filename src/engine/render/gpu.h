@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/painter.h"
+#include "engine/render/still_layer.h"
 
 namespace tembarol {
 
@@ -15,8 +15,28 @@ public:
     /// What was drawn last.
     Bitmap read(Cell corner, Cell size) const;
 
+    /// Whether frames may come in part from a copy of the frame before; each draws everything when not.
+    bool keepsStillPicture = true;
+    /// How the last frame was drawn: what was drawn anew, and whether into the kept copy of the frame before.
+    const StillLayer::Plan& lastPlan() const { return *lastPlan_; }
+    /// How often the last frame changed shader program.
+    int lastProgramSwitches() const { return programSwitches_; }
+
 private:
     void bind(Texture& texture);
+    /// Draws the pass's batches, whose indices the element buffer holds. With `flippedHeight`, into the kept copy,
+    /// which is upside down.
+    void drawBatches(const StillLayer::Plan& plan, const StillLayer::Pass& pass, Cell corner, int flippedHeight);
+    void clear(const Painter& painter, const Rect& area, bool depth, Cell corner, int flippedHeight);
+    void makeLayer(Cell size);
+
+    StillLayer still_;
+    void (*clipControl_)(unsigned origin, unsigned depth) = nullptr;
+    const StillLayer::Plan* lastPlan_ = nullptr;
+    int programSwitches_ = 0;
+    /// The kept copy of the last frame; freed with the context.
+    unsigned layerFramebuffer_ = 0, layerColor_ = 0, layerDepth_ = 0;
+    Cell layerSize_{0};
 
     unsigned pictureProgram_, plainProgram_;
 

@@ -1,0 +1,238 @@
+#include "engine/render/still_layer.h"
+
+#include <cstring>
+
+namespace tembarol {
+namespace {
+
+/// Copying the kept frame to the window costs about as much as shading one screen of pixels: a frame is drawn into
+/// the copy when that saves more than this many screens of shading, and a copy is started for a frame that shades at
+/// least this much.
+constexpr double leastSavedScreens = 0.3;
+constexpr double leastKeptScreens = 1.5;
+/// The changed parts are merged until there are this few, since each is one more pass over the frame's batches.
+constexpr std::size_t mostParts = 4;
+/// Frames drawn into the copy after which it has paid for making it.
+constexpr int paidBack = 4;
+
+bool sameState(const Painter::Batch& a, const Painter::Batch& b) {
+    return a.texture == b.texture && a.scissor == b.scissor && a.depth == b.depth;
+}
+
+double area(const Painter::Vertex* corners, const Rect& bounds, Vec2 pixels) {
+    Vec2 at[3];
+    for (int i = 0; i < 3; ++i) {
+        const Vec4 clip = corners[i].clip;
+        if (clip.w <= 0) return bounds.w * bounds.h;
+        at[i] = (Vec2(clip) / clip.w + 1.f) * pixels / 2.f;
+    }
+    const double twice =
+        std::abs((at[1].x - at[0].x) * (at[2].y - at[0].y) - (at[2].x - at[0].x) * (at[1].y - at[0].y));
+    return std::min(twice / 2, static_cast<double>(bounds.w) * bounds.h);
+}
+
+}  // namespace
+
+bool StillLayer::Frame::same(int triangle, const Frame& other, int otherTriangle) const {
+    return sameState(batches[batchOf[triangle]], other.batches[other.batchOf[otherTriangle]]) &&
+           std::memcmp(&corners[3 * triangle], &other.corners[3 * otherTriangle], 3 * sizeof(Painter::Vertex)) == 0;
+}
+
+StillLayer::Frame StillLayer::capture(const Painter& painter) {
+    static_assert(sizeof(Painter::Vertex) == 28, "corners are compared byte for byte, so they must have no padding");
+    Frame frame{.batches = painter.batches(), .background = painter.background, .pixels = painter.pixels()};
+    const auto& vertices = painter.vertices();
+    const auto& indices = painter.indices();
+    const int triangles = static_cast<int>(indices.size()) / 3;
+    frame.corners.reserve(3 * static_cast<std::size_t>(triangles));
+    frame.batchOf.reserve(triangles);
+    frame.bounds.reserve(triangles);
+    frame.areas.reserve(triangles);
+    const Rect screen{0, 0, frame.pixels.x, frame.pixels.y};
+    std::size_t batch = 0;
+    for (int triangle = 0; triangle < triangles; ++triangle) {
+        while (batch + 1 < frame.batches.size() && frame.batches[batch + 1].firstIndex <= 3 * triangle) ++batch;
+        frame.batchOf.push_back(static_cast<int>(batch));
+        Vec2 low{1e9f}, high{-1e9f};
+        bool behind = false;
+        for (int corner = 0; corner < 3; ++corner) {
+            const Painter::Vertex& vertex = vertices[indices[3 * triangle + corner]];
+            frame.corners.push_back(vertex);
+            if (vertex.clip.w <= 0) behind = true;
+            const Vec2 at = (Vec2(vertex.clip) / std::max(vertex.clip.w, 1e-6f) + 1.f) * frame.pixels / 2.f;
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        // A pixel or two to spare, for rounding; what the clip or the screen leaves out draws nothing.
+        const Rect reach = behind ? screen : Rect::between(low, high).grown(2);
+        const Rect kept = reach.intersection(frame.batches[batch].scissor.grown(1)).intersection(screen);
+        frame.bounds.push_back(kept.empty() ? Rect{} : kept);
+        frame.areas.push_back(kept.empty() ? 0 : area(&frame.corners[3 * triangle], kept, frame.pixels));
+    }
+    return frame;
+}
+
+std::vector<int> StillLayer::match(const Frame& before, const Frame& now) {
+    const int earlier = before.triangles(), later = now.triangles(), common = std::min(earlier, later);
+    std::vector<int> found(later, -1);
+    int front = 0, back = 0;
+    for (; front < common && now.same(front, before, front); ++front) found[front] = front;
+    for (; back < common - front && now.same(later - 1 - back, before, earlier - 1 - back); ++back)
+        found[later - 1 - back] = earlier - 1 - back;
+    // With as many triangles as before, what moved most likely left the rest where it was.
+    if (earlier == later)
+        for (int triangle = front; triangle < later - back; ++triangle)
+            if (now.same(triangle, before, triangle)) found[triangle] = triangle;
+    return found;
+}
+
+namespace {
+
+bool usesDepth(const Painter::Batch& batch) {
+    return batch.depth != Painter::Depth::Ignore;
+}
+
+double areaOf(const Rect& rect) {
+    return rect.empty() ? 0 : static_cast<double>(rect.w) * rect.h;
+}
+
+Rect joined(const Rect& a, const Rect& b) {
+    return Rect::between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+/// Joins rectangles that overlap, then the pair whose join wastes least, until there are at most `most`.
+std::vector<Rect> merged(std::vector<Rect> rects, std::size_t most) {
+    for (bool joinedAny = true; joinedAny;) {
+        joinedAny = false;
+        for (std::size_t i = 0; i < rects.size() && !joinedAny; ++i)
+            for (std::size_t j = i + 1; j < rects.size() && !joinedAny; ++j)
+                if (rects[i].grown(1).overlaps(rects[j])) {
+                    rects[i] = joined(rects[i], rects[j]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    joinedAny = true;
+                }
+        if (!joinedAny && rects.size() > most) {
+            std::size_t bestI = 0, bestJ = 1;
+            double leastWaste = 1e300;
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                for (std::size_t j = i + 1; j < rects.size(); ++j)
+                    if (const double waste = areaOf(joined(rects[i], rects[j])) - areaOf(rects[i]) - areaOf(rects[j]);
+                        waste < leastWaste)
+                        leastWaste = waste, bestI = i, bestJ = j;
+            rects[bestI] = joined(rects[bestI], rects[bestJ]);
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
+            joinedAny = true;
+        }
+    }
+    return rects;
+}
+
+}  // namespace
+
+std::vector<Rect> StillLayer::changes(const Frame& now) const {
+    const std::vector<int> found = match(last_, now);
+    std::vector<bool> repeated(last_.triangles());
+    std::vector<Rect> rects;
+    // Boxes a little apart are as well drawn as one; this keeps the count small before the real merge.
+    const auto add = [&](const Rect& rect) {
+        if (rect.empty()) return;
+        if (!rects.empty() && rects.back().grown(8).overlaps(rect))
+            rects.back() = joined(rects.back(), rect);
+        else
+            rects.push_back(rect);
+    };
+    for (int triangle = 0; triangle < now.triangles(); ++triangle)
+        if (found[triangle] < 0)
+            add(now.bounds[triangle]);
+        else
+            repeated[found[triangle]] = true;
+    for (int triangle = 0; triangle < last_.triangles(); ++triangle)
+        if (!repeated[triangle]) add(last_.bounds[triangle]);
+    const Rect screen{0, 0, now.pixels.x, now.pixels.y};
+    std::vector<Rect> parts = merged(std::move(rects), mostParts);
+    // Whole pixels, so that the clip covers every pixel the boxes touch.
+    for (Rect& part : parts) part = Rect::between(glm::floor(part.min()), glm::ceil(part.max())).intersection(screen);
+    std::erase_if(parts, [](const Rect& part) { return part.empty(); });
+    return parts;
+}
+
+const StillLayer::Plan& StillLayer::plan(const Painter& painter) {
+    Frame now = capture(painter);
+    const double screen = now.pixels.x * now.pixels.y;
+    const Rect whole{0, 0, now.pixels.x, now.pixels.y};
+    double shaded = 0;
+    for (const double each : now.areas) shaded += each;
+    const bool comparable = last_.pixels == now.pixels && last_.background == now.background;
+    const std::vector<Rect> parts = comparable ? changes(now) : std::vector<Rect>{whole};
+
+    // What the changed parts cost to shade again: each triangle's area, by the share of its box inside them.
+    double partly = 0;
+    for (int triangle = 0; triangle < now.triangles(); ++triangle) {
+        const Rect& bounds = now.bounds[triangle];
+        double inside = 0;
+        for (const Rect& part : parts) inside += areaOf(bounds.intersection(part));
+        if (areaOf(bounds) > 0) partly += now.areas[triangle] * std::min(1.0, inside / areaOf(bounds));
+    }
+
+    Use use = Use::None;
+    const bool saves = comparable && (shaded - partly) / screen >= 1 + leastSavedScreens;
+    if (holding_ && saves) {
+        use = Use::Update;
+        if (++updates_ >= paidBack) failures_ = 0;
+    } else if (saves && shaded / screen >= leastKeptScreens && waiting_ == 0) {
+        use = Use::Rebuild;  // calm enough that the next frames will save
+    } else if (waiting_ > 0) {
+        --waiting_;
+    }
+    // A copy given up before it paid for itself: wait a while, longer each time, before making another.
+    if (holding_ && use == Use::None && updates_ < paidBack) {
+        failures_ = std::min(failures_ + 1, 5);
+        waiting_ = (1 << failures_) - 1;
+    }
+    if (use == Use::Rebuild) updates_ = 0;
+    write(painter, now, use == Use::Update ? parts : std::vector<Rect>{whole}, use);
+    holding_ = use != Use::None;
+    last_ = std::move(now);
+    return plan_;
+}
+
+const StillLayer::Plan& StillLayer::plain(const Painter& painter) {
+    // The copy is left alone, and still holds the last frame planned.
+    plan_.use = Use::None;
+    plan_.indices = painter.indices();
+    plan_.batches = painter.batches();
+    plan_.passes = {{Rect{0, 0, painter.pixels().x, painter.pixels().y}, 0, static_cast<int>(plan_.batches.size())}};
+    plan_.usesDepth = std::ranges::any_of(plan_.batches, usesDepth);
+    return plan_;
+}
+
+void StillLayer::write(const Painter& painter, const Frame& now, const std::vector<Rect>& areas, Use use) {
+    if (use != Use::Update) {
+        plain(painter);
+        plan_.use = use;
+        return;
+    }
+    plan_.use = use;
+    plan_.indices.clear();
+    plan_.batches.clear();
+    plan_.passes.clear();
+    plan_.usesDepth = false;
+    const auto& indices = painter.indices();
+    // For each part, the triangles that reach into it, in the order they came.
+    for (const Rect& part : areas) {
+        Pass pass{part, static_cast<int>(plan_.batches.size()), 0};
+        for (int triangle = 0; triangle < now.triangles(); ++triangle) {
+            if (!now.bounds[triangle].overlaps(part)) continue;
+            const Painter::Batch& batch = now.batches[now.batchOf[triangle]];
+            plan_.usesDepth |= usesDepth(batch);
+            if (static_cast<int>(plan_.batches.size()) == pass.firstBatch || !sameState(plan_.batches.back(), batch))
+                plan_.batches.push_back(
+                    {batch.texture, batch.scissor, batch.depth, static_cast<int>(plan_.indices.size())});
+            plan_.indices.insert(plan_.indices.end(), &indices[3 * triangle], &indices[3 * triangle + 3]);
+        }
+        pass.batchCount = static_cast<int>(plan_.batches.size()) - pass.firstBatch;
+        plan_.passes.push_back(pass);
+    }
+}
+
+}  // namespace tembarol
