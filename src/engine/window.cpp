@@ -105,7 +105,13 @@ Rect Window::viewport() const {
 void Window::draw() {
     if (SDL_GL_GetCurrentContext() != native_->context) SDL_GL_MakeCurrent(native_->window, native_->context);
     painter_.reset(viewport().size());
+    // Pictures seen for the first time are drawn side by side on several threads, and the frame described again.
+    engine_.pictures.gather();
     engine_.paint(painter_);
+    if (engine_.pictures.drawGathered()) {
+        painter_.reset(viewport().size());
+        engine_.paint(painter_);
+    }
     gpu_.draw(painter_, viewport().min());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/pictures.h"
 
 #include <cstdio>
+#include <future>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -14,7 +15,6 @@ namespace tembarol {
 namespace {
 
 constexpr int mostAtlasPages = 6;
-constexpr int mostPagesKeptAcrossScenes = 2;
 
 float svgAspect(const std::string& svg) {
     float x, y, width, height;
@@ -61,12 +61,33 @@ TextureRegion Pictures::region(const Picture& picture, float pixels) {
     const int step = sizeStep(pixels);
     if (const auto near = found.sizes.lower_bound(step * 4 / 5); near != found.sizes.end() && near->first <= step * 2)
         return near->second;
-    auto bitmap = draw(found, step);
+
+    // Drawings are drawn apart, as their bands already are; photographs are read here, one at a time.
+    const bool drawnApart = found.kind == Source::Kind::Svg;
+    if (gathering_ == Gathering::Skipping || (gathering_ == Gathering::Noting && drawnApart)) {
+        if (drawnApart) wanted_.push_back({picture.name_, step});
+        gathering_ = Gathering::Skipping;
+        return {};
+    }
+    std::optional<Bitmap> bitmap;
+    if (const auto ahead = drawn_.find({picture.name_, step}); ahead != drawn_.end()) {
+        bitmap = std::move(ahead->second);
+        drawn_.erase(ahead);
+    } else {
+        bitmap = draw(found, step);
+    }
     if (!bitmap && !std::exchange(found.reported, true)) log::error("The picture '{}' is missing.", picture.name_);
     return found.sizes[step] = bitmap ? atlas_.add(std::move(*bitmap)) : TextureRegion{};
 }
 
 const TextureRegion& Pictures::region(const Fonts::Piece& piece, int pixelsPerEm) {
+    static const TextureRegion notYet;
+    if (gathering_ == Gathering::Skipping) {
+        const auto words = wordsBySize_.find(pixelsPerEm);
+        const auto known =
+            words == wordsBySize_.end() ? decltype(words->second.end()){} : words->second.find(piece.text);
+        return words != wordsBySize_.end() && known != words->second.end() ? known->second : notYet;
+    }
     const auto [slot, isNew] = wordsBySize_[pixelsPerEm].try_emplace(piece.text);
     if (isNew)
         if (auto bitmap = fonts_.render(piece, pixelsPerEm)) slot->second = atlas_.add(std::move(*bitmap));
@@ -85,12 +106,32 @@ void Pictures::restartAtlas() {
                       [](const auto& size) { return size.second.texture && size.second.texture->isAtlas; });
 }
 
+void Pictures::gather() {
+    gathering_ = Gathering::Noting;
+    wanted_.clear();
+    drawn_.clear();
+}
+
+bool Pictures::drawGathered() {
+    const bool any = gathering_ == Gathering::Skipping;
+    gathering_ = Gathering::Off;
+    std::ranges::sort(wanted_);
+    const auto [end, last] = std::ranges::unique(wanted_);
+    wanted_.erase(end, last);
+    std::vector<std::future<std::optional<Bitmap>>> drawing;
+    for (const Wanted& wanted : wanted_)
+        drawing.push_back(std::async(std::launch::async, [this, &source = source(wanted.name), pixels = wanted.pixels] {
+            return draw(source, pixels);
+        }));
+    for (std::size_t i = 0; i < wanted_.size(); ++i) drawn_[wanted_[i]] = drawing[i].get();
+    wanted_.clear();
+    return any;
+}
+
 void Pictures::sceneChanged() {
     ++scene_;
-    // The words and small pictures of screens left behind go too, once they fill a few pages.
-    if (atlas_.pageCount() > mostPagesKeptAcrossScenes) restartAtlas();
     for (auto& [name, source] : sources_)
-        if (source.lastScene < scene_ - 1)
+        if (source.lastScene < scene_ - 2)
             std::erase_if(source.sizes,
                           [](const auto& size) { return size.second.texture && !size.second.texture->isAtlas; });
 }

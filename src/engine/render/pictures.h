@@ -26,8 +26,14 @@ public:
 
     /// Between frames: starts the atlas afresh when it has grown too large.
     void trim();
-    /// Drops large pictures that the scene just left did not use, and starts the atlas afresh when it holds more
-    /// than a couple of pages.
+
+    /// Until `drawGathered`, pictures not yet drawn at the size asked for are noted rather than drawn, and from the
+    /// first of them on nothing new goes into the atlas, so that its order stays that of a frame drawn in one go.
+    void gather();
+    /// Draws the noted pictures side by side on several threads, for the next time they are asked for. Says
+    /// whether anything was noted, in which case the frame is to be described again.
+    bool drawGathered();
+    /// Drops large pictures that the last two scenes did not use.
     void sceneChanged();
 
 private:
@@ -47,8 +53,18 @@ private:
     std::string emojiRow(const std::string& name) const;
     std::optional<Bitmap> draw(const Source& source, int pixels);
 
+    struct Wanted {
+        std::string name;
+        int pixels;
+        auto operator<=>(const Wanted&) const = default;
+    };
+    enum class Gathering { Off, Noting, Skipping };
+
     Files& files_;
     Fonts& fonts_;
+    Gathering gathering_ = Gathering::Off;
+    std::vector<Wanted> wanted_;
+    std::map<Wanted, std::optional<Bitmap>> drawn_;  ///< Drawn ahead, not yet in the atlas.
     Atlas atlas_;
     std::unordered_map<std::string, Source> sources_;
     std::map<int, std::unordered_map<std::string, TextureRegion>> wordsBySize_;
