@@ -228,7 +228,8 @@ void StillLayer::write(const Painter& painter, const Frame& now, const std::vect
             if (static_cast<int>(plan_.batches.size()) == pass.firstBatch || !sameState(plan_.batches.back(), batch))
                 plan_.batches.push_back(
                     {batch.texture, batch.scissor, batch.depth, static_cast<int>(plan_.indices.size())});
-            plan_.indices.insert(plan_.indices.end(), &indices[3 * triangle], &indices[3 * triangle + 3]);
+            plan_.indices.insert(plan_.indices.end(), indices.begin() + 3 * triangle,
+                                 indices.begin() + 3 * triangle + 3);
         }
         pass.batchCount = static_cast<int>(plan_.batches.size()) - pass.firstBatch;
         plan_.passes.push_back(pass);
