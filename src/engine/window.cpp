@@ -91,7 +91,11 @@ struct Window::Native {
 };
 
 Window::Window(Engine& engine, Mode mode)
-    : engine_(engine), mode_(mode), native_(std::make_unique<Native>(mode)), painter_(engine.pictures, normalSize) {}
+    : engine_(engine),
+      mode_(mode),
+      native_(std::make_unique<Native>(mode)),
+      gpu_(mode == Mode::Offscreen),
+      painter_(engine.pictures, normalSize) {}
 
 Window::~Window() = default;
 

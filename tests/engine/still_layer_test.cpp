@@ -1,3 +1,4 @@
+#include "core/random.h"
 #include "engine/engine_fixture.h"
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
@@ -8,10 +9,12 @@
 namespace tembarol {
 namespace {
 
-/// A window keeps a copy of its last frame and draws only the parts that changed; each of its frames must still be
-/// what drawing everything gives, pixel for pixel.
-class StillLayerTest : public EngineTest {
+/// A window keeps its last frame, in its own buffer or in a copy, and draws only the parts that changed; each of its
+/// frames must still be what drawing everything gives, pixel for pixel. The parameter: whether the window keeps it.
+class StillLayerTest : public EngineTest, public testing::WithParamInterface<bool> {
 protected:
+    StillLayerTest() { window.gpu().setWindowKeepsPixels(GetParam()); }
+
     /// Draws the next frame from the kept copy where it can, then draws it all, and compares.
     void expectSameAsDrawnAfresh(const char* when) {
         step();
@@ -35,7 +38,7 @@ protected:
     Window window{engine, Window::Mode::Offscreen};
 };
 
-TEST_F(StillLayerTest, WhatChangesUnderOrBesideWhatStaysIsDrawnAsDrawingEverythingDrawsIt) {
+TEST_P(StillLayerTest, WhatChangesUnderOrBesideWhatStaysIsDrawnAsDrawingEverythingDrawsIt) {
     canvas.panel("back", {.color = {0.2f, 0.3f, 0.8f}});
     ui::Widget score = canvas.label("score", "12", {.size = 80, .color = colors::black}).top(200).height(120);
     // A translucent veil over the score: when the score changes, the veil over it must be drawn again too.
@@ -68,7 +71,7 @@ TEST_F(StillLayerTest, WhatChangesUnderOrBesideWhatStaysIsDrawnAsDrawingEverythi
     EXPECT_TRUE(everUsed(StillLayer::Use::Update)) << "the copy served while the box moved";
 }
 
-TEST_F(StillLayerTest, AWorldIsDrawnAgainWithItsDepthWhereItMoves) {
+TEST_P(StillLayerTest, AWorldIsDrawnAgainWithItsDepthWhereItMoves) {
     const ui::Widget backdrop = ui::canvas(scene, "Backdrop", -1);
     backdrop.panel("back", {.color = {0.1f, 0.1f, 0.2f}});
     backdrop.panel("glow", {.color = {0.3f, 0.2f, 0.5f, 0.5f}, .radius = 200}).inset(20);
@@ -93,6 +96,61 @@ TEST_F(StillLayerTest, AWorldIsDrawnAgainWithItsDepthWhereItMoves) {
     scene.add("new").at(1.5f, -0.5f, -2).scaled(2).attach<Model>(Mesh::cube(), Color{0.2f, 0.3f, 0.9f});
     expectSameAsDrawnAfresh("once a cube appears behind the red one");
     EXPECT_EQ(uses.back(), StillLayer::Use::Update) << "drawn into the copy, with its depth";
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptBy, StillLayerTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Window" : "Copy"; });
+
+/// A picture laid texel for pixel takes its nearest texels, for less work; anywhere else it is filtered. Either way
+/// the pixels are what filtering gives.
+TEST_F(EngineTest, APictureLaidTexelForPixelComesOutAsFilteringGivesIt) {
+    Window window{engine, Window::Mode::Offscreen};
+    auto texture = std::make_shared<Texture>(Texture{.width = 64, .height = 48});
+    Bitmap noise = Bitmap::blank(64, 48);
+    Random random{3};
+    for (std::size_t i = 0; i < noise.rgba.size(); i += 4) {
+        const auto alpha = static_cast<std::uint8_t>(random.below(2) ? 255 : random.below(256));
+        for (int channel = 0; channel < 3; ++channel)
+            noise.rgba[i + channel] = static_cast<std::uint8_t>(random.below(alpha + 1));  // premultiplied
+        noise.rgba[i + 3] = alpha;
+    }
+    texture->uploads.push_back({0, 0, std::move(noise)});
+    const TextureRegion region{texture, {0, 0, 1, 1}, {64, 48}};
+    const Vec2 size{540, 960};
+    Painter painter(engine.pictures, size);
+    const auto drawn = [&](const Rect& rect, const Rect& part, bool nearestAllowed) {
+        painter.reset(size);
+        painter.background = {0.3f, 0.6f, 0.2f};
+        painter.begin({.view = glm::ortho(0.f, size.x, 0.f, size.y, -1.f, 1.f), .scissor = {0, 0, size.x, size.y}});
+        painter.region(region, rect, colors::white, part);
+        painter.finish();
+        window.gpu().keepsStillPicture = false;
+        window.gpu().samplesNearestWhereExact = nearestAllowed;
+        window.gpu().draw(painter, {0, 0});
+        return std::pair{window.gpu().read({0, 0}, Cell(size)).rgba, window.gpu().lastNearestBatches()};
+    };
+    const struct {
+        Rect rect, part;
+        bool nearest;
+    } cases[] = {
+        {{100, 200, 64, 48}, {0, 0, 1, 1}, true},
+        {{-7, 913, 64, 48}, {0, 0, 1, 1}, true},         // partly off the screen
+        {{100, 200, 64, 48}, {1, 0, -1, 1}, true},       // mirrored
+        {{100, 200, 32, 48}, {0.5f, 0, 0.5f, 1}, true},  // half of it
+        {{100.5f, 200, 64, 48}, {0, 0, 1, 1}, false},    // half a pixel aside
+        {{100, 200.25f, 64, 48}, {0, 0, 1, 1}, false},
+        {{100, 200, 128, 96}, {0, 0, 1, 1}, false},  // doubled
+        {{100, 200, 65, 48}, {0, 0, 1, 1}, false},   // stretched by a pixel
+    };
+    for (const auto& [rect, part, nearest] : cases) {
+        const auto [filtered, none] = drawn(rect, part, false);
+        const auto [chosen, nearestBatches] = drawn(rect, part, true);
+        EXPECT_EQ(none, 0);
+        EXPECT_EQ(nearestBatches, nearest ? 1 : 0) << rect.x << ", " << rect.y << ", " << rect.w;
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < filtered.size(); ++i) differing += filtered[i] != chosen[i];
+        EXPECT_EQ(differing, 0u) << rect.x << ", " << rect.y << ", " << rect.w;
+    }
 }
 
 }  // namespace

@@ -144,12 +144,13 @@ double coveredArea(const Painter& painter, std::span<const int> indices, const R
 }
 
 /// How many times over the last frame shaded the screen: what it drew, each part clipped to where it was drawn,
-/// and one more where it showed the kept copy of the frame.
+/// and one more where it copied the kept copy of the frame to the window.
 double shadedScreens(Window& window) {
     const Painter& painter = window.painter();
     const StillLayer::Plan& plan = window.gpu().lastPlan();
     const std::span<const int> indices = plan.indices;
-    double area = plan.use == StillLayer::Use::None ? 0 : painter.pixels().x * painter.pixels().y;
+    const bool copied = plan.use != StillLayer::Use::None && !window.gpu().windowKeepsPixels();
+    double area = copied ? painter.pixels().x * painter.pixels().y : 0;
     for (const StillLayer::Pass& pass : plan.passes) {
         if (pass.batchCount == 0) continue;
         const int from = plan.batches[pass.firstBatch].firstIndex;

@@ -1,6 +1,8 @@
 #include "engine/render/gpu.h"
 
 #include <cstring>
+#include <span>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL_video.h>
@@ -79,9 +81,50 @@ void scissor(const Rect& rect, Cell corner, int flippedHeight) {
     glScissor(from.x, from.y, size.x, size.y);
 }
 
+/// Whether each of the triangles lays its texture's texels one to one onto the pixels, each texel's centre on a pixel's
+/// centre, as a picture drawn at the size it was made for does. There filtering gives back each texel as it is, so
+/// taking the nearest texel gives the same pixels for a good deal less work. A plain shape in a picture's batch, all
+/// on the atlas's white texels, comes out the same either way.
+bool texelsMeetPixels(const std::vector<Painter::Vertex>& vertices, std::span<const int> indices,
+                      const Texture& texture, Vec2 pixels) {
+    constexpr float near = 1e-3f;
+    const Vec2 texels{texture.width, texture.height};
+    const auto whole = [&](float value) { return std::abs(value - std::round(value)) < near; };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vec2 at[3], texel[3];
+        bool white = texture.isAtlas;
+        for (int corner = 0; corner < 3; ++corner) {
+            const Painter::Vertex& vertex = vertices[indices[i + corner]];
+            if (std::abs(vertex.clip.w - 1) > 1e-6f) return false;
+            at[corner] = (Vec2(vertex.clip) + 1.f) * pixels / 2.f;
+            texel[corner] = vertex.uv * texels;
+            white &= vertex.uv == Atlas::whiteUv;
+        }
+        if (white) continue;
+        // Along each axis a texel step is a pixel step, one way or the other: nothing is stretched, turned or leant.
+        for (int axis = 0; axis < 2; ++axis) {
+            float direction = 0;
+            for (int corner = 1; corner < 3; ++corner) {
+                const float moved = at[corner][axis] - at[0][axis], along = texel[corner][axis] - texel[0][axis];
+                if (std::abs(std::abs(moved) - std::abs(along)) > near) return false;
+                if (std::abs(along) < near) continue;
+                const float sign = moved * along > 0 ? 1.f : -1.f;
+                if (direction != 0 && sign != direction) return false;
+                direction = sign;
+            }
+            if (direction == 0 || !whole(at[0][axis] - direction * texel[0][axis])) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-Gpu::Gpu() : pictureProgram_(compile(pictureShader)), plainProgram_(compile(plainShader)) {
+Gpu::Gpu(bool windowKeepsPixels)
+    : windowKeeps_(windowKeepsPixels),
+      still_(windowKeepsPixels),
+      pictureProgram_(compile(pictureShader)),
+      plainProgram_(compile(plainShader)) {
     // The window's own buffer is kept upside down in memory, and the rasteriser's rounding and its rule for pixels on
     // an edge follow that. The kept copy is drawn the same way up, so that it holds exactly the pixels the window
     // would; with no way to turn the clip space over, everything is drawn straight to the window.
@@ -92,6 +135,16 @@ Gpu::Gpu() : pictureProgram_(compile(pictureShader)), plainProgram_(compile(plai
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    glGenSamplers(1, &nearestSampler_);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(nearestSampler_, filter, GL_NEAREST);
+    for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(nearestSampler_, side, GL_CLAMP_TO_EDGE);
+}
+
+void Gpu::setWindowKeepsPixels(bool keeps) {
+    windowKeeps_ = keeps;
+    still_.setWindowKeepsPixels(keeps);
 }
 
 void Gpu::bind(Texture& texture) {
@@ -132,8 +185,10 @@ void Gpu::makeLayer(Cell size) {
     layerSize_ = size;
 }
 
-void Gpu::drawBatches(const StillLayer::Plan& plan, const StillLayer::Pass& pass, Cell corner, int flippedHeight) {
+void Gpu::drawBatches(const Painter& painter, const StillLayer::Plan& plan, const StillLayer::Pass& pass, Cell corner,
+                      int flippedHeight) {
     unsigned program = 0;
+    const std::span<const int> indices = plan.indices;
     for (int i = pass.firstBatch; i < pass.firstBatch + pass.batchCount; ++i) {
         const Painter::Batch& batch = plan.batches[i];
         const int end = i + 1 < static_cast<int>(plan.batches.size()) ? plan.batches[i + 1].firstIndex
@@ -142,7 +197,15 @@ void Gpu::drawBatches(const StillLayer::Plan& plan, const StillLayer::Pass& pass
             glUseProgram(program = wanted);
             ++programSwitches_;
         }
-        if (batch.texture) bind(*batch.texture);
+        if (batch.texture) {
+            bind(*batch.texture);
+            const bool nearest =
+                samplesNearestWhereExact &&
+                texelsMeetPixels(painter.vertices(), indices.subspan(batch.firstIndex, end - batch.firstIndex),
+                                 *batch.texture, painter.pixels());
+            glBindSampler(0, nearest ? nearestSampler_ : 0);
+            nearestBatches_ += nearest;
+        }
         scissor(batch.scissor.intersection(pass.area), corner, flippedHeight);
         (batch.depth == Painter::Depth::Ignore ? glDisable : glEnable)(GL_DEPTH_TEST);
         glDepthMask(batch.depth == Painter::Depth::TestAndWrite);
@@ -162,14 +225,26 @@ void Gpu::draw(const Painter& painter, Cell corner) {
     glDeleteTextures(static_cast<GLsizei>(dropped_->size()), dropped_->data());
     dropped_->clear();
 
-    const StillLayer::Plan& plan = clipControl_ && keepsStillPicture ? still_.plan(painter) : still_.plain(painter);
+    // The bars beside the canvas are drawn with a whole frame only.
+    if (corner != std::exchange(lastCorner_, corner)) still_.forget();
+    const bool keeps = keepsStillPicture && (windowKeeps_ || clipControl_);
+    const StillLayer::Plan& plan = keeps ? still_.plan(painter) : still_.plain(painter);
     lastPlan_ = &plan;
-    programSwitches_ = 0;
+    programSwitches_ = nearestBatches_ = 0;
+    if (plan.use == StillLayer::Use::Update && plan.indices.empty() && windowKeeps_) return;  // nothing changed
     const Cell size = painter.pixels();
     upload(GL_ARRAY_BUFFER, painter.vertices());
     upload(GL_ELEMENT_ARRAY_BUFFER, plan.indices);
     glEnable(GL_SCISSOR_TEST);
 
+    if (plan.use == StillLayer::Use::Update && windowKeeps_) {
+        glViewport(corner.x, corner.y, size.x, size.y);
+        for (const StillLayer::Pass& pass : plan.passes) {
+            clear(painter, pass.area, plan.usesDepth, corner, 0);
+            drawBatches(painter, plan, pass, corner, 0);
+        }
+        return;
+    }
     if (plan.use == StillLayer::Use::None) {
         glViewport(corner.x, corner.y, size.x, size.y);
         // The whole window, the bars beside the canvas too.
@@ -178,7 +253,7 @@ void Gpu::draw(const Painter& painter, Cell corner) {
         glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | (plan.usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
         glEnable(GL_SCISSOR_TEST);
-        for (const StillLayer::Pass& pass : plan.passes) drawBatches(plan, pass, corner, 0);
+        for (const StillLayer::Pass& pass : plan.passes) drawBatches(painter, plan, pass, corner, 0);
         return;
     }
 
@@ -188,7 +263,7 @@ void Gpu::draw(const Painter& painter, Cell corner) {
     clipControl_(GL_UPPER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
     for (const StillLayer::Pass& pass : plan.passes) {
         clear(painter, pass.area, plan.usesDepth, {0, 0}, size.y);
-        drawBatches(plan, pass, {0, 0}, size.y);
+        drawBatches(painter, plan, pass, {0, 0}, size.y);
     }
     clipControl_(GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -14,6 +14,9 @@ constexpr double leastKeptScreens = 1.5;
 constexpr std::size_t mostParts = 4;
 /// Frames drawn into the copy after which it has paid for making it.
 constexpr int paidBack = 4;
+/// Where the window keeps its pixels, drawing the changed parts alone must save at least this much, since each part
+/// goes over the frame's batches again.
+constexpr double leastSavedInWindow = 0.05;
 
 bool sameState(const Painter::Batch& a, const Painter::Batch& b) {
     return a.texture == b.texture && a.scissor == b.scissor && a.depth == b.depth;
@@ -175,6 +178,13 @@ const StillLayer::Plan& StillLayer::plan(const Painter& painter) {
     }
 
     Use use = Use::None;
+    if (windowKeeps_) {
+        if (holding_ && comparable && (shaded - partly) / screen >= leastSavedInWindow) use = Use::Update;
+        write(painter, now, use == Use::Update ? parts : std::vector<Rect>{whole}, use);
+        holding_ = true;
+        last_ = std::move(now);
+        return plan_;
+    }
     const bool saves = comparable && (shaded - partly) / screen >= 1 + leastSavedScreens;
     if (holding_ && saves) {
         use = Use::Update;
@@ -197,21 +207,25 @@ const StillLayer::Plan& StillLayer::plan(const Painter& painter) {
 }
 
 const StillLayer::Plan& StillLayer::plain(const Painter& painter) {
-    // The copy is left alone, and still holds the last frame planned.
-    plan_.use = Use::None;
+    // A copy is left alone, and still holds the last frame planned; a window that keeps its pixels holds this one.
+    if (windowKeeps_) {
+        last_ = capture(painter);
+        holding_ = true;
+    }
+    drawAll(painter, Use::None);
+    return plan_;
+}
+
+void StillLayer::drawAll(const Painter& painter, Use use) {
+    plan_.use = use;
     plan_.indices = painter.indices();
     plan_.batches = painter.batches();
     plan_.passes = {{Rect{0, 0, painter.pixels().x, painter.pixels().y}, 0, static_cast<int>(plan_.batches.size())}};
     plan_.usesDepth = std::ranges::any_of(plan_.batches, usesDepth);
-    return plan_;
 }
 
 void StillLayer::write(const Painter& painter, const Frame& now, const std::vector<Rect>& areas, Use use) {
-    if (use != Use::Update) {
-        plain(painter);
-        plan_.use = use;
-        return;
-    }
+    if (use != Use::Update) return drawAll(painter, use);
     plan_.use = use;
     plan_.indices.clear();
     plan_.batches.clear();

@@ -5,8 +5,10 @@
 namespace tembarol {
 
 /// Decides, frame by frame, how much of the screen to shade again. A software renderer spends nearly all of a frame
-/// shading pixels, and most of them come out as they did in the frame before, so a copy of the last frame is kept
-/// off screen: a frame draws only the parts where something changed into that copy, then copies it to the window.
+/// shading pixels, and most of them come out as they did in the frame before, so the last frame is kept and a frame
+/// draws only the parts where something changed into it. A window that keeps its pixels from one frame to the next
+/// (one off screen, which nothing swaps) is drawn into itself; any other keeps a copy off screen and copies it to the
+/// window each frame, which costs about one screen of shading.
 ///
 /// A part changed where a triangle of this frame is not one of the last (its corners, texture, clip and depth mode),
 /// or one of the last is gone. There everything is drawn again from the background up, in order, clipped to the
@@ -17,7 +19,7 @@ public:
     enum class Use {
         None,     ///< Draw everything to the window.
         Rebuild,  ///< Draw everything into the copy, then show the copy.
-        Update,   ///< Draw the changed parts into the copy, then show the copy.
+        Update,  ///< Draw the changed parts into the copy, then show the copy; or into the window, where it keeps them.
     };
     /// Triangles drawn clipped to one part of the screen: `batchCount` batches from `firstBatch`.
     struct Pass {
@@ -33,10 +35,20 @@ public:
         bool usesDepth = false;
     };
 
+    /// With `windowKeepsPixels`, the window itself holds the last frame and no copy is made.
+    explicit StillLayer(bool windowKeepsPixels = false) : windowKeeps_(windowKeepsPixels) {}
+    void setWindowKeepsPixels(bool keeps) {
+        windowKeeps_ = keeps;
+        forget();
+    }
+
     /// The plan for this frame, which becomes the earlier frame of the next.
     const Plan& plan(const Painter& painter);
-    /// Everything drawn straight, where no copy can be kept.
+    /// Everything drawn straight, where no copy can be kept or none is wanted.
     const Plan& plain(const Painter& painter);
+    /// The kept frame no longer stands for what is on screen (the window moved or was drawn over): the next frame is
+    /// drawn whole.
+    void forget() { holding_ = false; }
 
 private:
     struct Frame {
@@ -58,9 +70,11 @@ private:
     /// The parts of the screen where `now` differs from the last frame, a few rectangles; none when all is the same.
     std::vector<Rect> changes(const Frame& now) const;
     void write(const Painter& painter, const Frame& now, const std::vector<Rect>& areas, Use use);
+    void drawAll(const Painter& painter, Use use);
 
+    bool windowKeeps_;
     Frame last_;
-    bool holding_ = false;            ///< Whether the copy holds the last frame.
+    bool holding_ = false;            ///< Whether the copy (or the window) holds the last frame.
     int updates_ = 0;                 ///< Frames drawn into the copy since it was made.
     int failures_ = 0, waiting_ = 0;  ///< Copies given up lately, and frames to wait before the next.
     Plan plan_;
