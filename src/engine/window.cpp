@@ -116,7 +116,7 @@ void Window::draw() {
         painter_.reset(viewport().size());
         engine_.paint(painter_);
     }
-    gpu_.draw(painter_, viewport().min());
+    gpu_.draw(painter_, viewport().min(), Cell(native_->pixels()));
 }
 
 void Window::present() {

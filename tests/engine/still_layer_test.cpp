@@ -126,7 +126,7 @@ TEST_F(EngineTest, APictureLaidTexelForPixelComesOutAsFilteringGivesIt) {
         painter.finish();
         window.gpu().keepsStillPicture = false;
         window.gpu().samplesNearestWhereExact = nearestAllowed;
-        window.gpu().draw(painter, {0, 0});
+        window.gpu().draw(painter, {0, 0}, Cell(size));
         return std::pair{window.gpu().read({0, 0}, Cell(size)).rgba, window.gpu().lastNearestBatches()};
     };
     const struct {

@@ -118,6 +118,39 @@ bool texelsMeetPixels(const std::vector<Painter::Vertex>& vertices, std::span<co
     return true;
 }
 
+/// Whether the triangles hide whatever is under them: every texel and every corner covers fully.
+bool hides(const std::vector<Painter::Vertex>& vertices, std::span<const int> indices, const Texture* texture) {
+    if (texture && !texture->opaque) return false;
+    return std::ranges::all_of(indices, [&](int index) { return vertices[index].rgba[3] == 255; });
+}
+
+/// Whether the batch is a single rectangle that hides all of `area`, so that nothing there needs clearing first.
+bool hidesAll(const std::vector<Painter::Vertex>& vertices, const Painter::Batch& batch, std::span<const int> indices,
+              const Rect& area, Vec2 pixels) {
+    if (indices.size() != 6 || batch.depth != Painter::Depth::Ignore || batch.scissor.intersection(area) != area ||
+        !hides(vertices, indices, batch.texture.get()))
+        return false;
+    Vec2 at[6], low{1e9f}, high{-1e9f};
+    for (int corner = 0; corner < 6; ++corner) {
+        const Vec4 clip = vertices[indices[corner]].clip;
+        if (clip.w != 1) return false;
+        at[corner] = (Vec2(clip) + 1.f) * pixels / 2.f;
+        low = glm::min(low, at[corner]);
+        high = glm::max(high, at[corner]);
+    }
+    // Every corner on a corner of the box, and the two triangles as large as the box: it is the box.
+    double twice = 0;
+    for (int corner = 0; corner < 6; ++corner) {
+        const Vec2 p = at[corner];
+        if ((p.x != low.x && p.x != high.x) || (p.y != low.y && p.y != high.y)) return false;
+        if (corner % 3 == 0)
+            twice += std::abs(static_cast<double>(at[corner + 1].x - p.x) * (at[corner + 2].y - p.y) -
+                              static_cast<double>(at[corner + 2].x - p.x) * (at[corner + 1].y - p.y));
+    }
+    const Rect box = Rect::between(low, high);
+    return std::abs(twice / 2 - static_cast<double>(box.w) * box.h) < 1 && box.intersection(area) == area;
+}
+
 }  // namespace
 
 Gpu::Gpu(bool windowKeepsPixels)
@@ -206,6 +239,10 @@ void Gpu::drawBatches(const Painter& painter, const StillLayer::Plan& plan, cons
             glBindSampler(0, nearest ? nearestSampler_ : 0);
             nearestBatches_ += nearest;
         }
+        // What hides everything under it is drawn as it is: blending would only mix in nothing of what is there.
+        (hides(painter.vertices(), indices.subspan(batch.firstIndex, end - batch.firstIndex), batch.texture.get())
+             ? glDisable
+             : glEnable)(GL_BLEND);
         scissor(batch.scissor.intersection(pass.area), corner, flippedHeight);
         (batch.depth == Painter::Depth::Ignore ? glDisable : glEnable)(GL_DEPTH_TEST);
         glDepthMask(batch.depth == Painter::Depth::TestAndWrite);
@@ -214,14 +251,26 @@ void Gpu::drawBatches(const Painter& painter, const StillLayer::Plan& plan, cons
     }
 }
 
-void Gpu::clear(const Painter& painter, const Rect& area, bool depth, Cell corner, int flippedHeight) {
-    scissor(area, corner, flippedHeight);
+void Gpu::clear(const Painter& painter, const StillLayer::Plan& plan, const StillLayer::Pass& pass, Cell corner,
+                int flippedHeight) {
+    // A backdrop that hides the whole part is its clearing.
+    const bool hidden = pass.batchCount > 0 && [&] {
+        const int first = pass.firstBatch;
+        const Painter::Batch& batch = plan.batches[first];
+        const int end = first + 1 < static_cast<int>(plan.batches.size()) ? plan.batches[first + 1].firstIndex
+                                                                          : static_cast<int>(plan.indices.size());
+        return hidesAll(painter.vertices(), batch,
+                        std::span<const int>(plan.indices).subspan(batch.firstIndex, end - batch.firstIndex), pass.area,
+                        painter.pixels());
+    }();
+    if (hidden && !plan.usesDepth) return;
+    scissor(pass.area, corner, flippedHeight);
     glDepthMask(GL_TRUE);
     glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    glClear((hidden ? 0 : GL_COLOR_BUFFER_BIT) | (plan.usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
-void Gpu::draw(const Painter& painter, Cell corner) {
+void Gpu::draw(const Painter& painter, Cell corner, Cell window) {
     glDeleteTextures(static_cast<GLsizei>(dropped_->size()), dropped_->data());
     dropped_->clear();
 
@@ -237,23 +286,22 @@ void Gpu::draw(const Painter& painter, Cell corner) {
     upload(GL_ELEMENT_ARRAY_BUFFER, plan.indices);
     glEnable(GL_SCISSOR_TEST);
 
-    if (plan.use == StillLayer::Use::Update && windowKeeps_) {
+    // The bars beside a canvas that does not fill the window are cleared with every whole frame.
+    const bool bars = corner != Cell{0} || size != window;
+    const auto clearBars = [&] {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+    };
+    if (plan.use == StillLayer::Use::None || windowKeeps_) {
         glViewport(corner.x, corner.y, size.x, size.y);
+        if (plan.use == StillLayer::Use::None && bars) clearBars();
         for (const StillLayer::Pass& pass : plan.passes) {
-            clear(painter, pass.area, plan.usesDepth, corner, 0);
+            clear(painter, plan, pass, corner, 0);
             drawBatches(painter, plan, pass, corner, 0);
         }
-        return;
-    }
-    if (plan.use == StillLayer::Use::None) {
-        glViewport(corner.x, corner.y, size.x, size.y);
-        // The whole window, the bars beside the canvas too.
-        glDisable(GL_SCISSOR_TEST);
-        glDepthMask(GL_TRUE);
-        glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | (plan.usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
-        glEnable(GL_SCISSOR_TEST);
-        for (const StillLayer::Pass& pass : plan.passes) drawBatches(painter, plan, pass, corner, 0);
+        glEnable(GL_BLEND);
         return;
     }
 
@@ -262,16 +310,16 @@ void Gpu::draw(const Painter& painter, Cell corner) {
     glViewport(0, 0, size.x, size.y);
     clipControl_(GL_UPPER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
     for (const StillLayer::Pass& pass : plan.passes) {
-        clear(painter, pass.area, plan.usesDepth, {0, 0}, size.y);
+        clear(painter, plan, pass, {0, 0}, size.y);
         drawBatches(painter, plan, pass, {0, 0}, size.y);
     }
+    glEnable(GL_BLEND);
     clipControl_(GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     glViewport(corner.x, corner.y, size.x, size.y);
+    if (bars) clearBars();
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, layerFramebuffer_);
     glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y + size.y, corner.x + size.x, corner.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);

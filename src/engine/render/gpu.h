@@ -12,8 +12,8 @@ public:
     explicit Gpu(bool windowKeepsPixels = false);
     Gpu(const Gpu&) = delete;
 
-    /// `corner` is where the picture's bottom left goes in the window, in pixels.
-    void draw(const Painter& painter, Cell corner);
+    /// `corner` is where the picture's bottom left goes in the window, in pixels; `window` is the window's size.
+    void draw(const Painter& painter, Cell corner, Cell window);
     /// What was drawn last.
     Bitmap read(Cell corner, Cell size) const;
 
@@ -38,7 +38,9 @@ private:
     /// which is upside down.
     void drawBatches(const Painter& painter, const StillLayer::Plan& plan, const StillLayer::Pass& pass, Cell corner,
                      int flippedHeight);
-    void clear(const Painter& painter, const Rect& area, bool depth, Cell corner, int flippedHeight);
+    /// Clears the pass's part for drawing it again.
+    void clear(const Painter& painter, const StillLayer::Plan& plan, const StillLayer::Pass& pass, Cell corner,
+               int flippedHeight);
     void makeLayer(Cell size);
 
     bool windowKeeps_;

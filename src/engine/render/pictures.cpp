@@ -40,9 +40,7 @@ Pictures::Pictures(Files& files, Fonts& fonts) : files_(files), fonts_(fonts) {
 #endif
 }
 
-Picture::Picture(Bitmap bitmap) : texture_(std::make_shared<Texture>(bitmap.width, bitmap.height)) {
-    texture_->uploads.push_back({0, 0, std::move(bitmap)});
-}
+Picture::Picture(Bitmap bitmap) : texture_(Texture::of(std::move(bitmap))) {}
 
 bool Pictures::exists(const Picture& picture) {
     return picture.texture_ || source(picture.name_).kind != Source::Kind::Missing;

@@ -2,12 +2,19 @@
 
 namespace tembarol {
 
+std::shared_ptr<Texture> Texture::of(Bitmap bitmap) {
+    auto texture = std::make_shared<Texture>(bitmap.width, bitmap.height);
+    texture->opaque = true;
+    for (std::size_t alpha = 3; alpha < bitmap.rgba.size() && texture->opaque; alpha += 4)
+        texture->opaque = bitmap.rgba[alpha] == 255;
+    texture->uploads.push_back({0, 0, std::move(bitmap)});
+    return texture;
+}
+
 TextureRegion Atlas::add(Bitmap bitmap) {
     if (bitmap.height <= 272 && bitmap.width <= 560) return place(bitmap);
     const Vec2 pixels{bitmap.width, bitmap.height};
-    const auto texture = std::make_shared<Texture>(bitmap.width, bitmap.height);
-    texture->uploads.push_back({0, 0, std::move(bitmap)});
-    return {.texture = texture, .pixels = pixels};
+    return {.texture = Texture::of(std::move(bitmap)), .pixels = pixels};
 }
 
 const std::shared_ptr<Texture>& Atlas::currentPage() {

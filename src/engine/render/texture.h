@@ -14,8 +14,13 @@ struct Texture {
         Bitmap pixels;
     };
 
+    /// Its pixels, shown whole: it covers what lies under it everywhere.
+    static std::shared_ptr<Texture> of(Bitmap bitmap);
+
     int width = 0, height = 0;
     bool isAtlas = false;
+    /// Whether every texel covers what is under it, so that drawing it needs no blending.
+    bool opaque = false;
     std::vector<Upload> uploads;
     /// The GPU's name for it; set at the first draw, and frees the GPU's copy when dropped.
     std::shared_ptr<unsigned> name;
