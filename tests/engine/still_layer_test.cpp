@@ -20,6 +20,7 @@ protected:
         step();
         const Bitmap kept = window.capture();
         uses.push_back(lastUse());
+        keptPasses = window.gpu().lastPlan().passes;
         window.gpu().keepsStillPicture = false;
         const Bitmap whole = window.capture();
         window.gpu().keepsStillPicture = true;
@@ -33,6 +34,7 @@ protected:
     bool drewNothingAgain() { return lastUse() == StillLayer::Use::Update && window.gpu().lastPlan().indices.empty(); }
 
     std::vector<StillLayer::Use> uses;
+    std::vector<StillLayer::Pass> keptPasses;  ///< What the last frame drawn from what was kept drew.
 
     ui::Widget canvas = ui::canvas(scene);
     Window window{engine, Window::Mode::Offscreen};
@@ -96,6 +98,39 @@ TEST_P(StillLayerTest, AWorldIsDrawnAgainWithItsDepthWhereItMoves) {
     scene.add("new").at(1.5f, -0.5f, -2).scaled(2).attach<Model>(Mesh::cube(), Color{0.2f, 0.3f, 0.9f});
     expectSameAsDrawnAfresh("once a cube appears behind the red one");
     EXPECT_EQ(uses.back(), StillLayer::Use::Update) << "drawn into the copy, with its depth";
+}
+
+TEST_P(StillLayerTest, WhatMovesUnderAnOpaqueCardIsDrawnAgainOnlyWhereItShows) {
+    canvas.panel("back", {.color = {0.2f, 0.3f, 0.8f}});
+    // Wider than the card, so that its ends show on either side.
+    ui::Widget under = canvas.panel("under", {.color = {0.1f, 0.8f, 0.2f}, .radius = 8}).sides(20).top(470).height(60);
+    ui::Widget card =
+        canvas.panel("card", {.color = {0.9f, 0.5f, 0.1f}, .radius = 30, .shadow = 12}).top(300).height(400).sides(40);
+    canvas.label("name", "Kart", {.size = 60, .color = colors::black}).top(450).height(100);
+    for (int frame = 0; frame < 4; ++frame) {
+        step();
+        window.draw();
+    }
+    // The middle of the card, in pixels from the bottom left.
+    const Vec2 middle{270, 960 - 250};
+    for (int frame = 0; frame < 5; ++frame) {
+        under.at(0, -100.f + 50 * frame);
+        expectSameAsDrawnAfresh("while a bar moves under the card");
+        // A copy costs a screen to show, too much for so little; the window's own pixels cost nothing.
+        if (!GetParam()) continue;
+        EXPECT_EQ(uses.back(), StillLayer::Use::Update);
+        for (const StillLayer::Pass& pass : keptPasses)
+            EXPECT_FALSE(pass.area.contains(middle)) << "the card hides the bar there";
+    }
+    card.opacity(0.6f);
+    expectSameAsDrawnAfresh("once the card lets the bar show through");
+    under.at(0, 30);
+    expectSameAsDrawnAfresh("while the bar moves under the see-through card");
+    card.opacity(1);
+    card.size(300, 400);
+    expectSameAsDrawnAfresh("once the card shrank");
+    under.at(0, 60);
+    expectSameAsDrawnAfresh("while the bar moves under the smaller card");
 }
 
 INSTANTIATE_TEST_SUITE_P(KeptBy, StillLayerTest, testing::Bool(),

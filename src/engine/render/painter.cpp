@@ -40,6 +40,7 @@ void Painter::reset(Vec2 pixels) {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    covers_.clear();
     pictures_.trim();
 }
 
@@ -193,6 +194,8 @@ void Painter::box(const Rect& rect, const BoxStyle& style) {
                     plain(bottom.darker(0.26f)));
         face = {rect.x, rect.y + style.lip, rect.w, rect.h - style.lip};
     }
+    const auto hides = [&](Color color) { return !state_.additive && toByte(color.a * state_.tint.a) == 255; };
+    if (hides(style.color) && hides(bottom)) cover(face, radius);
     if (style.color.a > 0 || bottom.a > 0)
         fillRounded(face, radius,
                     [&](Vec2 point) { return Texel{lerp(bottom, style.color, (point.y - face.y) / face.h)}; });
@@ -207,6 +210,20 @@ void Painter::box(const Rect& rect, const BoxStyle& style) {
         join(outer, inner);
         join(inner, ring(-fringe - style.border, 0));
     }
+}
+
+void Painter::cover(const Rect& face, float radius) {
+    // Upright and flat: turned, leant or seen in perspective, the box is no rectangle on screen.
+    if (toClip_[0].y != 0 || toClip_[1].x != 0 || toClip_[0].w != 0 || toClip_[1].w != 0 || toClip_[3].w != 1) return;
+    const Vec2 a = toPixels({face.min(), 0}), b = toPixels({face.max(), 0});
+    // A pixel in from the soft edge; the corners' arcs left out as a cross of two bands.
+    const Rect box = Rect::between(glm::min(a, b), glm::max(a, b)).grown(-1);
+    const Vec2 round = radius * pixelsPerUnit_;
+    const int first = static_cast<int>(indices_.size()) / 3;
+    for (const Rect& band : {Rect{box.x, box.y + round.y, box.w, box.h - 2 * round.y},
+                             Rect{box.x + round.x, box.y, box.w - 2 * round.x, box.h}})
+        if (const Rect shown = band.intersection(state_.scissor); shown.w >= 8 && shown.h >= 8)
+            covers_.push_back({shown, first});
 }
 
 void Painter::disc(Vec2 centre, float radius, Color color) {

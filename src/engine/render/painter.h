@@ -26,6 +26,13 @@ public:
         Depth depth;
         int firstIndex;
     };
+    /// Where a shape hides everything drawn before it, whatever that is: an opaque box's face, inside its rounded
+    /// corners and soft edge. In pixels from the bottom left; the shape's triangles start at `firstTriangle`.
+    struct Cover {
+        Rect rect;
+        int firstTriangle;
+        bool operator==(const Cover&) const = default;
+    };
     /// What applies to everything drawn until the next `begin`.
     struct State {
         Mat4 view{1};  ///< World to clip space.
@@ -82,6 +89,7 @@ public:
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<Batch>& batches() const { return batches_; }
+    const std::vector<Cover>& covers() const { return covers_; }
     Color background = colors::black;
 
 private:
@@ -94,6 +102,8 @@ private:
     template <class Shade>
     void fillRounded(const Rect& rect, float radius, Shade shade);
     void join(Loop a, Loop b);
+    /// Notes the part of a box about to be filled with an opaque face that it hides.
+    void cover(const Rect& face, float radius);
     int cornerSteps(float radius) const;
     float pixel() const { return 2 / (pixelsPerUnit_.x + pixelsPerUnit_.y); }
 
@@ -105,6 +115,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
+    std::vector<Cover> covers_;
 };
 
 }  // namespace tembarol

@@ -43,7 +43,10 @@ bool StillLayer::Frame::same(int triangle, const Frame& other, int otherTriangle
 
 StillLayer::Frame StillLayer::capture(const Painter& painter) {
     static_assert(sizeof(Painter::Vertex) == 28, "corners are compared byte for byte, so they must have no padding");
-    Frame frame{.batches = painter.batches(), .background = painter.background, .pixels = painter.pixels()};
+    Frame frame{.batches = painter.batches(),
+                .covers = painter.covers(),
+                .background = painter.background,
+                .pixels = painter.pixels()};
     const auto& vertices = painter.vertices();
     const auto& indices = painter.indices();
     const int triangles = static_cast<int>(indices.size()) / 3;
@@ -103,13 +106,40 @@ Rect joined(const Rect& a, const Rect& b) {
     return Rect::between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
 }
 
-/// Joins rectangles that overlap, then the pair whose join wastes least, until there are at most `most`.
+/// Whether one box round both wastes little beside the two: not so for the bands round a box that hides the middle.
+bool worthJoining(const Rect& a, const Rect& b) {
+    constexpr double slack = 32 * 32;
+    const double both = areaOf(a) + areaOf(b) - areaOf(a.intersection(b));
+    return areaOf(joined(a, b)) <= 1.25 * both + slack;
+}
+
+/// What is left of the box once the hole is taken out: up to four boxes.
+void cutOut(std::vector<Rect>& pieces, const Rect& hole) {
+    std::vector<Rect> left;
+    for (const Rect& piece : pieces) {
+        const Rect inside = piece.intersection(hole);
+        if (inside.empty()) {
+            left.push_back(piece);
+            continue;
+        }
+        const float top = inside.y + inside.h, right = inside.x + inside.w;
+        for (const Rect& part :
+             {Rect{piece.x, piece.y, piece.w, inside.y - piece.y}, Rect{piece.x, top, piece.w, piece.y + piece.h - top},
+              Rect{piece.x, inside.y, inside.x - piece.x, inside.h},
+              Rect{right, inside.y, piece.x + piece.w - right, inside.h}})
+            if (!part.empty()) left.push_back(part);
+    }
+    pieces = std::move(left);
+}
+
+/// Joins rectangles that overlap where that wastes little, then the pair whose join wastes least, until there are at
+/// most `most`.
 std::vector<Rect> merged(std::vector<Rect> rects, std::size_t most) {
     for (bool joinedAny = true; joinedAny;) {
         joinedAny = false;
         for (std::size_t i = 0; i < rects.size() && !joinedAny; ++i)
             for (std::size_t j = i + 1; j < rects.size() && !joinedAny; ++j)
-                if (rects[i].grown(1).overlaps(rects[j])) {
+                if (rects[i].grown(1).overlaps(rects[j]) && worthJoining(rects[i], rects[j])) {
                     rects[i] = joined(rects[i], rects[j]);
                     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
                     joinedAny = true;
@@ -139,18 +169,34 @@ std::vector<Rect> StillLayer::changes(const Frame& now) const {
     // Boxes a little apart are as well drawn as one; this keeps the count small before the real merge.
     const auto add = [&](const Rect& rect) {
         if (rect.empty()) return;
-        if (!rects.empty() && rects.back().grown(8).overlaps(rect))
+        if (!rects.empty() && rects.back().grown(8).overlaps(rect) && worthJoining(rects.back(), rect))
             rects.back() = joined(rects.back(), rect);
         else
             rects.push_back(rect);
     };
+    // A box that hides what is under it in both frames keeps those pixels, whatever changed under it.
+    const auto standing = [](const Frame& frame, const Frame& other) {
+        std::vector<Painter::Cover> kept;
+        for (const Painter::Cover& cover : frame.covers)
+            if (std::ranges::any_of(other.covers, [&](const Painter::Cover& o) { return o.rect == cover.rect; }))
+                kept.push_back(cover);
+        return kept;
+    };
+    const std::vector<Painter::Cover> standingNow = standing(now, last_), standingBefore = standing(last_, now);
+    std::vector<Rect> pieces;
+    const auto addUncovered = [&](const Rect& bounds, int triangle, const std::vector<Painter::Cover>& covers) {
+        pieces.assign(1, bounds);
+        for (const Painter::Cover& cover : covers)
+            if (cover.firstTriangle > triangle && pieces.size() < 16) cutOut(pieces, cover.rect);
+        for (const Rect& piece : pieces) add(piece);
+    };
     for (int triangle = 0; triangle < now.triangles(); ++triangle)
         if (found[triangle] < 0)
-            add(now.bounds[triangle]);
+            addUncovered(now.bounds[triangle], triangle, standingNow);
         else
             repeated[found[triangle]] = true;
     for (int triangle = 0; triangle < last_.triangles(); ++triangle)
-        if (!repeated[triangle]) add(last_.bounds[triangle]);
+        if (!repeated[triangle]) addUncovered(last_.bounds[triangle], triangle, standingBefore);
     const Rect screen{0, 0, now.pixels.x, now.pixels.y};
     std::vector<Rect> parts = merged(std::move(rects), mostParts);
     // Whole pixels, so that the clip covers every pixel the boxes touch.

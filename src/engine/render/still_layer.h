@@ -11,9 +11,9 @@ namespace tembarol {
 /// window each frame, which costs about one screen of shading.
 ///
 /// A part changed where a triangle of this frame is not one of the last (its corners, texture, clip and depth mode),
-/// or one of the last is gone. There everything is drawn again from the background up, in order, clipped to the
-/// part; elsewhere the same triangles in the same order gave the same pixels. Where most of the screen changes, the
-/// frame is drawn straight to the window.
+/// or one of the last is gone, unless an opaque box that stands in both frames hides it there. There everything is
+/// drawn again from the background up, in order, clipped to the part; elsewhere the same triangles in the same order
+/// gave the same pixels. Where most of the screen changes, the frame is drawn straight to the window.
 class StillLayer {
 public:
     enum class Use {
@@ -57,6 +57,7 @@ private:
         std::vector<Painter::Batch> batches;
         std::vector<Rect> bounds;   ///< Each triangle's pixels, a little grown and clipped.
         std::vector<double> areas;  ///< Each triangle's square pixels, at most those of its bounds.
+        std::vector<Painter::Cover> covers;
         Color background;
         Vec2 pixels{0};
 
