@@ -32,6 +32,9 @@ constexpr std::string_view duelPlayedAlone = "onlineBot";
 constexpr std::string_view playButtons[] = {"playButton", "play",  "oyna",      "baslat",   "startButton",
                                             "Start",      "small", "tapButton", "yenioyun", "NewGame"};
 constexpr std::string_view replayButtons[] = {"tekraroyna", "replay", "NewGame", "yenioyun", "tapButton"};
+/// The friends' best scores stay over every screen until closed; the random taps open them now and then, and a player
+/// closes them before playing on.
+constexpr std::string_view closeButtons[] = {"Skorlar/yuksekskor/Card/kapat"};
 
 /// A data folder of its own, so that a run starts as a new device does.
 struct Scratch {
@@ -222,6 +225,7 @@ public:
                 continue;
             }
             if (frame % 30 == 29) tapAny(replayButtons);
+            if (frame % 30 == 14) tapAny(closeButtons);
             player.nextFrame(harness_.engine().input);
             const int loads = loads_;
             const double cpuBefore = cpuMilliseconds();
@@ -280,6 +284,7 @@ private:
     /// Opens the scene and presses through its menus until a round is under way.
     void begin(const std::string& scene) {
         open(scene);
+        tapAny(closeButtons);
         for (int press = 0; press < 3 && tapAny(playButtons); ++press) settle(20);
         settle(20);
     }
