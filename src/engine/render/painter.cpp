@@ -213,6 +213,10 @@ void Painter::box(const Rect& rect, const BoxStyle& style) {
 }
 
 void Painter::cover(const Rect& face, float radius) {
+    // Each cover is weighed against every changed triangle under it; small ones hide too little to pay.
+    constexpr float leastCover = 96 * 96;
+    constexpr std::size_t mostCovers = 64;
+    if (covers_.size() >= mostCovers) return;
     // Upright and flat: turned, leant or seen in perspective, the box is no rectangle on screen.
     if (toClip_[0].y != 0 || toClip_[1].x != 0 || toClip_[0].w != 0 || toClip_[1].w != 0 || toClip_[3].w != 1) return;
     const Vec2 a = toPixels({face.min(), 0}), b = toPixels({face.max(), 0});
@@ -222,7 +226,7 @@ void Painter::cover(const Rect& face, float radius) {
     const int first = static_cast<int>(indices_.size()) / 3;
     for (const Rect& band : {Rect{box.x, box.y + round.y, box.w, box.h - 2 * round.y},
                              Rect{box.x + round.x, box.y, box.w - 2 * round.x, box.h}})
-        if (const Rect shown = band.intersection(state_.scissor); shown.w >= 8 && shown.h >= 8)
+        if (const Rect shown = band.intersection(state_.scissor); shown.w * shown.h >= leastCover)
             covers_.push_back({shown, first});
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/still_layer.h"
 
+#include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace tembarol {
 namespace {
@@ -132,30 +134,52 @@ void cutOut(std::vector<Rect>& pieces, const Rect& hole) {
     pieces = std::move(left);
 }
 
-/// Joins rectangles that overlap where that wastes little, then the pair whose join wastes least, until there are at
-/// most `most`.
-std::vector<Rect> merged(std::vector<Rect> rects, std::size_t most) {
+/// Joins rectangles that overlap, each pair only where `worth` says so, until no such pair is left.
+template <class Worth>
+void joinOverlapping(std::vector<Rect>& rects, Worth worth) {
     for (bool joinedAny = true; joinedAny;) {
         joinedAny = false;
-        for (std::size_t i = 0; i < rects.size() && !joinedAny; ++i)
-            for (std::size_t j = i + 1; j < rects.size() && !joinedAny; ++j)
-                if (rects[i].grown(1).overlaps(rects[j]) && worthJoining(rects[i], rects[j])) {
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                if (rects[i].grown(1).overlaps(rects[j]) && worth(rects[i], rects[j])) {
                     rects[i] = joined(rects[i], rects[j]);
                     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    j = i;  // what it now reaches is looked at again
                     joinedAny = true;
                 }
-        if (!joinedAny && rects.size() > most) {
-            std::size_t bestI = 0, bestJ = 1;
-            double leastWaste = 1e300;
-            for (std::size_t i = 0; i < rects.size(); ++i)
-                for (std::size_t j = i + 1; j < rects.size(); ++j)
-                    if (const double waste = areaOf(joined(rects[i], rects[j])) - areaOf(rects[i]) - areaOf(rects[j]);
-                        waste < leastWaste)
-                        leastWaste = waste, bestI = i, bestJ = j;
-            rects[bestI] = joined(rects[bestI], rects[bestJ]);
-            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
-            joinedAny = true;
-        }
+    }
+}
+
+/// Joins neighbours in reading order two by two, until there are at most `most`: quick, and not much wasted where
+/// there are many small boxes.
+void halve(std::vector<Rect>& rects, std::size_t most) {
+    while (rects.size() > most) {
+        std::ranges::sort(rects, [](const Rect& a, const Rect& b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
+        std::vector<Rect> pairs;
+        for (std::size_t i = 0; i < rects.size(); i += 2)
+            pairs.push_back(i + 1 < rects.size() ? joined(rects[i], rects[i + 1]) : rects[i]);
+        rects = std::move(pairs);
+    }
+}
+
+/// Joins rectangles that overlap where that wastes little, then the pair whose join wastes least, until there are at
+/// most `most`. The search for that pair looks at every pair, so a great many are first joined more roughly.
+std::vector<Rect> merged(std::vector<Rect> rects, std::size_t most) {
+    constexpr std::size_t searchable = 24;
+    joinOverlapping(rects, worthJoining);
+    if (rects.size() > searchable) joinOverlapping(rects, [](const Rect&, const Rect&) { return true; });
+    halve(rects, searchable);
+    while (rects.size() > most) {
+        std::size_t bestI = 0, bestJ = 1;
+        double leastWaste = 1e300;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                if (const double waste = areaOf(joined(rects[i], rects[j])) - areaOf(rects[i]) - areaOf(rects[j]);
+                    waste < leastWaste)
+                    leastWaste = waste, bestI = i, bestJ = j;
+        rects[bestI] = joined(rects[bestI], rects[bestJ]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
+        joinOverlapping(rects, worthJoining);
     }
     return rects;
 }
@@ -173,6 +197,7 @@ std::vector<Rect> StillLayer::changes(const Frame& now) const {
             rects.back() = joined(rects.back(), rect);
         else
             rects.push_back(rect);
+        if (rects.size() > 512) halve(rects, 256);
     };
     // A box that hides what is under it in both frames keeps those pixels, whatever changed under it.
     const auto standing = [](const Frame& frame, const Frame& other) {
@@ -187,7 +212,8 @@ std::vector<Rect> StillLayer::changes(const Frame& now) const {
     const auto addUncovered = [&](const Rect& bounds, int triangle, const std::vector<Painter::Cover>& covers) {
         pieces.assign(1, bounds);
         for (const Painter::Cover& cover : covers)
-            if (cover.firstTriangle > triangle && pieces.size() < 16) cutOut(pieces, cover.rect);
+            if (cover.firstTriangle > triangle && cover.rect.overlaps(bounds) && pieces.size() < 16)
+                cutOut(pieces, cover.rect);
         for (const Rect& piece : pieces) add(piece);
     };
     for (int triangle = 0; triangle < now.triangles(); ++triangle)
