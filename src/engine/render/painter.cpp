@@ -217,8 +217,11 @@ void Painter::cover(const Rect& face, float radius) {
     constexpr float leastCover = 96 * 96;
     constexpr std::size_t mostCovers = 64;
     if (covers_.size() >= mostCovers) return;
-    // Upright and flat: turned, leant or seen in perspective, the box is no rectangle on screen.
-    if (toClip_[0].y != 0 || toClip_[1].x != 0 || toClip_[0].w != 0 || toClip_[1].w != 0 || toClip_[3].w != 1) return;
+    // Upright and flat: turned, leant or seen in perspective, the box is no rectangle on screen. With a depth test,
+    // what stands before it may keep parts of it from being drawn.
+    if (state_.depth != Depth::Ignore || toClip_[0].y != 0 || toClip_[1].x != 0 || toClip_[0].w != 0 ||
+        toClip_[1].w != 0 || toClip_[3].w != 1)
+        return;
     const Vec2 a = toPixels({face.min(), 0}), b = toPixels({face.max(), 0});
     // A pixel in from the soft edge; the corners' arcs left out as a cross of two bands.
     const Rect box = Rect::between(glm::min(a, b), glm::max(a, b)).grown(-1);
