@@ -100,6 +100,30 @@ TEST_P(StillLayerTest, AWorldIsDrawnAgainWithItsDepthWhereItMoves) {
     EXPECT_EQ(uses.back(), StillLayer::Use::Update) << "drawn into the copy, with its depth";
 }
 
+TEST_P(StillLayerTest, WhatReachesBehindTheCameraIsDrawnAgainOnlyWhereItShows) {
+    const ui::Widget backdrop = ui::canvas(scene, "Backdrop", -1);
+    backdrop.panel("back", {.color = {0.1f, 0.1f, 0.2f}});
+    addCamera(scene).fieldOfView = 60;
+    // A rail along the view on the right, from far ahead to well behind the camera at z = -10.
+    Object& rail = scene.add("rail").at(2, -1, 0).scaled(Vec3{0.5f, 0.5f, 30});
+    rail.attach<Model>(Mesh::cube(), Color{0.8f, 0.6f, 0.2f});
+    scene.add("post").at(-2, 0, 0).attach<Model>(Mesh::cube(), Color{0.2f, 0.8f, 0.3f});
+    for (int frame = 0; frame < 4; ++frame) {
+        step();
+        window.draw();
+    }
+    // Left of the middle, in pixels from the bottom left: the post is there, the rail never.
+    const Vec2 left{120, 480};
+    for (int frame = 0; frame < 4; ++frame) {
+        rail.at(2 + 0.1f * frame, -1, 0);
+        expectSameAsDrawnAfresh("while the rail moves");
+        if (!GetParam()) continue;
+        EXPECT_EQ(uses.back(), StillLayer::Use::Update);
+        for (const StillLayer::Pass& pass : keptPasses)
+            EXPECT_FALSE(pass.area.contains(left)) << "only what the rail reaches on screen is drawn again";
+    }
+}
+
 TEST_P(StillLayerTest, WhatMovesUnderAnOpaqueCardIsDrawnAgainOnlyWhereItShows) {
     canvas.panel("back", {.color = {0.2f, 0.3f, 0.8f}});
     // Wider than the card, so that its ends show on either side.

@@ -24,17 +24,41 @@ bool sameState(const Painter::Batch& a, const Painter::Batch& b) {
     return a.texture == b.texture && a.scissor == b.scissor && a.depth == b.depth;
 }
 
-double area(const Painter::Vertex* corners, const Rect& bounds, Vec2 pixels) {
-    Vec2 at[3];
-    for (int i = 0; i < 3; ++i) {
-        const Vec4 clip = corners[i].clip;
-        if (clip.w <= 0) return bounds.w * bounds.h;
-        at[i] = (Vec2(clip) / clip.w + 1.f) * pixels / 2.f;
+/// A triangle as it reaches the screen: its corners in pixels, cut to what lies between the camera's near and far
+/// planes, as the GPU cuts it (up to five corners; none when all of it lies beyond them).
+struct Outline {
+    Vec2 at[5];
+    int count = 0;
+
+    explicit Outline(const Painter::Vertex* corners, Vec2 pixels) {
+        Vec4 polygon[5], cut[5];
+        int size = 3;
+        for (int i = 0; i < 3; ++i) polygon[i] = corners[i].clip;
+        // What GL keeps: -w <= z <= w.
+        for (const float side : {1.f, -1.f}) {
+            int kept = 0;
+            for (int i = 0; i < size; ++i) {
+                const Vec4 a = polygon[i], b = polygon[(i + 1) % size];
+                const float inA = a.w + side * a.z, inB = b.w + side * b.z;
+                if (inA >= 0) cut[kept++] = a;
+                if ((inA >= 0) != (inB >= 0) && kept < 5) cut[kept++] = glm::mix(a, b, inA / (inA - inB));
+            }
+            size = kept;
+            std::copy(cut, cut + kept, polygon);
+        }
+        for (int i = 0; i < size; ++i)
+            at[count++] = (Vec2(polygon[i]) / std::max(polygon[i].w, 1e-6f) + 1.f) * pixels / 2.f;
     }
-    const double twice =
-        std::abs((at[1].x - at[0].x) * (at[2].y - at[0].y) - (at[2].x - at[0].x) * (at[1].y - at[0].y));
-    return std::min(twice / 2, static_cast<double>(bounds.w) * bounds.h);
-}
+
+    double area() const {
+        double twice = 0;
+        for (int i = 0; i < count; ++i) {
+            const Vec2 a = at[i], b = at[(i + 1) % count];
+            twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+        }
+        return std::abs(twice) / 2;
+    }
+};
 
 }  // namespace
 
@@ -61,21 +85,18 @@ StillLayer::Frame StillLayer::capture(const Painter& painter) {
     for (int triangle = 0; triangle < triangles; ++triangle) {
         while (batch + 1 < frame.batches.size() && frame.batches[batch + 1].firstIndex <= 3 * triangle) ++batch;
         frame.batchOf.push_back(static_cast<int>(batch));
+        for (int corner = 0; corner < 3; ++corner) frame.corners.push_back(vertices[indices[3 * triangle + corner]]);
+        const Outline outline(&frame.corners[3 * triangle], frame.pixels);
         Vec2 low{1e9f}, high{-1e9f};
-        bool behind = false;
-        for (int corner = 0; corner < 3; ++corner) {
-            const Painter::Vertex& vertex = vertices[indices[3 * triangle + corner]];
-            frame.corners.push_back(vertex);
-            if (vertex.clip.w <= 0) behind = true;
-            const Vec2 at = (Vec2(vertex.clip) / std::max(vertex.clip.w, 1e-6f) + 1.f) * frame.pixels / 2.f;
-            low = glm::min(low, at);
-            high = glm::max(high, at);
+        for (int corner = 0; corner < outline.count; ++corner) {
+            low = glm::min(low, outline.at[corner]);
+            high = glm::max(high, outline.at[corner]);
         }
         // A pixel or two to spare, for rounding; what the clip or the screen leaves out draws nothing.
-        const Rect reach = behind ? screen : Rect::between(low, high).grown(2);
+        const Rect reach = outline.count ? Rect::between(low, high).grown(2) : Rect{};
         const Rect kept = reach.intersection(frame.batches[batch].scissor.grown(1)).intersection(screen);
         frame.bounds.push_back(kept.empty() ? Rect{} : kept);
-        frame.areas.push_back(kept.empty() ? 0 : area(&frame.corners[3 * triangle], kept, frame.pixels));
+        frame.areas.push_back(kept.empty() ? 0 : std::min(outline.area(), static_cast<double>(kept.w) * kept.h));
     }
     return frame;
 }
