@@ -263,11 +263,15 @@ void Gpu::clear(const Painter& painter, const StillLayer::Plan& plan, const Stil
                         std::span<const int>(plan.indices).subspan(batch.firstIndex, end - batch.firstIndex), pass.area,
                         painter.pixels());
     }();
-    if (hidden && !plan.usesDepth) return;
+    // Depth is cleared only where something will test it; every part that does clears it first.
+    const auto passBatches = std::span(plan.batches).subspan(pass.firstBatch, pass.batchCount);
+    const bool depth =
+        std::ranges::any_of(passBatches, [](const Painter::Batch& b) { return b.depth != Painter::Depth::Ignore; });
+    if (hidden && !depth) return;
     scissor(pass.area, corner, flippedHeight);
     glDepthMask(GL_TRUE);
     glClearColor(painter.background.r, painter.background.g, painter.background.b, 1);
-    glClear((hidden ? 0 : GL_COLOR_BUFFER_BIT) | (plan.usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    glClear((hidden ? 0 : GL_COLOR_BUFFER_BIT) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
 void Gpu::draw(const Painter& painter, Cell corner, Cell window) {
