@@ -45,6 +45,7 @@ void Painter::reset(Vec2 pixels) {
 }
 
 void Painter::finish() {
+    if (!batches_.empty() && batches_.back().firstIndex == static_cast<int>(indices_.size())) batches_.pop_back();
     constexpr double smallArea = 8000;  // Square pixels; about a button's icon.
     const auto pixel = [&](int index) {
         const Vec4 clip = vertices_[index].clip;
@@ -94,11 +95,13 @@ void Painter::setModel(const Mat4& model) {
 }
 
 void Painter::use(const std::shared_ptr<Texture>& texture) {
-    if (!batches_.empty()) {
-        const Batch& last = batches_.back();
-        if (last.texture == texture && last.scissor == state_.scissor && last.depth == state_.depth) return;
-    }
     const int firstIndex = static_cast<int>(indices_.size());
+    if (!batches_.empty()) {
+        Batch& last = batches_.back();
+        if (last.texture == texture && last.scissor == state_.scissor && last.depth == state_.depth) return;
+        // Nothing was drawn with the last: it becomes this one.
+        if (last.firstIndex == firstIndex) return void(last = {texture, state_.scissor, state_.depth, firstIndex});
+    }
     batches_.push_back({texture, state_.scissor, state_.depth, firstIndex});
 }
 

@@ -73,8 +73,13 @@ public:
     // Raw triangles: choose a texture (null for plain colour), add vertices, join them.
     void use(const std::shared_ptr<Texture>& texture);
     int vertex(Vec3 position, Color color, Vec2 uv = Atlas::whiteUv);
-    void triangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
-    void quad(int a, int b, int c, int d) { indices_.insert(indices_.end(), {a, b, c, a, c, d}); }
+    void triangle(int a, int b, int c) {
+        if (!invisible(a, b, c)) indices_.insert(indices_.end(), {a, b, c});
+    }
+    void quad(int a, int b, int c, int d) {
+        triangle(a, b, c);
+        triangle(a, c, d);
+    }
 
     /// How many pixels one unit along x and along y covers here.
     Vec2 pixelsPerUnit() const { return pixelsPerUnit_; }
@@ -106,6 +111,15 @@ private:
     void cover(const Rect& face, float radius);
     int cornerSteps(float radius) const;
     float pixel() const { return 2 / (pixelsPerUnit_.x + pixelsPerUnit_.y); }
+    /// A triangle whose corners are all of no colour and cover nothing changes no pixel (alpha is premultiplied), so
+    /// it is left out, unless it writes depth.
+    bool invisible(int a, int b, int c) const {
+        const auto none = [&](int v) {
+            const std::uint8_t* rgba = vertices_[v].rgba;
+            return (rgba[0] | rgba[1] | rgba[2] | rgba[3]) == 0;
+        };
+        return state_.depth != Depth::TestAndWrite && none(a) && none(b) && none(c);
+    }
 
     Pictures& pictures_;
     Vec2 pixels_;
