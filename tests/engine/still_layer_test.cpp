@@ -212,5 +212,25 @@ TEST_F(EngineTest, APictureLaidTexelForPixelComesOutAsFilteringGivesIt) {
     }
 }
 
+/// A shape of no colour that covers nothing changes no pixel, so nothing of it is drawn, unless it writes depth that
+/// later shapes test against.
+TEST_F(EngineTest, AShapeOfNoColourIsLeftOutUnlessItWritesDepth) {
+    Painter painter(engine.pictures, {540, 960});
+    const auto trianglesOf = [&](Painter::Depth depth, Color color) {
+        painter.reset({540, 960});
+        painter.begin(
+            {.view = glm::ortho(0.f, 540.f, 0.f, 960.f, -1.f, 1.f), .scissor = {0, 0, 540, 960}, .depth = depth});
+        painter.use(nullptr);
+        painter.quad(painter.vertex({0, 0, 0}, color), painter.vertex({540, 0, 0}, color),
+                     painter.vertex({540, 960, 0}, color), painter.vertex({0, 960, 0}, color));
+        painter.finish();
+        return std::pair{painter.indices().size() / 3, painter.batches().size()};
+    };
+    EXPECT_EQ(trianglesOf(Painter::Depth::Ignore, {0, 0, 0, 0}), std::pair(std::size_t{0}, std::size_t{0}));
+    EXPECT_EQ(trianglesOf(Painter::Depth::Test, {1, 1, 1, 0}), std::pair(std::size_t{0}, std::size_t{0}));
+    EXPECT_GT(trianglesOf(Painter::Depth::TestAndWrite, {0, 0, 0, 0}).first, 0u);
+    EXPECT_GT(trianglesOf(Painter::Depth::Ignore, {0, 0, 0, 0.01f}).first, 0u);
+}
+
 }  // namespace
 }  // namespace tembarol
