@@ -133,6 +133,9 @@ std::optional<Bitmap> Fonts::renderEmoji(std::string_view emoji, int pixels) {
     TTF_Font* font = open(emojiFace).drawing.get();
     if (!font) return std::nullopt;
     auto bitmap = Bitmap::adopt(TTF_RenderUTF8_Blended(font, std::string(emoji).c_str(), {255, 255, 255, 255}));
+    // The library keeps every glyph it drew, and an emoji's is a picture in colour at its full size, which the atlas
+    // already holds; setting the size again empties that store.
+    TTF_SetFontSize(font, measuringSize);
     if (bitmap && pixels < bitmap->width) bitmap = bitmap->shrunk(pixels, pixels * bitmap->height / bitmap->width);
     return bitmap;
 }

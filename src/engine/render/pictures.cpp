@@ -37,6 +37,10 @@ Pictures::Pictures(Files& files, Fonts& fonts) : files_(files), fonts_(fonts) {
     // Large pictures are drawn in bands on threads of their own, and the C library would give each such thread a
     // heap of its own that keeps what it freed; a couple of heaps shared by every thread hold far less.
     mallopt(M_ARENA_MAX, 2);
+    // Textures and large pictures come and go with the screens. Left to itself the C library raises the size from
+    // which it maps such blocks on their own each time one is freed, so that later ones land in the heap, where what
+    // they leave behind stays with the process; a fixed size gives each back as it is freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
 
