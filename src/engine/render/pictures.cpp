@@ -133,7 +133,7 @@ bool Pictures::drawGathered() {
 void Pictures::sceneChanged() {
     ++scene_;
     for (auto& [name, source] : sources_)
-        if (source.lastScene < scene_ - 2)
+        if (source.lastScene < scene_ - 1)
             std::erase_if(source.sizes,
                           [](const auto& size) { return size.second.texture && !size.second.texture->isAtlas; });
 }

@@ -33,7 +33,7 @@ public:
     /// Draws the noted pictures side by side on several threads, for the next time they are asked for. Says
     /// whether anything was noted, in which case the frame is to be described again.
     bool drawGathered();
-    /// Drops large pictures that the last two scenes did not use.
+    /// Drops large pictures that the scene just left did not use: going back further draws them again, as they were.
     void sceneChanged();
 
 private:
