@@ -1,3 +1,5 @@
+#include "engine/engine.h"
+#include "engine/render/drawable.h"
 #include "shell/adverts/ad_caller.h"
 #include "shell/kept_objects.h"
 #include "shell/keys.h"
@@ -7,6 +9,7 @@
 namespace tembarol {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -262,7 +265,68 @@ class OwnAdvert : public AppTest {
 protected:
     OwnAdvert() { signIn(); }
     aDCaller& manager() { return behaviour<aDCaller>(); }
+
+    /// What the advert frequency screen's promotional banner shows now.
+    Picture banner() { return object("Promo/rawImage").get<Sprite>()->picture; }
+    static constexpr std::string_view placeholder = "look/gift";
+
+    /// Opens the advert frequency screen with its banner's reply held back, and lets the reply through.
+    void openWithBannerHeld() {
+        http().hold("reklam.jpg");
+        open("AdsSettings");
+        step(2);
+        EXPECT_EQ(banner().name(), placeholder);
+        http().release();
+    }
 };
+
+// The banner is read away from the frame that receives it, and shown whole in the next.
+TEST_F(OwnAdvert, PromoBannerArrivesWholeAfterItsReplysFrame) {
+    openWithBannerHeld();
+    step();
+    EXPECT_EQ(banner().name(), placeholder);
+    step();
+    const Picture shown = banner();
+    EXPECT_TRUE(shown && shown.name().empty());
+    EXPECT_FLOAT_EQ(engine().pictures.aspect(shown), 1080.f / 360);
+}
+
+// Left while its picture was being read, the screen is gone quietly, and so is the picture.
+TEST_F(OwnAdvert, PromoBannerOfAScreenLeftMeanwhileGoesNowhere) {
+    openWithBannerHeld();
+    step();
+    load("AnaProfil");
+    step(3);
+    EXPECT_EQ(scene().name(), "AnaProfil");
+    EXPECT_FALSE(visible("Promo/rawImage"));
+}
+
+// A download that fails, is refused, is cut off, claims a huge size or cannot be read leaves the placeholder.
+TEST_F(OwnAdvert, PromoBannerThatCannotBeShownLeavesThePlaceholder) {
+    std::string damagedPng = "\x89PNG\r\n\x1a\n";
+    damagedPng += std::string("\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x40\x08\x06\0\0\0", 21) + std::string(400, 'x');
+    std::string hugePng = damagedPng;
+    hugePng.replace(16, 4, std::string("\0\x01\0\0", 4));  // 65536 pixels wide
+    const std::vector<std::pair<std::string, HttpResponse>> failures = {
+        {"refused", replies::refused()},
+        {"dropped", replies::dropped()},
+        {"error page", {.outcome = HttpOutcome::ProtocolError, .body = "<html>404</html>", .error = "HTTP 404"}},
+        {"too large", {.outcome = HttpOutcome::DataProcessingError, .error = "too large"}},
+        {"no picture", {.body = "<html>busy</html>"}},
+        {"huge", {.body = hugePng}},
+        {"damaged", {.body = damagedPng}},
+    };
+    for (const auto& [name, reply] : failures) {
+        SCOPED_TRACE(name);
+        http().answer("reklam.jpg", reply);
+        open("AdsSettings");
+        step(3);
+        EXPECT_EQ(banner().name(), placeholder);
+        EXPECT_THAT(logged.lines(log::Level::Warning), Contains(HasSubstr("Resim")));
+        logged.clear();
+        load("AnaProfil");
+    }
+}
 
 TEST_F(OwnAdvert, OpensWithACountdownAndLeadsToItsPage) {
     EXPECT_THAT(http().requests("reklam/"),

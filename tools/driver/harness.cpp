@@ -1,5 +1,6 @@
 #include "driver/harness.h"
 
+#include "engine/render/picture_decoder.h"
 #include "engine/render/scene_painter.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/widget.h"
@@ -41,7 +42,11 @@ Harness::~Harness() = default;
 
 void Harness::step(int frames) {
     for (; frames > 0; --frames) {
-        if (waitsForReplies) desktop().settle(longestReplyWait);
+        if (waitsForReplies) {
+            desktop().settle(longestReplyWait);
+            // So a downloaded picture always arrives in the frame after its reply.
+            engine().service<PictureDecoder>().finishQueued();
+        }
         clock_.advance(1.0 / 60);
         app_.frame(frameSeconds);
     }

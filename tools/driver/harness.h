@@ -36,7 +36,8 @@ public:
     ManualClock& clock() { return clock_; }
     ScriptedHttp& http() { return *http_; }
 
-    /// Whether each frame first waits for the replies under way, which makes a run repeat exactly.
+    /// Whether each frame first waits for the replies under way and the pictures being decoded, which makes a run
+    /// repeat exactly.
     bool waitsForReplies = true;
 
     void step(int frames = 1);

@@ -2,7 +2,8 @@
 
 #include "core/log.h"
 #include "core/picture_header.h"
-#include "engine/render/bitmap.h"
+#include "engine/engine.h"
+#include "engine/render/picture_decoder.h"
 
 namespace tembarol {
 
@@ -12,8 +13,12 @@ Sequence downloadPicture(Request source, ui::Widget target) {
         log::warning("Resim indirme hatası: {}", reply.error());
         co_return;
     }
-    // A header that claims a huge picture is refused before the decoder sets memory aside for it.
-    std::optional<Bitmap> bitmap = fitsDecoding(reply.body()) ? Bitmap::decode(reply.body()) : std::nullopt;
+    if (!target) co_return;
+    // A header that claims a huge picture is refused before the decoder sets memory aside for it. The decoding is
+    // done away from the main thread, and the picture shown whole in a later frame.
+    std::optional<Bitmap> bitmap;
+    if (fitsDecoding(reply.body()))
+        co_await target.object().scene().engine().service<PictureDecoder>().decode(reply.body(), bitmap);
     if (!bitmap)
         log::warning("Resim texture'i null. İndirme başarısız olabilir.");
     else if (target)
