@@ -33,7 +33,7 @@ using nlohmann::json;
 
 // What the app is held to, against the bare window where it is a ratio.
 constexpr double mostStartRatio = 3;
-constexpr double mostMemoryRatio = 2.5;
+constexpr double mostMemoryRatio = 1.7;
 constexpr double mostSecondTourGrowthMb = 5;
 constexpr double mostSceneLoadMs = 100;
 constexpr double mostFrameP99Ms = 8.3;
