@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <span>
-#include <tuple>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -82,65 +81,41 @@ void scissor(const Rect& rect, Cell corner, int flippedHeight) {
     glScissor(from.x, from.y, size.x, size.y);
 }
 
-/// Whether the triangle lays its texture's texels one to one onto the pixels, each texel's centre on a pixel's
+/// Whether each of the triangles lays its texture's texels one to one onto the pixels, each texel's centre on a pixel's
 /// centre, as a picture drawn at the size it was made for does. There filtering gives back each texel as it is, so
 /// taking the nearest texel gives the same pixels for a good deal less work. A plain shape in a picture's batch, all
 /// on the atlas's white texels, comes out the same either way.
-bool texelsMeetPixels(const std::vector<Painter::Vertex>& vertices, const int* triangle, const Texture& texture,
-                      Vec2 pixels) {
+bool texelsMeetPixels(const std::vector<Painter::Vertex>& vertices, std::span<const int> indices,
+                      const Texture& texture, Vec2 pixels) {
     constexpr float near = 1e-3f;
     const Vec2 texels{texture.width, texture.height};
     const auto whole = [&](float value) { return std::abs(value - std::round(value)) < near; };
-    Vec2 at[3], texel[3];
-    bool white = texture.isAtlas;
-    for (int corner = 0; corner < 3; ++corner) {
-        const Painter::Vertex& vertex = vertices[triangle[corner]];
-        if (std::abs(vertex.clip.w - 1) > 1e-6f) return false;
-        at[corner] = (Vec2(vertex.clip) + 1.f) * pixels / 2.f;
-        texel[corner] = vertex.uv * texels;
-        white &= vertex.uv == Atlas::whiteUv;
-    }
-    if (white) return true;
-    // Along each axis a texel step is a pixel step, one way or the other: nothing is stretched, turned or leant.
-    for (int axis = 0; axis < 2; ++axis) {
-        float direction = 0;
-        for (int corner = 1; corner < 3; ++corner) {
-            const float moved = at[corner][axis] - at[0][axis], along = texel[corner][axis] - texel[0][axis];
-            if (std::abs(std::abs(moved) - std::abs(along)) > near) return false;
-            if (std::abs(along) < near) continue;
-            const float sign = moved * along > 0 ? 1.f : -1.f;
-            if (direction != 0 && sign != direction) return false;
-            direction = sign;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vec2 at[3], texel[3];
+        bool white = texture.isAtlas;
+        for (int corner = 0; corner < 3; ++corner) {
+            const Painter::Vertex& vertex = vertices[indices[i + corner]];
+            if (std::abs(vertex.clip.w - 1) > 1e-6f) return false;
+            at[corner] = (Vec2(vertex.clip) + 1.f) * pixels / 2.f;
+            texel[corner] = vertex.uv * texels;
+            white &= vertex.uv == Atlas::whiteUv;
         }
-        if (direction == 0 || !whole(at[0][axis] - direction * texel[0][axis])) return false;
+        if (white) continue;
+        // Along each axis a texel step is a pixel step, one way or the other: nothing is stretched, turned or leant.
+        for (int axis = 0; axis < 2; ++axis) {
+            float direction = 0;
+            for (int corner = 1; corner < 3; ++corner) {
+                const float moved = at[corner][axis] - at[0][axis], along = texel[corner][axis] - texel[0][axis];
+                if (std::abs(std::abs(moved) - std::abs(along)) > near) return false;
+                if (std::abs(along) < near) continue;
+                const float sign = moved * along > 0 ? 1.f : -1.f;
+                if (direction != 0 && sign != direction) return false;
+                direction = sign;
+            }
+            if (direction == 0 || !whole(at[0][axis] - direction * texel[0][axis])) return false;
+        }
     }
     return true;
-}
-
-/// The batch's triangles in runs that take the nearest texels or filtered ones, as `[first index, end, nearest]`. A
-/// run of the nearest kind shorter than a few triangles is filtered, since a draw of its own costs more than it saves.
-std::vector<std::tuple<int, int, bool>> samplingRuns(const std::vector<Painter::Vertex>& vertices,
-                                                     std::span<const int> indices, int first, int end,
-                                                     const Texture& texture, Vec2 pixels) {
-    constexpr int leastRun = 3 * 8;
-    std::vector<std::tuple<int, int, bool>> runs;
-    for (int at = first; at < end; at += 3) {
-        const bool nearest = texelsMeetPixels(vertices, &indices[at], texture, pixels);
-        if (runs.empty() || std::get<2>(runs.back()) != nearest)
-            runs.emplace_back(at, at + 3, nearest);
-        else
-            std::get<1>(runs.back()) = at + 3;
-    }
-    // Short nearest runs join the filtered ones around them.
-    std::vector<std::tuple<int, int, bool>> joined;
-    for (auto [from, to, nearest] : runs) {
-        nearest &= to - from >= leastRun || runs.size() == 1;
-        if (!joined.empty() && std::get<2>(joined.back()) == nearest)
-            std::get<1>(joined.back()) = to;
-        else
-            joined.emplace_back(from, to, nearest);
-    }
-    return joined;
 }
 
 /// Whether the triangles hide whatever is under them: every texel and every corner covers fully.
@@ -255,7 +230,15 @@ void Gpu::drawBatches(const Painter& painter, const StillLayer::Plan& plan, cons
             glUseProgram(program = wanted);
             ++programSwitches_;
         }
-        if (batch.texture) bind(*batch.texture);
+        if (batch.texture) {
+            bind(*batch.texture);
+            const bool nearest =
+                samplesNearestWhereExact &&
+                texelsMeetPixels(painter.vertices(), indices.subspan(batch.firstIndex, end - batch.firstIndex),
+                                 *batch.texture, painter.pixels());
+            glBindSampler(0, nearest ? nearestSampler_ : 0);
+            nearestBatches_ += nearest;
+        }
         // What hides everything under it is drawn as it is: blending would only mix in nothing of what is there.
         (hides(painter.vertices(), indices.subspan(batch.firstIndex, end - batch.firstIndex), batch.texture.get())
              ? glDisable
@@ -263,24 +246,8 @@ void Gpu::drawBatches(const Painter& painter, const StillLayer::Plan& plan, cons
         scissor(batch.scissor.intersection(pass.area), corner, flippedHeight);
         (batch.depth == Painter::Depth::Ignore ? glDisable : glEnable)(GL_DEPTH_TEST);
         glDepthMask(batch.depth == Painter::Depth::TestAndWrite);
-        const auto draw = [](int from, int to) {
-            glDrawElements(GL_TRIANGLES, to - from, GL_UNSIGNED_INT, reinterpret_cast<void*>(from * sizeof(int)));
-        };
-        if (!batch.texture) {
-            draw(batch.firstIndex, end);
-            continue;
-        }
-        if (!samplesNearestWhereExact) {
-            glBindSampler(0, 0);
-            draw(batch.firstIndex, end);
-            continue;
-        }
-        for (const auto& [from, to, nearest] :
-             samplingRuns(painter.vertices(), indices, batch.firstIndex, end, *batch.texture, painter.pixels())) {
-            glBindSampler(0, nearest ? nearestSampler_ : 0);
-            nearestBatches_ += nearest;
-            draw(from, to);
-        }
+        glDrawElements(GL_TRIANGLES, end - batch.firstIndex, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof(int)));
     }
 }
 
